@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ostream>
+#include <streambuf>
+
+// The screen. Everything is written through `out`, which remembers whether
+// the last character ended a line. Cursor placement and clearing are ANSI
+// sequences on a terminal and left out otherwise.
+class Console {
+ public:
+  Console(std::ostream& target, bool is_terminal);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  std::ostream& out;  // the console as a text stream (reports take it)
+
+  bool IsTerminal() const { return is_terminal_; }
+  bool AtLineStart() const { return tracker_.at_line_start; }
+
+  // Writes a line end, also at the start of a line.
+  void EndLine();
+  // Moves the cursor to `row`, `column` (from 1 at the top left).
+  void MoveTo(int row, int column);
+  // Clears from the cursor to the end of its row.
+  void ClearToEndOfRow();
+  // The bell, character code 7.
+  void Bell();
+
+ private:
+  struct Tracker : std::streambuf {
+    std::streambuf* target = nullptr;
+    bool at_line_start = true;
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+  };
+  Tracker tracker_;
+  std::ostream stream_;
+  bool is_terminal_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <iosfwd>
+
+class Console;
+
+// Status codes of the file layer (0 is success).
+inline constexpr int IO_FILE_NOT_FOUND = 2;
+inline constexpr int IO_PATH_NOT_FOUND = 3;
+inline constexpr int IO_TOO_MANY_FILES = 4;
+inline constexpr int IO_ACCESS_DENIED = 5;
+inline constexpr int IO_READ_ERROR = 100;
+inline constexpr int IO_WRITE_ERROR = 101;
+inline constexpr int IO_NUMERIC_FORMAT = 106;
+inline constexpr int IO_WRITE_PROTECTED = 150;
+
+// The file-status variables a program holds once. The file layer leaves the
+// status of a failed operation in `pending`; IoErrorReport takes it.
+struct IoStatus {
+  int pending = 0;       // status of the last failed operation, not yet taken
+  int io_code = 0;       // status taken by the last IoErrorReport
+  bool io_failed = false;
+};
+
+// Records a file operation's failure status that IoErrorReport has not yet
+// taken. While one is pending the file layer does nothing, so the first
+// failure is the one reported.
+inline void SetPendingStatus(IoStatus& io, int code) {
+  if (io.pending == 0) io.pending = code;
+}
+
+// Takes the pending status into io_code (resetting it), sets io_failed, and
+// on a failure sounds the bell and writes the code's message and
+// " error on line <line> of input file " to the console. On a terminal the
+// cursor first goes to column 1 of row 24 and that row is cleared.
+// Never fails.
+void IoErrorReport(IoStatus& io, int line, Console& console);
+
+// The message for a status code, without line end (exact texts, trailing
+// blanks included).
+const char* IoMessageText(int code, char* buffer, int buffer_size);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+
+// The keyboard: answers typed one line at a time (a CR before the LF is not
+// part of the answer). At the end of input `on_end` runs; the default ends
+// the program at once with exit status 0, as if the user had quit.
+class Keyboard {
+ public:
+  explicit Keyboard(std::istream& in, std::function<void()> on_end = {});
+
+  // The rest of the line left by ReadInteger(keep_rest), else the next line;
+  // its first `max_length` characters. The rest is discarded.
+  std::string ReadLine(std::size_t max_length = 255);
+
+  // The first character of the next answer, '\0' for an empty line; the rest
+  // of the line is discarded.
+  char ReadChar();
+
+  // A yes/no answer: yes exactly when the first character is y or Y.
+  bool ReadYes();
+
+  // An integer: blanks and empty lines before it are skipped, and it ends at
+  // the next blank. Not a valid 16-bit integer: 0. The rest of the line is
+  // discarded, or with `keep_rest` left for the next ReadLine.
+  int ReadInteger(bool keep_rest = false);
+
+ private:
+  std::string NextLine();
+  std::istream& in_;
+  std::function<void()> on_end_;
+  std::optional<std::string> pending_;
+};

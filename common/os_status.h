@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+// File-layer status codes for operating-system failures (errno values).
+int OpenForReadingStatus(int error_number, std::string_view path);
+int OpenForWritingStatus(int error_number);
+int WriteStatus(int error_number);

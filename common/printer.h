@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+class Console;
+
+// The printer: a spool file in the current folder, appended to, created when
+// the first character is printed. If it cannot be opened or written, one
+// console line names the file and the reason, and the output goes to the
+// console instead.
+class Printer {
+ public:
+  Printer(std::string spool_file_name, Console& console);
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  std::ostream& out() { return stream_; }
+
+ private:
+  struct Spool : std::streambuf {
+    std::string name;
+    Console* console = nullptr;
+    std::FILE* file = nullptr;
+    bool failed = false;
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+    void Fail(int error_number);
+  };
+  Spool spool_;
+  std::ostream stream_;
+};
