@@ -1,0 +1,74 @@
+#include "common/keyboard.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "common/number_syntax.h"
+
+namespace {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+void EndProgram() {
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::exit(0);
+}
+
+}  // namespace
+
+Keyboard::Keyboard(std::istream& in, std::function<void()> on_end)
+    : in_(in), on_end_(on_end ? std::move(on_end) : EndProgram) {}
+
+std::string Keyboard::NextLine() {
+  if (pending_) {
+    std::string line = std::move(*pending_);
+    pending_.reset();
+    return line;
+  }
+  std::string line;
+  if (!std::getline(in_, line)) {
+    if (line.empty()) {
+      on_end_();
+      return {};
+    }
+    in_.clear(std::ios::eofbit);  // a last line without its line end still counts
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string Keyboard::ReadLine(std::size_t max_length) {
+  std::string line = NextLine();
+  if (line.size() > max_length) line.resize(max_length);
+  return line;
+}
+
+char Keyboard::ReadChar() {
+  std::string line = NextLine();
+  return line.empty() ? '\0' : line[0];
+}
+
+bool Keyboard::ReadYes() {
+  char c = ReadChar();
+  return c == 'y' || c == 'Y';
+}
+
+int Keyboard::ReadInteger(bool keep_rest) {
+  std::string line;
+  std::size_t start = 0;
+  // Blanks and empty lines before the number are skipped.
+  for (;;) {
+    line = NextLine();
+    start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    if (start < line.size()) break;
+  }
+  std::size_t end = start;
+  while (end < line.size() && !IsBlank(line[end])) ++end;
+  int value = 0;
+  if (!ParseInteger(std::string_view(line).substr(start, end - start), value)) value = 0;
+  if (keep_rest) pending_ = line.substr(end);
+  return value;
+}

@@ -1,0 +1,50 @@
+#include "common/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(Keyboard, IntegersSkipBlankLinesAndInvalidOnesCountAsZero) {
+  std::istringstream in("\n   \n  42 rest\nabc\r\n-1\n70000\n7\n");
+  Keyboard keyboard(in);
+  EXPECT_EQ(keyboard.ReadInteger(), 42);
+  EXPECT_EQ(keyboard.ReadInteger(), 0);  // "abc"
+  EXPECT_EQ(keyboard.ReadInteger(), -1);
+  EXPECT_EQ(keyboard.ReadInteger(), 0);  // outside 16 bits
+  EXPECT_EQ(keyboard.ReadInteger(), 7);
+}
+
+TEST(Keyboard, KeepingTheRestOfTheLineForTheNextRead) {
+  std::istringstream in("2 1.05\n5\nnext\n");
+  Keyboard keyboard(in);
+  EXPECT_EQ(keyboard.ReadInteger(true), 2);
+  EXPECT_EQ(keyboard.ReadLine(20), " 1.05");
+  EXPECT_EQ(keyboard.ReadInteger(true), 5);
+  EXPECT_EQ(keyboard.ReadLine(20), "");  // a number typed alone leaves nothing
+  EXPECT_EQ(keyboard.ReadLine(20), "next");
+}
+
+TEST(Keyboard, AnswersByTheFirstCharacter) {
+  std::istringstream in("y\nYES\n\n yes\nno\nabcdefgh\r\n");
+  Keyboard keyboard(in);
+  EXPECT_TRUE(keyboard.ReadYes());
+  EXPECT_TRUE(keyboard.ReadYes());
+  EXPECT_FALSE(keyboard.ReadYes());
+  EXPECT_FALSE(keyboard.ReadYes());
+  EXPECT_EQ(keyboard.ReadChar(), 'n');
+  EXPECT_EQ(keyboard.ReadLine(5), "abcde");
+}
+
+TEST(Keyboard, EndOfInputEndsTheDialog) {
+  std::istringstream in("last");
+  int ends = 0;
+  Keyboard keyboard(in, [&] { ++ends; });
+  EXPECT_EQ(keyboard.ReadLine(), "last");  // a last line without its line end
+  EXPECT_EQ(ends, 0);
+  keyboard.ReadLine();
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
