@@ -56,6 +56,19 @@ const char* IoMessageText(int code, char* buffer, int buffer_size) {
   return buffer;
 }
 
+namespace {
+
+void WriteFailure(int line, Console& console, std::string_view message) {
+  if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();
+  console.Bell();
+  console.out << message;
+  console.EndLine();
+  console.out << " error on line " << line << " of input file ";
+  console.EndLine();
+}
+
+}  // namespace
+
 void IoErrorReport(IoStatus& io, int line, Console& console) {
   io.io_code = io.pending;
   io.pending = 0;
@@ -63,11 +76,13 @@ void IoErrorReport(IoStatus& io, int line, Console& console) {
   console.MoveTo(ERROR_ROW, 1);
   console.ClearToEndOfRow();
   if (!io.io_failed) return;
-  if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();
-  console.Bell();
   char buffer[64];
-  console.out << IoMessageText(io.io_code, buffer, sizeof buffer);
-  console.EndLine();
-  console.out << " error on line " << line << " of input file ";
-  console.EndLine();
+  WriteFailure(line, console, IoMessageText(io.io_code, buffer, sizeof buffer));
+}
+
+void IoRefusalReport(IoStatus& io, int line, Console& console, std::string_view problem) {
+  io.pending = 0;
+  io.io_code = IO_DATA_REFUSED;
+  io.io_failed = true;
+  WriteFailure(line, console, problem);
 }

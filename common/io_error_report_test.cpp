@@ -66,4 +66,13 @@ TEST(IoErrorReport, OnATerminalClearsRow24EveryTime) {
   EXPECT_EQ(screen.str(), "\x1b[24;1H\x1b[K");
 }
 
+TEST(IoRefusalReport, ReadsLikeAFileFailure) {
+  std::ostringstream screen;
+  Console console(screen, false);
+  IoStatus io;
+  IoRefusalReport(io, 3, console, "More than 25 buses");
+  EXPECT_EQ(screen.str(), "\aMore than 25 buses\n error on line 3 of input file \n");
+  EXPECT_TRUE(io.io_failed);
+}
+
 }  // namespace

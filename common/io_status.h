@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 
 class Console;
 
@@ -35,6 +36,16 @@ inline void SetPendingStatus(IoStatus& io, int code) {
 // cursor first goes to column 1 of row 24 and that row is cleared.
 // Never fails.
 void IoErrorReport(IoStatus& io, int line, Console& console);
+
+// Status of a data file that was read but refused (its content does not fit
+// the program's tables); not a file-layer code, so it has no message text.
+inline constexpr int IO_DATA_REFUSED = -1;
+
+// Reports a refused data file like a file failure: the bell, `problem` (one
+// line naming the problem and the limit), then " error on line <line> of
+// input file ". Sets io_failed (io_code IO_DATA_REFUSED), so the caller
+// leaves its reading as after a file failure.
+void IoRefusalReport(IoStatus& io, int line, Console& console, std::string_view problem);
 
 // The message for a status code, without line end (exact texts, trailing
 // blanks included).
