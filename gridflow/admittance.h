@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gridflow/network.h"
+
+// One branch record as read from the data file.
+struct BranchRecord {
+  int from_bus = 0;
+  int to_bus = 0;
+  Real r = 0, x = 0, charging = 0, mva_limit = 0;  // per unit; MVA as read
+  std::string type_word;                          // "TRAN" marks a transformer
+  int tran = 0;                                   // transformer number, 0 for a line
+};
+
+using BranchRecords = Table<BranchRecord, MAX_BRANCH_RECORDS>;
+
+// Fills the branch-end table from `records[1..branch_count]`: for each bus in
+// ascending order, one entry per branch that touches it, in file order. A
+// branch whose two ends are the same bus gives one entry. The caller has
+// checked that the table holds all entries and every end lies within
+// 1..bus_count.
+void BuildBranchEndTable(Network& net, const BranchRecords& records);
+
+// Builds ybus (per unit) from the branch-end table, each branch once from its
+// lower-numbered bus: series admittance 1/(R + jX) off the diagonal
+// (negated) and on both diagonals, the whole charging susceptance added at
+// both ends. Tap ratios take no part. The caller has refused R = X = 0.
+void BuildAdmittanceMatrix(Network& net);
