@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+
+#include "opsched/opsched_state.h"
+
+// The order option that builds the states from the priority order; every
+// other value enumerates all unit combinations.
+inline constexpr int PRIORITY_ORDER_OPTION = 1;
+
+// Complete enumeration of more units than this would pass MAX_STATES.
+inline constexpr int MAX_ENUMERATED_UNITS = 8;
+
+// Builds `state_units` and `state_count` for `order_option` (priority order
+// by average full-load cost, or every non-empty unit combination counted
+// down), finds the initial state or adds it with a notice on `out`, and
+// writes the unit status table to `out`. The caller keeps complete
+// enumeration to at most MAX_ENUMERATED_UNITS units.
+void BuildStates(OpschedState& st, std::ostream& out);
+
+// The set of units 1 .. unit_count whose initial status is greater than 0.
+UnitSet InitialUnitSet(UnitInts init_status, int unit_count);
+
+// Orders a[1 .. n] (n at most MAX_STATES, a holding index 0 unused) into
+// `st.sort_order`[1 .. n]: the indices in ascending order of value, equal
+// values with the higher index first.
+void SortAscending(OpschedState& st, std::span<const Real> a, int n);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "opsched/opsched_state.h"
+
+// Writes the table of period p to `out` (p = 0: the initial conditions):
+// every feasible state reached, with its up/down counters, production cost,
+// path and accumulated cost.
+void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out);

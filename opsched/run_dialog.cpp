@@ -1,0 +1,86 @@
+#include "opsched/run_dialog.h"
+
+#include <ostream>
+#include <string>
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/printer.h"
+#include "opsched/commitment_states.h"
+#include "opsched/commitment_study.h"
+#include "opsched/unit_data_reader.h"
+#include "opsched/unit_data_report.h"
+
+namespace {
+constexpr std::size_t FILE_NAME_LENGTH = 25;
+
+bool IsYes(char c) { return c == 'y' || c == 'Y'; }
+}  // namespace
+
+bool GetInput(OpschedState& st, Console& console, Keyboard& keyboard) {
+  std::ostream& screen = console.out;
+  console.EndLine();
+  st.to_printer = false;
+  screen << " DO YOU WANT OUTPUT ON THE PRINTER? (Y OR N): " << std::flush;
+  st.to_printer = keyboard.ReadYes();
+
+  console.EndLine();
+  screen << "ENTER NAME OF INPUT FILE : " << std::flush;
+  st.input_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+
+  ReadUnitData(st, console);
+  if (st.io.io_failed) return false;
+
+  console.EndLine();
+  screen << "SELECT UNIT ORDER OPTION ";
+  console.EndLine();
+  screen << "1 - PRIORITY ORDER ";
+  console.EndLine();
+  screen << "2 - COMPLETE ENUMERATION ";
+  console.EndLine();
+  console.EndLine();
+  screen << "ENTER OPTION NUMBER : " << std::flush;
+  st.order_option = keyboard.ReadInteger();
+  if (st.order_option != PRIORITY_ORDER_OPTION && st.unit_count > MAX_ENUMERATED_UNITS) {
+    if (!console.AtLineStart()) console.EndLine();
+    console.Bell();
+    screen << "Complete enumeration is limited to " << MAX_ENUMERATED_UNITS
+           << " units; this file has " << st.unit_count;
+    console.EndLine();
+    return false;
+  }
+
+  console.EndLine();
+  screen << "ENTER NUMBER OF SEARCH STATES IN PREVIOUS PERIOD (N) : " << std::flush;
+  st.search_n = keyboard.ReadInteger();
+  console.EndLine();
+  screen << "ENTER NUMBER OF SEARCH STATES IN PRESENT PERIOD (X) : " << std::flush;
+  st.search_x = keyboard.ReadInteger();
+
+  console.EndLine();
+  screen << "INCLUDE UP/DOWN TIME CONSTRAINTS (Y OR N) : " << std::flush;
+  st.updown_answer = keyboard.ReadChar();
+  console.EndLine();
+  if (!IsYes(st.updown_answer)) {
+    // Zero minimum times switch the constraints off for the whole study.
+    for (int u = 1; u <= st.unit_count; ++u) {
+      st.min_up[u] = 0;
+      st.min_down[u] = 0;
+    }
+  }
+  return true;
+}
+
+void RunOpsched(OpschedState& st, Console& console, Keyboard& keyboard, Printer& printer) {
+  for (;;) {
+    if (GetInput(st, console, keyboard)) {
+      std::ostream& out = st.to_printer ? printer.out() : console.out;
+      PrintUnitData(st, out);
+      CommitmentStudy(st, out);
+      out.flush();
+    }
+    console.EndLine();
+    console.out << "DO YOU WANT TO RUN OPSCHED AGAIN? (Y OR N) : " << std::flush;
+    if (!keyboard.ReadYes()) return;
+  }
+}

@@ -1,0 +1,96 @@
+#include "opsched/unit_data_reader.h"
+
+#include <string>
+
+#include "common/console.h"
+#include "common/io_status.h"
+#include "common/text_reader.h"
+#include "opsched/data_refusal.h"
+
+namespace {
+constexpr std::size_t TITLE_LENGTH = 80;
+}  // namespace
+
+void ReadUnitData(OpschedState& st, Console& console) {
+  TextReader file(st.io);
+  // True when the last item failed; the report is then on the console.
+  auto failed = [&] {
+    IoErrorReport(st.io, st.file_line, console);
+    return st.io.io_failed;
+  };
+
+  st.file_line = 0;
+  file.Name(st.input_file_name);
+  if (failed()) return;
+  file.Open();
+  if (failed()) return;
+  console.EndLine();
+
+  ++st.file_line;
+  st.title1 = file.ReadString(TITLE_LENGTH);
+  file.SkipLine();
+  if (failed()) return;
+  ++st.file_line;
+  st.title2 = file.ReadString(TITLE_LENGTH);
+  file.SkipLine();
+  if (failed()) return;
+
+  ++st.file_line;
+  st.unit_count = file.ReadInteger();
+  if (failed()) return;
+  if (st.unit_count < MIN_UNIT_COUNT || st.unit_count > MAX_UNITS) {
+    ReportRefusedData(st.io, st.file_line, "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) + " to " +
+                          std::to_string(MAX_UNITS), console);
+    return;
+  }
+  file.SkipLine();
+
+  for (int u = 1; u <= st.unit_count; ++u) {
+    ++st.file_line;  // caption line, never interpreted
+    file.SkipLine();
+    if (failed()) return;
+
+    ++st.file_line;
+    st.min_mw[u] = file.ReadReal();
+    st.max_mw[u] = file.ReadReal();
+    st.inc_hr[u] = file.ReadReal();
+    file.SkipLine();
+    if (failed()) return;
+
+    ++st.file_line;
+    st.no_load_cost[u] = file.ReadReal();
+    st.start_cost[u] = file.ReadReal();
+    st.fuel_cost[u] = file.ReadReal();
+    file.SkipLine();
+    if (failed()) return;
+
+    ++st.file_line;
+    st.min_up[u] = file.ReadInteger();
+    st.min_down[u] = file.ReadInteger();
+    st.init_status[u] = file.ReadInteger();
+    file.SkipLine();
+    if (failed()) return;
+  }
+
+  ++st.file_line;
+  st.period_count = file.ReadInteger();
+  if (failed()) return;
+  if (st.period_count < MIN_PERIOD_COUNT || st.period_count > MAX_PERIODS) {
+    ReportRefusedData(st.io, st.file_line, "The number of periods must be from " + std::to_string(MIN_PERIOD_COUNT) +
+                          " to " + std::to_string(MAX_PERIODS), console);
+    return;
+  }
+  st.period_hours = file.ReadReal();
+  file.SkipLine();
+  if (failed()) return;
+
+  // The loads follow one another without regard to line ends.
+  for (int p = 1; p <= st.period_count; ++p) {
+    ++st.file_line;
+    st.period[p].load = file.ReadReal();
+    if (failed()) return;
+  }
+
+  file.Close();
+  failed();
+}

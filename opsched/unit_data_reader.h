@@ -1,0 +1,18 @@
+#pragma once
+
+#include "opsched/opsched_state.h"
+
+class Console;
+
+// Accepted range of the unit count and the period count of a data file.
+inline constexpr int MIN_UNIT_COUNT = 1;
+inline constexpr int MIN_PERIOD_COUNT = 0;
+
+// Reads the unit and load data file named `st.input_file_name` into the
+// unit data, the counts, `period_hours` and the period loads (MW).
+// `st.file_line` counts the file's lines (the loads one by one) for the
+// error report. Fails through IoErrorReport (io_failed set) on the first
+// item that cannot be opened or read, and through a refusal on the line of
+// a unit count outside 1..MAX_UNITS or a period count outside
+// 0..MAX_PERIODS; it then returns at once, keeping what was read.
+void ReadUnitData(OpschedState& st, Console& console);
