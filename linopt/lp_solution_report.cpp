@@ -1,0 +1,40 @@
+#include "linopt/lp_solution_report.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/console.h"
+#include "common/number_format.h"
+
+void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
+  out << '\n';
+  out << " SOLUTION " << '\n';
+  out << "         XMIN         X            XMAX       VARIABLE DESCRIPTION " << '\n';
+  for (int j = 1; j <= lp.struct_count; ++j) {
+    out << FormatInteger(j, 2) << "  " << FormatFixed(lp.x_min[j], 11, 4) << "  "
+        << FormatFixed(lp.x_val[j], 11, 4) << "  " << FormatFixed(lp.x_max[j], 11, 4)
+        << lp.var_desc[j] << '\n';
+  }
+
+  out << '\n';
+  out << " CONSTRAINTS " << '\n';
+  out << "CONSTRAINT   SUM A*X           B  " << '\n';
+  for (int i = 1; i <= lp.constraint_count; ++i) {
+    Real activity = 0;
+    for (int j = 1; j <= lp.struct_count; ++j) activity += lp.orig_a[i][j] * lp.x_val[j];
+    std::string binding_mark = "       ";
+    if (std::fabs(activity - lp.orig_rhs[i]) < BINDING_TOLERANCE) binding_mark = "BINDING";
+    out << FormatInteger(i, 2) << "       " << FormatFixed(activity, 11, 4) << "  "
+        << lp.con_type[i] << "  " << FormatFixed(lp.orig_rhs[i], 11, 4) << "     "
+        << binding_mark << '\n';
+  }
+}
+
+void ReportOutcome(const LpProblem& lp, Console& console, std::ostream& report) {
+  if (!lp.pivot_found) {
+    console.out << " infeasible solution ";
+    console.EndLine();
+    return;
+  }
+  PrintLpSolution(report, lp);
+}

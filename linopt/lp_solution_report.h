@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+
+#include "linopt/lp_problem.h"
+
+class Console;
+
+inline constexpr Real BINDING_TOLERANCE = 0.001;
+
+// The structural variables (lower bound, value, upper bound, description)
+// and the constraints (activity from the coefficients as read, type,
+// right-hand side, "BINDING" when the activity is within BINDING_TOLERANCE of
+// it).
+void PrintLpSolution(std::ostream& out, const LpProblem& lp);
+
+// The end of a run: " infeasible solution " on the console when no column
+// could enter, else the solution on `report` (the printer or the console, as
+// chosen).
+void ReportOutcome(const LpProblem& lp, Console& console, std::ostream& report);

@@ -1,0 +1,27 @@
+#include <unistd.h>
+
+#include <iostream>
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/printer.h"
+#include "linopt/dual_simplex.h"
+#include "linopt/lp_problem.h"
+#include "linopt/lp_solution_report.h"
+#include "linopt/problem_reader.h"
+#include "linopt/simplex_run.h"
+
+int main() {
+  Console console(std::cout, isatty(1));
+  Keyboard keyboard(std::cin);
+  Printer printer("linopt.prn", console);
+
+  LpProblem lp;
+  ReadProblem(lp, console, keyboard, printer.out());
+  if (lp.io.io_failed) return 0;
+  std::ostream& report = lp.to_printer ? printer.out() : console.out;
+  SetupStartingBasis(lp);
+  RunSimplex(lp, report);
+  ReportOutcome(lp, console, report);
+  return 0;
+}

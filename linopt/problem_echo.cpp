@@ -1,0 +1,57 @@
+#include "linopt/problem_echo.h"
+
+#include "common/number_format.h"
+
+namespace {
+
+// Width 7 gives the 8-character form (two significant digits), width 17 the
+// 17-character form (eleven significant digits).
+constexpr int SHORT_FORM = 7;
+constexpr int LONG_FORM = 17;
+constexpr int VALUES_PER_LINE = 5;
+
+// Values 1 .. count, each followed by two blanks, five to a line. The last
+// line is left open.
+template <typename Values>
+void WriteRow(std::ostream& out, const Values& values, int count) {
+  for (int j = 1; j <= count; ++j) {
+    if (j > 1 && (j - 1) % VALUES_PER_LINE == 0) out << '\n';
+    out << FormatScientific(values[j], SHORT_FORM) << "  ";
+  }
+}
+
+}  // namespace
+
+void PrintProblemHeader(std::ostream& out, const LpProblem& lp) {
+  out << '\n';
+  out << " file: " << lp.input_file_name << '\n';
+  out << '\n';
+  out << lp.title1 << '\n';
+  out << lp.title2 << '\n';
+}
+
+void EchoProblem(std::ostream& out, const LpProblem& lp) {
+  const int n = lp.var_count;
+  const int m = lp.constraint_count;
+  out << '\n';
+  out << " Number of variables = " << n << '\n';
+  out << " Numbar of constraints = " << m << '\n';
+  out << '\n';
+
+  out << "Objective function" << '\n';
+  WriteRow(out, lp.cost, n);
+  if (n >= 1) out << '\n';
+
+  for (int i = 1; i <= m; ++i) {
+    out << '\n';
+    out << "Constraint " << i << '\n';
+    WriteRow(out, lp.tableau[i], n);
+    out << "   " << lp.con_type[i] << "   " << FormatScientific(lp.rhs[i], SHORT_FORM) << '\n';
+    out << '\n';
+  }
+
+  for (int j = 1; j <= n; ++j) {
+    out << j << FormatScientific(lp.x_max[j], LONG_FORM)
+        << FormatScientific(lp.x_min[j], LONG_FORM) << '\n';
+  }
+}

@@ -1,0 +1,168 @@
+#include "linopt/problem_reader.h"
+
+#include <string>
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/text_reader.h"
+#include "linopt/data_refusal.h"
+#include "linopt/problem_echo.h"
+
+namespace {
+
+// The file-layer check after an item: report a failure with the record number.
+bool CheckFailed(LpProblem& lp, Console& console) {
+  IoErrorReport(lp.io, lp.file_line, console);
+  return lp.io.io_failed;
+}
+
+bool ValidConstraintType(char type) { return type == '<' || type == '=' || type == '>'; }
+
+void ClearTables(LpProblem& lp) {
+  for (int j = 1; j <= MAX_COLUMNS; ++j) {
+    lp.x_max[j] = 0;
+    lp.x_min[j] = 0;
+    lp.x_val[j] = 0;
+    lp.cost[j] = 0;
+    lp.basic_row[j] = 0;
+    lp.eq_logical[j] = false;
+  }
+  for (int i = 1; i <= MAX_ROWS; ++i) {
+    lp.rhs[i] = 0;
+    lp.tableau[i].fill(0);
+  }
+  lp.iteration = 0;
+}
+
+// Record 3, with the counts the tables cannot hold turned away.
+bool ReadCounts(LpProblem& lp, TextReader& file, Console& console) {
+  ++lp.file_line;
+  lp.var_count = file.ReadInteger();
+  lp.constraint_count = file.ReadInteger();
+  file.SkipLine();
+  if (CheckFailed(lp, console)) return false;
+  const int n = lp.var_count;
+  const int m = lp.constraint_count;
+  if (n < 0 || m < 0) {
+    RefuseData(lp.io, lp.file_line, "Negative number of variables or constraints", console);
+    return false;
+  }
+  if (m > MAX_ROWS) {
+    RefuseData(lp.io, lp.file_line, "Too many constraints: at most 20", console);
+    return false;
+  }
+  if (n + m > MAX_COLUMNS) {
+    RefuseData(lp.io, lp.file_line,
+               "Too many variables and constraints: at most 50 together", console);
+    return false;
+  }
+  return true;
+}
+
+bool ReadConstraint(LpProblem& lp, int i, TextReader& file, Console& console) {
+  ++lp.file_line;
+  for (int j = 1; j <= lp.var_count; ++j) {
+    lp.tableau[i][j] = file.ReadReal();
+    if (CheckFailed(lp, console)) return false;
+  }
+  // The type character stands after the last coefficient, on its line.
+  do {
+    lp.input_char = file.ReadChar();
+    if (CheckFailed(lp, console)) return false;
+  } while (lp.input_char == ' ');
+  lp.con_type[i] = lp.input_char;
+  if (!ValidConstraintType(lp.con_type[i])) {
+    RefuseData(lp.io, lp.file_line, "Constraint type must be <, = or >", console);
+    return false;
+  }
+  lp.rhs[i] = file.ReadReal();
+  file.SkipLine();
+  return !CheckFailed(lp, console);
+}
+
+}  // namespace
+
+void ReadProblemFile(LpProblem& lp, Console& console) {
+  TextReader file(lp.io);
+  lp.file_line = 0;
+  file.Name(lp.input_file_name);
+  if (CheckFailed(lp, console)) return;
+  file.Open();
+  if (CheckFailed(lp, console)) return;
+
+  ClearTables(lp);
+
+  ++lp.file_line;
+  lp.title1 = file.ReadString(TITLE_LENGTH);
+  file.SkipLine();
+  if (CheckFailed(lp, console)) return;
+  ++lp.file_line;
+  lp.title2 = file.ReadString(TITLE_LENGTH);
+  file.SkipLine();
+  if (CheckFailed(lp, console)) return;
+
+  if (!ReadCounts(lp, file, console)) return;
+  const int n = lp.var_count;
+  const int m = lp.constraint_count;
+
+  ++lp.file_line;
+  for (int j = 1; j < n; ++j) {
+    lp.cost[j] = file.ReadReal();
+    if (CheckFailed(lp, console)) return;
+  }
+  if (n >= 1) lp.cost[n] = file.ReadReal();
+  file.SkipLine();
+  if (CheckFailed(lp, console)) return;
+
+  ++lp.file_line;
+  lp.obj_const = file.ReadReal();
+  file.SkipLine();
+  if (CheckFailed(lp, console)) return;
+
+  for (int i = 1; i <= m; ++i) {
+    if (!ReadConstraint(lp, i, file, console)) return;
+  }
+
+  for (int i = 1; i <= m; ++i) {
+    lp.orig_rhs[i] = lp.rhs[i];
+    for (int j = 1; j <= n; ++j) lp.orig_a[i][j] = lp.tableau[i][j];
+  }
+
+  for (int j = 1; j <= n; ++j) {
+    ++lp.file_line;
+    file.ReadInteger();  // the variable's number: records are taken in file order
+    lp.x_min[j] = file.ReadReal();
+    lp.x_max[j] = file.ReadReal();
+    lp.var_desc[j] = file.ReadString(DESCRIPTION_LENGTH);
+    file.SkipLine();
+    if (CheckFailed(lp, console)) return;
+  }
+
+  file.Close();
+  CheckFailed(lp, console);
+}
+
+void ReadProblem(LpProblem& lp, Console& console, Keyboard& keyboard, std::ostream& printer) {
+  lp.diag_output = false;
+  console.out << " DO YOU WANT DIAGNOSTIC OUTPUT ? (Y or N) ";
+  lp.input_char = keyboard.ReadChar();
+  lp.diag_output = lp.input_char == 'y' || lp.input_char == 'Y';
+  console.EndLine();
+
+  lp.to_printer = false;
+  console.out << " DO YOU WANT OUTPUT ON PRINTER? (Y or N) ";
+  lp.input_char = keyboard.ReadChar();
+  lp.to_printer = lp.input_char == 'y' || lp.input_char == 'Y';
+  console.EndLine();
+
+  lp.file_line = 0;
+  console.out << " ENTER NAME OF INPUT DATA FILE :";
+  lp.input_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+
+  ReadProblemFile(lp, console);
+  if (lp.io.io_failed) return;
+
+  std::ostream& out = lp.to_printer ? printer : console.out;
+  PrintProblemHeader(out, lp);
+  if (lp.diag_output) EchoProblem(out, lp);
+}

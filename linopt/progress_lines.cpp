@@ -1,0 +1,33 @@
+#include "linopt/progress_lines.h"
+
+#include "common/number_format.h"
+#include "linopt/dual_simplex.h"
+
+namespace {
+
+constexpr int LONG_FORM = 17;
+
+void WriteViolation(std::ostream& out, int row, Real amount) {
+  out << " constraint " << row << " violation = " << FormatScientific(amount, LONG_FORM)
+      << '\n';
+}
+
+}  // namespace
+
+void PrintPivot(std::ostream& out, const LpProblem& lp) {
+  out << " pivot row = " << FormatInteger(lp.pivot_row, 4) << "   pivot col = "
+      << FormatInteger(lp.pivot_col, 4) << '\n';
+}
+
+void PrintIteration(std::ostream& out, const LpProblem& lp) {
+  const Real value = ObjectiveValue(lp);
+  out << '\n';
+  out << "    ITER = " << lp.iteration << "  COST = " << FormatScientific(value, LONG_FORM)
+      << '\n';
+  if (!lp.diag_output) return;
+  for (int j = 1; j <= lp.var_count; ++j) {
+    if (lp.basic_row[j] == 0) continue;
+    if (lp.x_val[j] > lp.x_max[j]) WriteViolation(out, lp.basic_row[j], lp.x_val[j] - lp.x_max[j]);
+    if (lp.x_val[j] < lp.x_min[j]) WriteViolation(out, lp.basic_row[j], lp.x_min[j] - lp.x_val[j]);
+  }
+}

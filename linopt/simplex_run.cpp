@@ -1,0 +1,22 @@
+#include "linopt/simplex_run.h"
+
+#include "linopt/dual_simplex.h"
+#include "linopt/progress_lines.h"
+
+void RunSimplex(LpProblem& lp, std::ostream& out) {
+  lp.obj_offset = -lp.obj_const;
+  PrintIteration(out, lp);
+  lp.pivot_found = true;
+  do {
+    lp.iteration += 1;
+    ChooseLeaving(lp, lp.leave_var, lp.max_violation);
+    if (lp.leave_var != 0) {
+      RatioTest(lp, lp.pivot_found, lp.leave_var, lp.pivot_row, lp.pivot_col);
+      if (lp.pivot_found) {
+        PrintPivot(out, lp);
+        Pivot(lp, lp.pivot_row, lp.pivot_col);
+      }
+    }
+    PrintIteration(out, lp);
+  } while (lp.pivot_found && lp.leave_var != 0 && lp.iteration != LP_ITERATION_LIMIT);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+
+#include "linopt/lp_problem.h"
+
+// The iterations after SetupStartingBasis: the line of iteration 0, then per
+// iteration the choice of the leaving column, the ratio test, the pivot (with
+// its pivot line) and the progress line, until every basic column lies within
+// its bounds, no column can enter (lp.pivot_found false: infeasible), or
+// LP_ITERATION_LIMIT iterations have run. Progress goes to `out`.
+void RunSimplex(LpProblem& lp, std::ostream& out);
