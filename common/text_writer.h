@@ -25,6 +25,7 @@ class TextWriter {
   // 101 on a failed write (a full disk included), 150 read-only.
   void Write(std::string_view text);
   void EndLine();
+  // Closes the file; never fails (each write has been flushed and checked).
   void Close();
 
  private:

@@ -1,0 +1,76 @@
+#include "gridflow/input_report.h"
+
+#include "common/number_format.h"
+
+namespace {
+
+const char* TypeWord(std::uint8_t bus_type) {
+  if (bus_type == BUS_LOAD) return "LOAD";
+  if (bus_type == BUS_SWING) return "SWING";
+  return "GEN";
+}
+
+void PrintCounts(const Network& net, std::ostream& out) {
+  out << "\nfile: " << net.input_file_name << "\n\n";
+  out << net.title1 << "\n" << net.title2 << "\n\n";
+  out << " Number of Buses = " << net.bus_count << "\n";
+  out << " Number of Lines = " << net.branch_count << "\n";
+  out << " Number of Generators = " << net.gen_count << "\n";
+  out << " Number of Transformers = " << net.transformer_count << "\n";
+  out << " Swing Bus at bus number " << net.swing_bus << "\n";
+}
+
+void PrintBuses(const Network& net, std::ostream& out) {
+  out << "\n\nBus Data\n\n";
+  out << "Bus                                       Voltage     Voltage     Bus  \n";
+  out << "Number  Bus Name   Mw Load    Mvar Load   High Limit  Low limit   Type \n";
+  out << "------  --------  ----------  ----------  ----------  ----------  -----\n";
+  for (int i = 1; i <= net.bus_count; ++i) {
+    out << FormatInteger(i, 6) << "  " << net.bus_name[i] << "  "
+        << FormatFixed(BASE_MVA * net.p_load[i], 10, 5) << "  "
+        << FormatFixed(BASE_MVA * net.q_load[i], 10, 5) << "  " << FormatFixed(net.v_max[i], 10, 5)
+        << "  " << FormatFixed(net.v_min[i], 10, 5) << "  " << TypeWord(net.bus_type[i]) << "\n";
+  }
+}
+
+void PrintGenerators(const Network& net, std::ostream& out) {
+  out << "\nGenerator Data \n\n";
+  out << "Bus     Mw          Scheduled  High Mvar  Low MVar \n";
+  out << "number  Generation  Voltage    Limit      Limit    \n";
+  out << "------  ----------  ---------  ---------  ---------\n";
+  for (int g = 1; g <= net.gen_count; ++g) {
+    out << FormatInteger(net.gen_bus[g], 6) << "  " << FormatFixed(net.gen_p[g], 10, 5) << "  "
+        << FormatFixed(net.gen_v_sched[g], 9, 4) << "  " << FormatFixed(net.gen_q_max[g], 9, 4)
+        << "  " << FormatFixed(net.gen_q_min[g], 9, 4) << "\n";
+  }
+}
+
+void PrintBranches(const Network& net, std::ostream& out) {
+  out << "\nBranch Data\n\n";
+  out << "From  To    Branch  Branch  Line      Branch     Branch  Tap   Non-Tap  Tap   \n";
+  out << "Bus   Bus     R       X     Charging  Mva Limit  Type    Bus   Bus      Ratio \n";
+  out << "----  ----  ------  ------  --------  ---------  ------  ----  -------  ------\n";
+  for (int e = 1; e <= net.be_count; ++e) {
+    if (net.be_from[e] >= net.be_to[e]) continue;
+    out << FormatInteger(net.be_from[e], 4) << "  " << FormatInteger(net.be_to[e], 4) << "  "
+        << FormatFixed(net.be_r[e], 6, 4) << "  " << FormatFixed(net.be_x[e], 6, 4) << "  "
+        << FormatFixed(net.be_charging[e], 8, 6) << "  " << FormatFixed(net.be_mva_limit[e], 9, 4)
+        << "   " << net.be_type[e] << "  ";
+    if (net.be_type[e] == "TRAN") {
+      int k = net.be_tran[e];
+      out << FormatInteger(net.tran_tap_bus[k], 4) << FormatInteger(net.tran_nontap_bus[k], 7)
+          << FormatFixed(net.tran_ratio[k], 6, 4) << "\n";
+    }
+    out << "\n";
+  }
+}
+
+}  // namespace
+
+void PrintInputData(const Network& net, std::ostream& out) {
+  PrintCounts(net, out);
+  PrintBuses(net, out);
+  PrintGenerators(net, out);
+  PrintBranches(net, out);
+  out << "\n";
+}

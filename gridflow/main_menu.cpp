@@ -1,0 +1,56 @@
+#include "gridflow/main_menu.h"
+
+#include "gridflow/change_input.h"
+#include "gridflow/input_report.h"
+#include "gridflow/voltage_file.h"
+
+namespace {
+
+constexpr int QUIT_OPTION = 7;
+
+void ShowMenu(std::ostream& out) {
+  out << "\n"
+         " Menu of options:\n"
+         "\n"
+         "1 - print input data\n"
+         "2 - run Gauss-Seidel loadflow\n"
+         "3 - run Newton-Raphson loadflow\n"
+         "4 - print solution\n"
+         "5 - change input data\n"
+         "6 - write voltage solution to a file\n"
+         "7 - quit\n"
+         "\n"
+         "Enter option >";
+}
+
+}  // namespace
+
+void RunMainMenu(Network& net, Console& console, Keyboard& keyboard, Printer& printer) {
+  std::ostream& reports = net.output_device == "printer" ? printer.out() : console.out;
+  do {
+    ShowMenu(console.out);
+    net.menu_option = keyboard.ReadInteger();
+    switch (net.menu_option) {
+      case 1:
+        PrintInputData(net, reports);
+        break;
+      case 2:
+        // Gauss-Seidel solution.
+        break;
+      case 3:
+        // Newton-Raphson solution.
+        break;
+      case 4:
+        // Solution report, to `reports`.
+        break;
+      case 5:
+        ChangeInputData(net, console, keyboard);
+        break;
+      case 6:
+        WriteVoltageFile(net, console, keyboard);
+        break;
+      default:
+        break;
+    }
+  } while (net.menu_option != QUIT_OPTION);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/printer.h"
+#include "gridflow/network.h"
+
+// The main menu loop: shows the options, reads one, acts on it, until
+// option 7. Reports go to the printer when output_device is "printer";
+// everything else goes to the console.
+void RunMainMenu(Network& net, Console& console, Keyboard& keyboard, Printer& printer);

@@ -1,0 +1,199 @@
+#include "gridflow/network_data.h"
+
+#include <string>
+
+#include "common/text_reader.h"
+#include "gridflow/admittance.h"
+#include "gridflow/bus_state.h"
+
+namespace {
+
+// One pass of reading: the file, the line counter and the checks.
+struct NetworkFileReader {
+  Network& net;
+  Console& console;
+  TextReader file;
+
+  NetworkFileReader(Network& n, Console& c) : net(n), console(c), file(n.io) {}
+
+  // Takes the status of the last item; true when reading must stop.
+  bool Failed() {
+    IoErrorReport(net.io, net.file_line, console);
+    return net.io.io_failed;
+  }
+
+  // Refuses the file at the present line; always true (reading stops).
+  bool Refuse(const std::string& problem) {
+    IoRefusalReport(net.io, net.file_line, console, problem);
+    return true;
+  }
+
+  std::string BusRange() const { return "1 to " + std::to_string(net.bus_count); }
+
+  bool ReadBusNumber(int& bus, const char* what) {
+    bus = file.ReadInteger();
+    if (Failed()) return true;
+    if (bus < 1 || bus > net.bus_count) {
+      return Refuse(std::string(what) + " " + std::to_string(bus) + " is not a bus number " +
+                    BusRange());
+    }
+    return false;
+  }
+
+  bool ReadReal(Real& value) {
+    value = file.ReadReal();
+    return Failed();
+  }
+
+  // One number alone on its line, which must lie within low..high.
+  bool ReadCount(int& count, int low, int high, const char* what) {
+    ++net.file_line;
+    count = file.ReadInteger();
+    file.SkipLine();
+    if (Failed()) return true;
+    if (count < low || count > high) {
+      return Refuse(std::string(what) + " " + std::to_string(count) + " is not within " +
+                    std::to_string(low) + " to " + std::to_string(high));
+    }
+    return false;
+  }
+
+  bool ReadTitles() {
+    net.file_line = 1;
+    net.title1 = file.ReadString(TITLE_LENGTH);
+    file.SkipLine();
+    if (Failed()) return true;
+    ++net.file_line;
+    net.title2 = file.ReadString(TITLE_LENGTH);
+    file.SkipLine();
+    return Failed();
+  }
+
+  // The bus name runs from the first non-space after the number to the next
+  // space or line end; only its first characters are kept.
+  bool ReadBusName(std::string& name) {
+    name.clear();
+    char c;
+    do {
+      c = file.ReadChar();
+      if (Failed()) return true;
+    } while (c == ' ');
+    while (c != ' ' && c != '\r') {
+      if (name.size() < BUS_NAME_LENGTH) name += c;
+      c = file.ReadChar();
+      if (Failed()) return true;
+    }
+    return false;
+  }
+
+  bool ReadBuses() {
+    Table<bool, MAX_BUSES> seen{};
+    for (int n = 1; n <= net.bus_count; ++n) {
+      ++net.file_line;
+      int k = 0;
+      if (ReadBusNumber(k, "Bus record number")) return true;
+      if (seen[k]) return Refuse("Bus " + std::to_string(k) + " is given twice");
+      seen[k] = true;
+      if (ReadBusName(net.bus_name[k])) return true;
+      if (ReadReal(net.p_load[k]) || ReadReal(net.q_load[k]) || ReadReal(net.v_min[k]) ||
+          ReadReal(net.v_max[k])) {
+        return true;
+      }
+      file.SkipLine();
+    }
+    return false;
+  }
+
+  bool ReadGenerators() {
+    for (int g = 1; g <= net.gen_count; ++g) {
+      ++net.file_line;
+      if (ReadBusNumber(net.gen_bus[g], "Generator bus")) return true;
+      if (ReadReal(net.gen_p[g]) || ReadReal(net.gen_v_sched[g]) || ReadReal(net.gen_q_max[g]) ||
+          ReadReal(net.gen_q_min[g])) {
+        return true;
+      }
+      file.SkipLine();
+    }
+    return false;
+  }
+
+  bool ReadBranches(BranchRecords& records) {
+    net.transformer_count = 0;
+    int ends = 0;
+    for (int l = 1; l <= net.branch_count; ++l) {
+      ++net.file_line;
+      BranchRecord& rec = records[l];
+      if (ReadBusNumber(rec.from_bus, "Branch end") || ReadBusNumber(rec.to_bus, "Branch end")) {
+        return true;
+      }
+      if (ReadReal(rec.r) || ReadReal(rec.x)) return true;
+      if (rec.r == 0 && rec.x == 0) return Refuse("Branch with R and X both 0");
+      if (ReadReal(rec.charging) || ReadReal(rec.mva_limit)) return true;
+      ends += rec.from_bus == rec.to_bus ? 1 : 2;
+      if (ends > MAX_BRANCH_ENDS) {
+        return Refuse("More than " + std::to_string(MAX_BRANCH_ENDS) +
+                      " branch ends (40 branches)");
+      }
+      file.ReadChar();  // the one separator after the MVA limit, whatever it is
+      rec.type_word = file.ReadString(TYPE_WORD_LENGTH);
+      if (Failed()) return true;
+      rec.tran = 0;
+      if (rec.type_word == "TRAN") {
+        if (net.transformer_count == MAX_TRANSFORMERS) {
+          return Refuse("More than " + std::to_string(MAX_TRANSFORMERS) + " transformers");
+        }
+        int t = ++net.transformer_count;
+        net.tran_tap_bus[t] = file.ReadInteger();
+        if (Failed()) return true;
+        net.tran_nontap_bus[t] = file.ReadInteger();
+        if (Failed()) return true;
+        if (ReadReal(net.tran_ratio[t])) return true;
+        rec.tran = t;
+      }
+      file.SkipLine();
+    }
+    return false;
+  }
+
+  // Reads the whole file; true when it failed or was refused.
+  bool ReadFile(BranchRecords& records) {
+    net.file_line = 0;
+    file.Name(net.input_file_name);
+    if (Failed()) return true;
+    file.Open();
+    if (Failed()) return true;
+    if (ReadTitles()) return true;
+    if (ReadCount(net.bus_count, 1, MAX_BUSES, "Number of buses") ||
+        ReadCount(net.gen_count, 0, MAX_GENERATORS, "Number of generators") ||
+        ReadCount(net.branch_count, 0, MAX_BRANCH_RECORDS, "Number of branches") ||
+        ReadCount(net.swing_bus, 1, net.bus_count, "Swing bus")) {
+      return true;
+    }
+    if (ReadBuses() || ReadGenerators() || ReadBranches(records)) return true;
+    file.Close();
+    return false;
+  }
+};
+
+}  // namespace
+
+void ReadNetworkData(Network& net, Console& console, Keyboard& keyboard) {
+  console.EndLine();
+  console.out << " Enter name of input data file :";
+  net.input_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+  console.EndLine();
+
+  BranchRecords records{};
+  NetworkFileReader reader(net, console);
+  if (reader.ReadFile(records)) return;
+
+  console.EndLine();
+  console.out << "Do you want output on printer? (Y or N) ";
+  char answer = keyboard.ReadChar();
+  console.EndLine();
+  net.output_device = (answer == 'Y' || answer == 'y') ? "printer" : "display";
+
+  InitBusState(net);
+  BuildBranchEndTable(net, records);
+  BuildAdmittanceMatrix(net);
+}

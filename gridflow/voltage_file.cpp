@@ -1,0 +1,48 @@
+#include "gridflow/voltage_file.h"
+
+#include "common/number_format.h"
+#include "common/text_writer.h"
+
+namespace {
+
+// Width of the magnitude and angle fields.
+constexpr int VOLTAGE_FIELD_WIDTH = 20;
+
+}  // namespace
+
+void WriteVoltageFile(Network& net, Console& console, Keyboard& keyboard) {
+  console.EndLine();
+  console.out << "Enter name of solution data file :";
+  std::string solution_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+  console.EndLine();
+
+  TextWriter solution_file(net.io, console.out, "\r\n");
+  auto failed = [&] {
+    IoErrorReport(net.io, net.file_line, console);
+    return net.io.io_failed;
+  };
+  net.file_line = 0;
+  solution_file.Name(solution_file_name);
+  if (failed()) return;
+  solution_file.Create();
+  if (failed()) return;
+
+  for (const std::string* title : {&net.title1, &net.title2}) {
+    ++net.file_line;
+    solution_file.Write(*title);
+    solution_file.EndLine();
+    if (failed()) return;
+  }
+  for (int i = 1; i <= net.bus_count; ++i) {
+    ++net.file_line;
+    solution_file.Write(FormatInteger(i, 4) + " ");
+    if (failed()) return;
+    solution_file.Write(FormatScientific(net.bus_v_polar[i].re, VOLTAGE_FIELD_WIDTH) + " ");
+    if (failed()) return;
+    solution_file.Write(FormatScientific(net.bus_v_polar[i].im, VOLTAGE_FIELD_WIDTH) + " ");
+    if (failed()) return;
+    solution_file.EndLine();
+    if (failed()) return;
+  }
+  solution_file.Close();
+}
