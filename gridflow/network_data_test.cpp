@@ -1,0 +1,224 @@
+#include "gridflow/network_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Reads `content` as a network data file, answering `printer_answer` at the
+// printer question.
+struct ReadResult {
+  std::unique_ptr<Network> net = std::make_unique<Network>();
+  std::string screen;
+};
+
+ReadResult Read(const std::string& content, const std::string& printer_answer = "n") {
+  const char* name = "network_data_test.dat";
+  std::ofstream(name, std::ios::binary) << content;
+  std::ostringstream screen;
+  Console console(screen, false);
+  std::istringstream in(std::string(name) + "\n" + printer_answer + "\n");
+  Keyboard keyboard(in);
+  ReadResult result;
+  ReadNetworkData(*result.net, console, keyboard);
+  result.screen = screen.str();
+  std::remove(name);
+  return result;
+}
+
+std::string Header(int buses, int gens, int branches, int swing) {
+  return "title one\ntitle two\n" + std::to_string(buses) + "\n" + std::to_string(gens) + "\n" +
+         std::to_string(branches) + "\n" + std::to_string(swing) + "\n";
+}
+
+TEST(ReadNetworkData, BusRecordsLandAtTheirOwnNumbers) {
+  ReadResult r = Read(Header(3, 0, 0, 1) +
+                      "3   Gamma 0.3 0.03 0.93 1.03\n"
+                      "1 LongBusName11 0.1 0.01 0.91 1.01\n"
+                      "2 B\t2 0.2 0.02 0.92 1.02\n");
+  const Network& net = *r.net;
+  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  EXPECT_EQ(net.bus_name[3], "Gamma");
+  EXPECT_EQ(net.bus_name[1], "LongBusN");  // read whole, first 8 kept
+  EXPECT_EQ(net.bus_name[2], "B\t2");      // only a space separates a name
+  EXPECT_DOUBLE_EQ(net.p_load[1], 0.1);
+  EXPECT_DOUBLE_EQ(net.q_load[3], 0.03);
+  EXPECT_DOUBLE_EQ(net.v_min[2], 0.92);
+  EXPECT_DOUBLE_EQ(net.v_max[2], 1.02);
+  EXPECT_EQ(net.title1, "title one");
+  EXPECT_EQ(net.output_device, "display");
+}
+
+TEST(ReadNetworkData, TypeWordsAndTransformers) {
+  ReadResult r = Read(Header(3, 0, 4, 1) +
+                      "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n3 C 0 0 0.9 1.1\n"
+                      "1 2 0.0 0.1 0.0 100.0 TRAN 1 2 0.95\n"
+                      "2 3 0.01 0.1 0.02 100.0 tran 2 3 0.9\n"
+                      "1 3 0.01 0.1 0.0 100.0  TRAN 1 3 0.9\n"
+                      "3 2 0.01 0.1 0.0 100.0\n");
+  const Network& net = *r.net;
+  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  EXPECT_EQ(net.transformer_count, 1);
+  EXPECT_EQ(net.tran_tap_bus[1], 1);
+  EXPECT_EQ(net.tran_nontap_bus[1], 2);
+  EXPECT_DOUBLE_EQ(net.tran_ratio[1], 0.95);
+  // Bus 1's entries in file order: the transformer, then the " TRA" line.
+  EXPECT_EQ(net.be_type[1], "TRAN");
+  EXPECT_EQ(net.be_tran[1], 1);
+  EXPECT_EQ(net.be_type[2], " TRA");
+  EXPECT_EQ(net.be_tran[2], 0);
+  EXPECT_EQ(net.be_type[4], "tran");  // bus 2: 1-2, then 2-3, then 3-2
+  EXPECT_EQ(net.be_type[5], "");      // a record that ends after its MVA limit
+  EXPECT_EQ(net.be_count, 8);
+}
+
+TEST(BuildAdmittanceMatrix, TransformerEntersLikeALineAndChargingAtBothEnds) {
+  ReadResult r = Read(Header(2, 0, 1, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
+                      "1 2 0.0 0.1 0.02 100.0 TRAN 1 2 0.95\n");
+  const Network& net = *r.net;
+  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  EXPECT_DOUBLE_EQ(net.ybus[1][2].re, 0.0);
+  EXPECT_DOUBLE_EQ(net.ybus[1][2].im, 10.0);
+  EXPECT_DOUBLE_EQ(net.ybus[2][1].im, 10.0);
+  EXPECT_DOUBLE_EQ(net.ybus[1][1].im, -10.0 + 0.02);
+  EXPECT_DOUBLE_EQ(net.ybus[2][2].im, -10.0 + 0.02);
+  EXPECT_DOUBLE_EQ(net.ybus[1][1].re, 0.0);
+}
+
+TEST(BuildAdmittanceMatrix, ParallelLinesAdd) {
+  ReadResult r = Read(Header(2, 0, 2, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
+                      "1 2 0.03 0.04 0.0 100.0 LINE\n"
+                      "2 1 0.03 0.04 0.0 100.0 LINE\n");
+  const Network& net = *r.net;
+  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  EXPECT_EQ(net.be_count, 4);
+  EXPECT_EQ(net.be_from[1], 1);
+  EXPECT_EQ(net.be_from[2], 1);
+  EXPECT_EQ(net.be_to[2], 2);
+  EXPECT_EQ(net.be_from[3], 2);
+  // 1 / (0.03 + j0.04) = 12 - j16, twice.
+  EXPECT_NEAR(net.ybus[1][2].re, -24.0, 1e-12);
+  EXPECT_NEAR(net.ybus[1][2].im, 32.0, 1e-12);
+  EXPECT_NEAR(net.ybus[2][2].re, 24.0, 1e-12);
+  EXPECT_NEAR(net.ybus[2][2].im, -32.0, 1e-12);
+  EXPECT_EQ(net.ybus[1][2].re, net.ybus[2][1].re);
+}
+
+TEST(ReadNetworkData, FortyBranchesFillTheBranchEndTable) {
+  std::string text = Header(25, 0, 40, 1);
+  for (int i = 1; i <= 25; ++i) text += std::to_string(i) + " N 0 0 0.9 1.1\n";
+  for (int l = 1; l <= 40; ++l) {
+    int a = (l - 1) % 24 + 1;
+    text += std::to_string(a) + " " + std::to_string(a + 1) + " 0.01 0.1 0 1 LINE\n";
+  }
+  ReadResult r = Read(text);
+  ASSERT_FALSE(r.net->io.io_failed) << r.screen;
+  EXPECT_EQ(r.net->be_count, 80);
+  for (int e = 2; e <= 80; ++e) EXPECT_LE(r.net->be_from[e - 1], r.net->be_from[e]);
+}
+
+TEST(InitBusState, TwoGeneratorsAtOneBus) {
+  std::string text = Header(5, 2, 0, 1);
+  for (int i = 1; i <= 5; ++i) text += std::to_string(i) + " N 0.1 0.05 0.9 1.1\n";
+  text += "5 0.3 1.02 1 -1\n5 0.2 1.04 1 -1\n";
+  ReadResult r = Read(text, "Y");
+  const Network& net = *r.net;
+  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  EXPECT_DOUBLE_EQ(net.p_sched[5], 0.4);
+  EXPECT_DOUBLE_EQ(net.q_sched[5], -0.05);
+  EXPECT_EQ(net.bus_type[5], BUS_GENERATOR);
+  EXPECT_EQ(net.bus_type[1], BUS_SWING);
+  EXPECT_EQ(net.bus_type[2], BUS_LOAD);
+  EXPECT_DOUBLE_EQ(net.bus_v_polar[5].re, 1.04);
+  EXPECT_DOUBLE_EQ(net.bus_v[5].re, 1.04);
+  EXPECT_EQ(net.output_device, "printer");
+}
+
+TEST(ReadNetworkData, PrinterAnswerIsTheFirstCharacter) {
+  const struct {
+    const char* answer;
+    const char* device;
+  } cases[] = {{"y", "printer"}, {"Y", "printer"}, {"n", "display"},
+               {"x", "display"}, {"", "display"},  {" Y", "display"}};
+  for (const auto& c : cases) {
+    ReadResult r = Read(Header(1, 0, 0, 1) + "1 A 0 0 0.9 1.1\n", c.answer);
+    EXPECT_EQ(r.net->output_device, c.device) << '"' << c.answer << '"';
+  }
+}
+
+TEST(ReadNetworkData, LongTitleIsCutAndTheSecondReadFromTheNextLine) {
+  std::string long_title(100, 'T');
+  ReadResult r = Read(long_title + "\nsecond\n1\n0\n0\n1\n1 A 0 0 0.9 1.1\n");
+  EXPECT_EQ(r.net->title1, std::string(80, 'T'));
+  EXPECT_EQ(r.net->title2, "second");
+}
+
+struct RefusalCase {
+  std::string content;
+  int line;
+};
+
+TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
+  const std::string buses2 = "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n";
+  const RefusalCase cases[] = {
+      {Header(26, 0, 0, 1), 3},
+      {Header(0, 0, 0, 1), 3},
+      {Header(2, 21, 0, 1), 4},
+      {Header(2, 0, 81, 1), 5},
+      {Header(2, 0, 0, 3), 6},
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n3 B 0 0 0.9 1.1\n", 8},
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n1 B 0 0 0.9 1.1\n", 8},
+      {Header(2, 1, 0, 1) + buses2 + "0 0.1 1.0 1 -1\n", 9},
+      {Header(2, 0, 1, 1) + buses2 + "1 3 0.01 0.1 0 1 LINE\n", 9},
+      {Header(2, 0, 2, 1) + buses2 + "1 2 0.01 0.1 0 1 LINE\n1 2 0 0 0 1 LINE\n", 10},
+  };
+  for (const RefusalCase& c : cases) {
+    ReadResult r = Read(c.content);
+    EXPECT_TRUE(r.net->io.io_failed) << c.content;
+    std::string where = " error on line " + std::to_string(c.line) + " of input file \n";
+    EXPECT_NE(r.screen.find("\a"), std::string::npos) << c.content;
+    EXPECT_NE(r.screen.find(where), std::string::npos) << r.screen;
+    EXPECT_EQ(r.screen.find("printer"), std::string::npos) << "asked after a refusal";
+  }
+}
+
+TEST(ReadNetworkData, RefusesAnEleventhTransformerAnd41stBranch) {
+  std::string text = Header(12, 0, 11, 1);
+  for (int i = 1; i <= 12; ++i) text += std::to_string(i) + " N 0 0 0.9 1.1\n";
+  for (int l = 1; l <= 11; ++l) {
+    text += std::to_string(l) + " " + std::to_string(l + 1) + " 0 0.1 0 1 TRAN 1 2 1.0\n";
+  }
+  ReadResult r = Read(text);
+  EXPECT_TRUE(r.net->io.io_failed);
+  EXPECT_NE(r.screen.find(" error on line 29 of input file "), std::string::npos) << r.screen;
+
+  text = Header(2, 0, 41, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n";
+  for (int l = 1; l <= 41; ++l) text += "1 2 0.01 0.1 0 1 LINE\n";
+  r = Read(text);
+  EXPECT_TRUE(r.net->io.io_failed);
+  EXPECT_NE(r.screen.find(" error on line 49 of input file "), std::string::npos) << r.screen;
+}
+
+TEST(ReadNetworkData, PrematureEndAndBadNumbersReportTheLine) {
+  const RefusalCase cases[] = {
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n", 8},           // second bus missing
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n2 Bname", 8},    // name never closed
+      {Header(1, 0, 0, 1) + "1 A 0 .5 0.9 1.1\n", 7},          // no digit before the point
+      {Header(1, 0, 0, 1) + "1 A 0 5. 0.9 1.1\n", 7},          // none after it
+      {"only a title\n", 2},
+      {"", 1},
+  };
+  for (const RefusalCase& c : cases) {
+    ReadResult r = Read(c.content);
+    EXPECT_TRUE(r.net->io.io_failed) << c.content;
+    std::string where = " error on line " + std::to_string(c.line) + " of input file \n";
+    EXPECT_NE(r.screen.find(where), std::string::npos) << r.screen;
+  }
+}
+
+}  // namespace
