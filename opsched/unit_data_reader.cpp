@@ -5,7 +5,6 @@
 #include "common/console.h"
 #include "common/io_status.h"
 #include "common/text_reader.h"
-#include "opsched/data_refusal.h"
 
 namespace {
 constexpr std::size_t TITLE_LENGTH = 80;
@@ -39,8 +38,9 @@ void ReadUnitData(OpschedState& st, Console& console) {
   st.unit_count = file.ReadInteger();
   if (failed()) return;
   if (st.unit_count < MIN_UNIT_COUNT || st.unit_count > MAX_UNITS) {
-    ReportRefusedData(st.io, st.file_line, "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) + " to " +
-                          std::to_string(MAX_UNITS), console);
+    IoRefusalReport(st.io, st.file_line, console,
+                    "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) +
+                        " to " + std::to_string(MAX_UNITS));
     return;
   }
   file.SkipLine();
@@ -76,8 +76,9 @@ void ReadUnitData(OpschedState& st, Console& console) {
   st.period_count = file.ReadInteger();
   if (failed()) return;
   if (st.period_count < MIN_PERIOD_COUNT || st.period_count > MAX_PERIODS) {
-    ReportRefusedData(st.io, st.file_line, "The number of periods must be from " + std::to_string(MIN_PERIOD_COUNT) +
-                          " to " + std::to_string(MAX_PERIODS), console);
+    IoRefusalReport(st.io, st.file_line, console,
+                    "The number of periods must be from " + std::to_string(MIN_PERIOD_COUNT) +
+                        " to " + std::to_string(MAX_PERIODS));
     return;
   }
   st.period_hours = file.ReadReal();

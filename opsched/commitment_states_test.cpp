@@ -1,0 +1,185 @@
+#include "opsched/commitment_states.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "opsched/study_fixture.h"
+
+namespace {
+
+constexpr const char* ADDED_NOTICE = "INITIAL STATE NOT IN PRIORITY LIST, ADDING STATE TO LIST\n";
+
+struct SortCase {
+  std::vector<Real> values;
+  std::vector<int> order;
+};
+
+TEST(SortAscending, AscendingWithHigherIndexFirstOnTies) {
+  const SortCase cases[] = {
+      {{7}, {1}},
+      {{1, 2, 3}, {1, 2, 3}},
+      {{3, 2, 1}, {3, 2, 1}},
+      {{3, 1, 2}, {2, 3, 1}},
+      {{5, 5, 5}, {3, 2, 1}},
+      {{2, 1, 2, 1}, {4, 2, 3, 1}},
+      {{HUGE_COST, 173, 172}, {3, 2, 1}},
+      {{0, -1, HUGE_COST, -1, 0}, {4, 2, 5, 1, 3}},
+  };
+  for (const SortCase& c : cases) {
+    auto st = NewState();
+    std::array<Real, MAX_STATES + 1> a{};
+    for (std::size_t i = 0; i < c.values.size(); ++i) a[i + 1] = c.values[i];
+    int n = static_cast<int>(c.values.size());
+    SortAscending(*st, a, n);
+    std::vector<int> got(st->sort_order.begin() + 1, st->sort_order.begin() + 1 + n);
+    EXPECT_EQ(got, c.order) << "first value " << c.values[0] << ", n " << n;
+  }
+}
+
+// Units with no no-load cost, maximum 10 MW and heat rate 1000: the average
+// full-load cost is the fuel cost.
+void AddUnitsWithAverageCosts(OpschedState& st, std::initializer_list<Real> averages,
+                              std::initializer_list<int> init_statuses) {
+  auto init = init_statuses.begin();
+  for (Real average : averages) AddUnit(st, {1, 10, 1000, 0, 0, average, 0, 0, *init++});
+}
+
+std::vector<UnitSet> States(const OpschedState& st) {
+  return {st.state_units.begin() + 1, st.state_units.begin() + 1 + st.state_count};
+}
+
+TEST(BuildStates, PriorityOrderByAverageFullLoadCost) {
+  auto st = NewState();
+  st->order_option = PRIORITY_ORDER_OPTION;
+  AddUnitsWithAverageCosts(*st, {20, 18, 25}, {1, 1, -1});
+  std::ostringstream out;
+  BuildStates(*st, out);
+  EXPECT_EQ(States(*st), (std::vector<UnitSet>{SetOf({2}), SetOf({1, 2}), SetOf({1, 2, 3})}));
+  EXPECT_EQ(st->init_state, 2);
+  EXPECT_EQ(out.str().find("INITIAL STATE"), std::string::npos);
+}
+
+TEST(BuildStates, FullLoadCostUsesTheWholeCostFormula) {
+  // Averages (20*10*900/1000 + 10) / 10 = 19 and (20*8*800/1000 + 15) / 8 = 17.875.
+  auto st = NewState();
+  st->order_option = PRIORITY_ORDER_OPTION;
+  AddWorkedUnits(*st);
+  std::ostringstream out;
+  BuildStates(*st, out);
+  EXPECT_DOUBLE_EQ(st->avg_cost[1], 19.0);
+  EXPECT_DOUBLE_EQ(st->avg_cost[2], 17.875);
+  EXPECT_EQ(States(*st), (std::vector<UnitSet>{SetOf({2}), SetOf({1, 2}), SetOf({1})}));
+  EXPECT_EQ(st->init_state, 3);
+}
+
+TEST(BuildStates, EqualAverageCostsPutTheHigherUnitFirst) {
+  auto st = NewState();
+  st->order_option = PRIORITY_ORDER_OPTION;
+  AddUnitsWithAverageCosts(*st, {20, 20}, {1, 1});
+  std::ostringstream out;
+  BuildStates(*st, out);
+  EXPECT_EQ(States(*st), (std::vector<UnitSet>{SetOf({2}), SetOf({1, 2})}));
+}
+
+TEST(BuildStates, UnitWithoutMaximumComesLast) {
+  auto st = NewState();
+  st->order_option = PRIORITY_ORDER_OPTION;
+  AddUnitsWithAverageCosts(*st, {1, 20, 18}, {1, 1, 1});
+  st->max_mw[1] = 0;
+  std::ostringstream out;
+  BuildStates(*st, out);
+  EXPECT_EQ(States(*st), (std::vector<UnitSet>{SetOf({3}), SetOf({2, 3}), SetOf({1, 2, 3})}));
+}
+
+TEST(BuildStates, MissingInitialSetIsAddedWithNotice) {
+  auto st = NewState();
+  st->order_option = PRIORITY_ORDER_OPTION;
+  AddUnitsWithAverageCosts(*st, {20, 18, 25}, {2, -1, 1});
+  std::ostringstream out;
+  BuildStates(*st, out);
+  ASSERT_EQ(st->state_count, 4);
+  EXPECT_EQ(st->state_units[4], SetOf({1, 3}));
+  EXPECT_EQ(st->init_state, 4);
+  // The notice precedes the status table.
+  EXPECT_EQ(out.str().rfind(ADDED_NOTICE, 0), 0u);
+}
+
+TEST(BuildStates, CompleteEnumerationCountsDown) {
+  auto st = NewState();
+  st->order_option = 2;
+  AddUnitsWithAverageCosts(*st, {1, 1, 1}, {1, 1, 1});
+  std::ostringstream out;
+  BuildStates(*st, out);
+  EXPECT_EQ(States(*st), (std::vector<UnitSet>{SetOf({1, 2, 3}), SetOf({1, 2}), SetOf({1, 3}),
+                                               SetOf({1}), SetOf({2, 3}), SetOf({2}),
+                                               SetOf({3})}));
+  EXPECT_EQ(st->init_state, 1);
+}
+
+TEST(BuildStates, EnumerationOfOneUnitIsOneState) {
+  for (int option : {0, 2, 3, -1}) {
+    auto st = NewState();
+    st->order_option = option;
+    AddUnitsWithAverageCosts(*st, {1}, {1});
+    std::ostringstream out;
+    BuildStates(*st, out);
+    EXPECT_EQ(States(*st), (std::vector<UnitSet>{SetOf({1})})) << option;
+    EXPECT_EQ(st->init_state, 1);
+  }
+}
+
+TEST(BuildStates, EveryUnitOffAddsTheEmptyStateLast) {
+  auto st = NewState();
+  st->order_option = 2;
+  for (int u = 1; u <= MAX_ENUMERATED_UNITS; ++u) AddUnit(*st, {1, 10, 1000, 0, 0, 1, 0, 0, -u});
+  st->init_status[3] = 0;  // a status of 0 is not on
+  std::ostringstream out;
+  BuildStates(*st, out);
+  ASSERT_EQ(st->state_count, MAX_STATES);
+  EXPECT_EQ(st->init_state, 256);
+  EXPECT_EQ(st->state_units[256], 0);
+  EXPECT_EQ(st->state_units[1], SetOf({1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(st->state_units[255], SetOf({8}));
+  EXPECT_EQ(out.str().rfind(ADDED_NOTICE, 0), 0u);
+
+  auto priority = NewState();
+  priority->order_option = PRIORITY_ORDER_OPTION;
+  AddUnitsWithAverageCosts(*priority, {20, 18}, {-1, 0});
+  BuildStates(*priority, out);
+  EXPECT_EQ(priority->state_count, 3);
+  EXPECT_EQ(priority->init_state, 3);
+  EXPECT_EQ(priority->state_units[3], 0);
+}
+
+TEST(InitialUnitSet, OnlyPositiveStatusesAreOn) {
+  UnitInts status{};
+  status[1] = 1;
+  status[2] = 0;
+  status[3] = -2;
+  status[4] = 5;
+  status[5] = 7;  // beyond the unit count
+  EXPECT_EQ(InitialUnitSet(status, 4), SetOf({1, 4}));
+}
+
+TEST(PrintStatusTable, FourUnitsGiveLinesOf23Characters) {
+  auto st = NewState();
+  st->order_option = PRIORITY_ORDER_OPTION;
+  AddUnitsWithAverageCosts(*st, {20, 18, 25, 19}, {1, 1, 1, 1});
+  std::ostringstream out;
+  BuildStates(*st, out);
+  EXPECT_EQ(out.str(),
+            "\n"
+            "UNIT STATUS TABLE USED IN DYNAMIC PROGRAMMING SEARCH\n"
+            "\n"
+            "STATE  UNIT STATUS\n"
+            "        1   2   3   4\n"
+            "-----------------------\n"
+            "   1   OFF ON  OFF OFF \n"
+            "   2   OFF ON  OFF ON  \n"
+            "   3   ON  ON  OFF ON  \n"
+            "   4   ON  ON  ON  ON  \n");
+}
+
+}  // namespace

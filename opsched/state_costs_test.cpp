@@ -1,0 +1,100 @@
+#include "opsched/state_costs.h"
+
+#include <gtest/gtest.h>
+
+#include "opsched/study_fixture.h"
+
+namespace {
+
+// One period of load `load` and the single state `units`; its cost.
+Real CostOf(OpschedState& st, UnitSet units, Real load, Real hours = 1) {
+  st.period_hours = hours;
+  st.period_count = 0;
+  AddPeriod(st, load);
+  st.state_count = 1;
+  st.state_units[1] = units;
+  StateCosts(st, 1);
+  return st.period[1].pcost[1];
+}
+
+TEST(StateCosts, MeritOrderOnHeatRate) {
+  // Unit 2 (heat rate 800) is raised to 8 MW, unit 1 takes the other 2 MW:
+  // 20*4*900/1000 + 10 = 82 and 20*8*800/1000 + 15 = 143.
+  auto st = NewState();
+  AddWorkedUnits(*st);
+  EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 12), 225.0);
+  EXPECT_DOUBLE_EQ(st->unit_mw[1], 4.0);
+  EXPECT_DOUBLE_EQ(st->unit_mw[2], 8.0);
+  EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 12, 2), 450.0);
+  // A single unit takes the whole load: 20*9*900/1000 + 10.
+  EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1}), 9), 172.0);
+}
+
+TEST(StateCosts, FeasibleOnlyStrictlyInsideTheRange) {
+  struct Case {
+    UnitSet units;
+    Real load;
+    bool feasible;
+  };
+  const Case cases[] = {
+      {SetOf({1, 2}), 18, false},   {SetOf({1, 2}), 5, false},  {SetOf({1, 2}), 17.999, true},
+      {SetOf({1, 2}), 5.001, true}, {SetOf({1, 2}), 30, false}, {SetOf({1, 2}), -1, false},
+      {0, 0, false},                {0, 10, false},             {SetOf({2}), 9, false},
+  };
+  for (const Case& c : cases) {
+    auto st = NewState();
+    AddWorkedUnits(*st);
+    Real cost = CostOf(*st, c.units, c.load);
+    if (c.feasible) {
+      EXPECT_LT(cost, HUGE_COST) << "load " << c.load;
+    } else {
+      EXPECT_EQ(cost, HUGE_COST) << "load " << c.load;
+    }
+  }
+}
+
+TEST(StateCosts, OrderUsesHeatRateAloneAndLowerNumberOnTies) {
+  struct Case {
+    UnitFixture one, two;
+    Real expected;  // load 5 MW, no minimums, no no-load costs
+  };
+  const Case cases[] = {
+      // Equal heat rates: unit 1 is raised although its fuel costs more: 30*5*1000/1000.
+      {{0, 10, 1000, 0, 0, 30, 0, 0, 1}, {0, 10, 1000, 0, 0, 20, 0, 0, 1}, 150},
+      // The dearer-fuelled unit 2 has the lower heat rate and goes first: 30*5*900/1000.
+      {{0, 10, 1000, 0, 0, 10, 0, 0, 1}, {0, 10, 900, 0, 0, 30, 0, 0, 1}, 135},
+  };
+  for (const Case& c : cases) {
+    auto st = NewState();
+    AddUnit(*st, c.one);
+    AddUnit(*st, c.two);
+    EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 5), c.expected);
+  }
+}
+
+TEST(StateCosts, FixedOutputUnitIsSetOnceAndTheRestGoesOn) {
+  // Unit 1 runs at 4 MW whatever the load; unit 2 takes 5 of the 9 MW:
+  // 10*4*700/1000 + 10*5*900/1000 = 28 + 45.
+  auto st = NewState();
+  AddUnit(*st, {4, 4, 700, 0, 0, 10, 0, 0, 1});
+  AddUnit(*st, {1, 10, 900, 0, 0, 10, 0, 0, 1});
+  EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 9), 73.0);
+  EXPECT_DOUBLE_EQ(st->unit_mw[2], 5.0);
+}
+
+TEST(StateCosts, EveryStateOfThePeriodIsCosted) {
+  auto st = NewState();
+  AddWorkedUnits(*st);
+  st->period_hours = 1;
+  AddPeriod(*st, 9);
+  st->state_count = 3;
+  st->state_units[1] = SetOf({2});
+  st->state_units[2] = SetOf({1, 2});
+  st->state_units[3] = SetOf({1});
+  StateCosts(*st, 1);
+  EXPECT_EQ(st->period[1].pcost[1], HUGE_COST);
+  EXPECT_DOUBLE_EQ(st->period[1].pcost[2], 173.0);
+  EXPECT_DOUBLE_EQ(st->period[1].pcost[3], 172.0);
+}
+
+}  // namespace
