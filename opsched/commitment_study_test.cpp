@@ -1,0 +1,255 @@
+#include "opsched/commitment_study.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "opsched/commitment_states.h"
+#include "opsched/study_fixture.h"
+
+namespace {
+
+// CheckTransition from state 1 (counters `before`) to state 2 (`units`).
+struct TransitionCase {
+  const char* what;
+  Real period_hours;
+  std::vector<UnitFixture> units;
+  std::vector<int> before;
+  UnitSet after;
+  bool ok;
+  Real start_cost;
+  std::vector<int> counters;  // checked only when ok
+};
+
+TEST(CheckTransition, MinimumTimesAndStartUps) {
+  const UnitFixture up5{0, 10, 1000, 0, 25, 1, 5, 0, 0};
+  const UnitFixture up4{0, 10, 1000, 0, 25, 1, 4, 0, 0};
+  const UnitFixture down2{0, 10, 1000, 0, 25, 1, 0, 2, 0};
+  const UnitFixture free20{0, 10, 1000, 0, 20, 1, 0, 0, 0};
+  const UnitFixture free30{0, 10, 1000, 0, 30, 1, 0, 0, 0};
+  const UnitFixture up1{0, 10, 1000, 0, 40, 1, 1, 0, 0};
+  const TransitionCase cases[] = {
+      {"on 2 periods of 1 h, up 5: no shut-down", 1, {up5}, {2}, 0, false, 0, {}},
+      {"on 4 periods of 1 h, up 5: no shut-down", 1, {up5}, {4}, 0, false, 0, {}},
+      {"on 5 periods of 1 h, up 5: shut-down", 1, {up5}, {5}, 0, true, 0, {-1}},
+      {"on 2 periods of 2 h, up 4: shut-down", 2, {up4}, {2}, 0, true, 0, {-1}},
+      {"on 1 period of 2 h, up 4: no shut-down", 2, {up4}, {1}, 0, false, 0, {}},
+      {"up time does not hold a unit that stays on", 1, {up5}, {2}, SetOf({1}), true, 0, {3}},
+      {"off 1 period of 1 h, down 2: no start", 1, {down2}, {-1}, SetOf({1}), false, 0, {}},
+      {"off 2 periods of 1 h, down 2: start", 1, {down2}, {-2}, SetOf({1}), true, 25, {1}},
+      {"down time does not hold a unit that stays off", 1, {down2}, {-1}, 0, true, 0, {-2}},
+      {"two start-ups add both costs, a shut-down adds none",
+       1, {free20, free30, free20}, {-3, -1, 4}, SetOf({1, 2}), true, 50, {1, 1, -1}},
+      {"a failing unit refuses the whole change",
+       1, {free20, up5}, {-3, 2}, SetOf({1}), false, 0, {}},
+      {"status 0 counts as on: staying on costs no start-up", 1, {up1}, {0}, SetOf({1}), true, 0,
+       {1}},
+      {"status 0 counts as on 0 periods: up 1 holds it", 1, {up1}, {0}, 0, false, 0, {}},
+      {"status 0 with no up time may go off", 1, {free20}, {0}, 0, true, 0, {-1}},
+  };
+  for (const TransitionCase& c : cases) {
+    auto st = NewState();
+    st->period_hours = c.period_hours;
+    for (const UnitFixture& f : c.units) AddUnit(*st, f);
+    st->state_count = 2;
+    st->state_units[2] = c.after;
+    for (std::size_t u = 0; u < c.before.size(); ++u) st->prev_updown[1][u + 1] = c.before[u];
+    CheckTransition(*st, 1, 2);
+    EXPECT_EQ(st->trial_ok, c.ok) << c.what;
+    if (!c.ok) continue;
+    EXPECT_DOUBLE_EQ(st->trial_start_cost, c.start_cost) << c.what;
+    std::vector<int> got(st->trial_updown.begin() + 1,
+                         st->trial_updown.begin() + 1 + st->unit_count);
+    EXPECT_EQ(got, c.counters) << c.what;
+  }
+}
+
+TEST(SelectSearchStates, CheapestFirstUpToTheLimitAndNeverHuge) {
+  auto st = NewState();
+  st->state_count = 5;
+  StateReals costs{};
+  costs[1] = 40;
+  costs[2] = HUGE_COST;
+  costs[3] = 10;
+  costs[4] = 40;
+  costs[5] = 20;
+  struct Case {
+    int limit;
+    std::vector<int> list;
+  };
+  const Case cases[] = {{5, {3, 5, 4, 1}}, {2, {3, 5}}, {1, {3}}, {0, {}}, {-3, {}}};
+  for (const Case& c : cases) {
+    StateInts list{};
+    int count = -1;
+    SelectSearchStates(*st, list, costs, count, c.limit);
+    EXPECT_EQ(std::vector<int>(list.begin() + 1, list.begin() + 1 + count), c.list) << c.limit;
+  }
+}
+
+// The hand-worked two-unit study (priority order, constraints off, 1 h).
+std::unique_ptr<OpschedState> WorkedStudy(std::initializer_list<Real> loads, int search_n,
+                                          int search_x) {
+  auto st = NewState();
+  AddWorkedUnits(*st);
+  st->order_option = PRIORITY_ORDER_OPTION;
+  st->period_hours = 1;
+  for (Real load : loads) AddPeriod(*st, load);
+  st->search_n = search_n;
+  st->search_x = search_x;
+  return st;
+}
+
+// Start of every period table of the two-unit study.
+std::string PeriodHeading(const std::string& title) {
+  return "\n" + title + "\n" +
+         "STATE  UNIT STATUS  PCOST  PATH    FCOST\n"
+         "        1   2     R/HR            R\n"
+         "--------------------------------------\n";
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(CommitmentStudy, WorkedStudyCostsAndPaths) {
+  auto st = WorkedStudy({9, 15}, 3, 3);
+  std::ostringstream out;
+  CommitmentStudy(*st, out);
+  const PeriodRecord& p1 = st->period[1];
+  const PeriodRecord& p2 = st->period[2];
+  EXPECT_DOUBLE_EQ(p1.fcost[3], 172.0);  // stays in {1}
+  EXPECT_EQ(p1.path[3], 3);
+  EXPECT_DOUBLE_EQ(p1.fcost[2], 203.0);  // 0 + 30 + 173
+  EXPECT_EQ(p1.fcost[1], HUGE_COST);
+  EXPECT_DOUBLE_EQ(p2.fcost[2], 481.0);  // 172 + 30 + 279 beats 203 + 0 + 279
+  EXPECT_EQ(p2.path[2], 3);
+  EXPECT_EQ(st->updown[2][1], 3);
+  EXPECT_EQ(st->updown[2][2], 1);
+  EXPECT_NE(out.str().find("TOTAL COST = 481.00 R\n"), std::string::npos);
+}
+
+TEST(CommitmentStudy, SearchLimits) {
+  {
+    // One path and one state: period 1 reaches only {1}, the cheapest.
+    auto st = WorkedStudy({9, 15}, 1, 1);
+    std::ostringstream out;
+    CommitmentStudy(*st, out);
+    EXPECT_DOUBLE_EQ(st->period[1].fcost[3], 172.0);
+    EXPECT_EQ(st->period[1].fcost[2], HUGE_COST);
+    EXPECT_DOUBLE_EQ(st->period[2].fcost[2], 481.0);
+    EXPECT_EQ(st->prev_count, 1);
+  }
+  {
+    // Limits above the state count are lowered to it; only the two states
+    // reached in period 1 are extended in period 2.
+    auto st = WorkedStudy({9, 15}, 50, 50);
+    std::ostringstream out;
+    CommitmentStudy(*st, out);
+    EXPECT_EQ(st->search_n, 3);
+    EXPECT_EQ(st->search_x, 3);
+    EXPECT_EQ(st->prev_count, 2);
+    EXPECT_EQ(st->prev_list[1], 3);
+    EXPECT_EQ(st->prev_list[2], 2);
+    EXPECT_DOUBLE_EQ(st->period[2].fcost[2], 481.0);
+  }
+  {
+    // The single cheapest state of period 1 ({1,2} at 16*9.8 + 29 = 185.8,
+    // against 18*9.8 + 10 = 186.4 for {1}) needs unit 2 started, which its
+    // down time forbids.
+    auto st = WorkedStudy({9.8}, 1, 1);
+    st->min_down[2] = 2;
+    std::ostringstream out;
+    CommitmentStudy(*st, out);
+    EXPECT_TRUE(EndsWith(out.str(), PeriodHeading("PERIOD 1   SYSTEM LOAD = 9.800 MW") +
+                                        "THERE IS NO SOLUTION\n"));
+    auto wider = WorkedStudy({9.8}, 1, 2);
+    wider->min_down[2] = 2;
+    std::ostringstream wider_out;
+    CommitmentStudy(*wider, wider_out);
+    EXPECT_NE(wider_out.str().find("TOTAL COST = 186.40 R\n"), std::string::npos);
+  }
+}
+
+TEST(CommitmentStudy, PeriodWithoutSearchStatesHasNoSolution) {
+  struct Case {
+    std::initializer_list<Real> loads;
+    int search_n, search_x;
+    const char* last_title;
+  };
+  const Case cases[] = {
+      {{9, 15}, 3, 0, "PERIOD 1   SYSTEM LOAD = 9.000 MW"},
+      {{9, 15}, -2, -2, "PERIOD 1   SYSTEM LOAD = 9.000 MW"},
+      {{9, 15}, 0, 3, "PERIOD 2   SYSTEM LOAD = 15.000 MW"},  // period 1 ignores N
+      {{9, 15, 30}, 3, 3, "PERIOD 3   SYSTEM LOAD = 30.000 MW"},
+  };
+  for (const Case& c : cases) {
+    auto st = WorkedStudy(c.loads, c.search_n, c.search_x);
+    std::ostringstream out;
+    CommitmentStudy(*st, out);
+    std::string text = out.str();
+    EXPECT_TRUE(EndsWith(text, PeriodHeading(c.last_title) + "THERE IS NO SOLUTION\n"))
+        << c.last_title << "\n" << text;
+    EXPECT_EQ(text.find("OPTIMUM"), std::string::npos);
+  }
+}
+
+TEST(CommitmentStudy, MinimumUpTimeHoldsTheDearUnitOn) {
+  // Unit 1 carries a no-load cost of 100 and is on for 2 periods with an up
+  // time of 5 h: it may leave only in period 4. Loads of 50 MW cost 150 with
+  // unit 1 on (equal heat rates load unit 1 first) and 50 with unit 2 alone.
+  auto st = NewState();
+  AddUnit(*st, {0, 100, 1000, 100, 0, 1, 5, 0, 2});
+  AddUnit(*st, {0, 100, 1000, 0, 0, 1, 0, 0, 5});
+  st->order_option = 2;
+  st->period_hours = 1;
+  for (int t = 1; t <= 5; ++t) AddPeriod(*st, 50);
+  st->search_n = 3;
+  st->search_x = 3;
+  std::ostringstream out;
+  CommitmentStudy(*st, out);
+  // States: 1 = {1,2}, 2 = {1}, 3 = {2}. Walk back from the cheapest end.
+  EXPECT_DOUBLE_EQ(st->period[5].fcost[3], 550.0);
+  int b = 3;
+  std::vector<bool> unit1_on(6);
+  for (int t = 5; t >= 1; --t) {
+    unit1_on[t] = InSet(st->state_units[b], 1);
+    b = st->period[t].path[b];
+  }
+  EXPECT_EQ(unit1_on, (std::vector<bool>{false, true, true, true, false, false}));
+  EXPECT_EQ(b, st->init_state);
+}
+
+TEST(CommitmentStudy, ZeroPeriodsCostNothing) {
+  auto st = WorkedStudy({}, 3, 3);
+  std::ostringstream out;
+  CommitmentStudy(*st, out);
+  EXPECT_TRUE(EndsWith(out.str(),
+                       "\nOPTIMUM COMMITMENT SCHEDULE \n\nTOTAL COST = 0.00 R\n\n"
+                       "PERIOD STATE    UNIT STATUS  PCOST     LOAD\n"
+                       "               1   2       R/HR      MW\n"
+                       "------------------------------------------\n"))
+      << out.str();
+}
+
+TEST(CommitmentStudy, InitialStatusZeroHidesTheInitialLine) {
+  auto st = WorkedStudy({9}, 3, 3);
+  st->init_status[1] = 0;
+  std::ostringstream out;
+  CommitmentStudy(*st, out);
+  // The initial state is then the empty set, added as state 3.
+  EXPECT_NE(out.str().find(" INITIAL CONDITIONS \n"
+                           "STATE  UNIT STATUS  PCOST  PATH    FCOST\n"
+                           "        1   2     R/HR            R\n"
+                           "--------------------------------------\n"
+                           "\nPERIOD 1"),
+            std::string::npos)
+      << out.str();
+  // Unit 1 counts as on in the search: {1,2} costs unit 2's start-up alone,
+  // 0 + 30 + 173, and unit 1's counter goes on from 0 to 1.
+  EXPECT_DOUBLE_EQ(st->period[1].fcost[2], 203.0);
+  EXPECT_EQ(st->updown[2][1], 1);
+}
+
+}  // namespace
