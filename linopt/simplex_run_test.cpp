@@ -1,0 +1,123 @@
+#include "linopt/simplex_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "linopt/dual_simplex.h"
+
+namespace {
+
+TEST(SimplexRun, StartWithinEveryBoundEndsInTheFirstIterationWithoutPivot) {
+  LpProblem lp;
+  lp.var_count = 2;
+  lp.constraint_count = 1;
+  lp.cost[1] = 1, lp.cost[2] = -1;
+  lp.obj_const = 0.5;
+  lp.x_max[1] = 2, lp.x_max[2] = 3;
+  lp.tableau[1][1] = 1, lp.tableau[1][2] = 1;
+  lp.con_type[1] = '<';
+  lp.rhs[1] = 10;
+  lp.diag_output = true;
+  SetupStartingBasis(lp);
+  std::ostringstream out;
+  RunSimplex(lp, out);
+  // x1 = 0, x2 = 3: cost -3 + 0.5, the constant included from the start.
+  EXPECT_EQ(out.str(),
+            "\n    ITER = 0  COST = -2.5000000000E+00\n"
+            "\n    ITER = 1  COST = -2.5000000000E+00\n");
+  EXPECT_TRUE(lp.pivot_found);
+  EXPECT_EQ(lp.leave_var, 0);
+  EXPECT_EQ(lp.iteration, 1);
+  EXPECT_EQ(lp.x_val[3], 7);
+}
+
+// min x1 + x2, x1 + 2 x2 > 4, 3 x1 + x2 > 6, both in [0, 10]; worked by hand.
+// The violation lines name the row of the basic column (the logical of row 1
+// is column 3).
+TEST(SimplexRun, ViolationLinesWithDiagnosticOutputOnly) {
+  for (bool diag : {true, false}) {
+    LpProblem lp;
+    lp.var_count = 2;
+    lp.constraint_count = 2;
+    lp.cost[1] = 1, lp.cost[2] = 1;
+    lp.x_max[1] = 10, lp.x_max[2] = 10;
+    lp.tableau[1][1] = 1, lp.tableau[1][2] = 2, lp.rhs[1] = 4;
+    lp.tableau[2][1] = 3, lp.tableau[2][2] = 1, lp.rhs[2] = 6;
+    lp.con_type[1] = '>', lp.con_type[2] = '>';
+    lp.diag_output = diag;
+    SetupStartingBasis(lp);
+    std::ostringstream out;
+    RunSimplex(lp, out);
+    const std::string violations0 =
+        " constraint 1 violation =  4.0000000000E+00\n"
+        " constraint 2 violation =  6.0000000000E+00\n";
+    const std::string violations1 = " constraint 1 violation =  2.0000000000E+00\n";
+    EXPECT_EQ(out.str(), "\n    ITER = 0  COST =  0.0000000000E+00\n" +
+                             (diag ? violations0 : "") +
+                             " pivot row =    2   pivot col =    1\n"
+                             "\n    ITER = 1  COST =  2.0000000000E+00\n" +
+                             (diag ? violations1 : "") +
+                             " pivot row =    1   pivot col =    2\n"
+                             "\n    ITER = 2  COST =  2.8000000000E+00\n"
+                             "\n    ITER = 3  COST =  2.8000000000E+00\n")
+        << "diagnostic output " << diag;
+    EXPECT_DOUBLE_EQ(lp.x_val[1], 1.6);
+    EXPECT_DOUBLE_EQ(lp.x_val[2], 1.2);
+  }
+}
+
+TEST(SimplexRun, NoConstraintsPutsEveryVariableOnItsFavouredBound) {
+  LpProblem lp;
+  lp.var_count = 3;
+  lp.cost[1] = 2, lp.cost[2] = -3, lp.cost[3] = 0;
+  lp.x_min[1] = 1, lp.x_max[1] = 5;
+  lp.x_min[2] = -1, lp.x_max[2] = 4;
+  lp.x_min[3] = -7, lp.x_max[3] = 7;
+  SetupStartingBasis(lp);
+  std::ostringstream out;
+  RunSimplex(lp, out);
+  EXPECT_EQ(out.str(),
+            "\n    ITER = 0  COST = -1.0000000000E+01\n"
+            "\n    ITER = 1  COST = -1.0000000000E+01\n");
+  EXPECT_EQ(lp.x_val[1], 1);
+  EXPECT_EQ(lp.x_val[2], 4);
+  EXPECT_EQ(lp.x_val[3], -7);
+  EXPECT_TRUE(lp.pivot_found);
+}
+
+// min sum j x_j, x_j in [0, 1], x_1 + ... + x_45 > 44.5. Each iteration t
+// brings x_t in with ratio 1 and puts x_{t-1} on its upper bound, so the
+// optimum needs 45 pivots; after the 40th x_40 = 44.5 - 39 = 5.5 still lies
+// above its bound and the cost is 1 + ... + 39 + 40 * 5.5 = 1000.
+TEST(SimplexRun, IterationLimitEndsTheRunWithoutRemark) {
+  LpProblem lp;
+  lp.var_count = 45;
+  lp.constraint_count = 1;
+  for (int j = 1; j <= 45; ++j) {
+    lp.cost[j] = j;
+    lp.x_max[j] = 1;
+    lp.tableau[1][j] = 1;
+  }
+  lp.con_type[1] = '>';
+  lp.rhs[1] = 44.5;
+  SetupStartingBasis(lp);
+  std::ostringstream out;
+  RunSimplex(lp, out);
+  EXPECT_EQ(lp.iteration, LP_ITERATION_LIMIT);
+  EXPECT_TRUE(lp.pivot_found);
+  EXPECT_EQ(lp.basic_row[40], 1);
+  EXPECT_EQ(lp.x_val[40], 5.5);
+  EXPECT_EQ(lp.x_val[39], 1);
+  EXPECT_EQ(lp.x_val[41], 0);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("\n    ITER = 1  COST =  4.4500000000E+01\n"), std::string::npos);
+  const std::string ending =
+      " pivot row =    1   pivot col =   40\n"
+      "\n    ITER = 40  COST =  1.0000000000E+03\n";
+  ASSERT_GE(text.size(), ending.size());
+  EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+}  // namespace
