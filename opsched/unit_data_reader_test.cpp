@@ -1,0 +1,209 @@
+#include "opsched/unit_data_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/console.h"
+#include "opsched/study_fixture.h"
+#include "opsched/unit_data_report.h"
+
+namespace {
+
+// Writes `text` to a file of the test's own and reads it.
+struct ReadResult {
+  std::unique_ptr<OpschedState> st;
+  std::string console;
+};
+
+ReadResult ReadText(const std::string& text) {
+  std::string path = ::testing::TempDir() + "opsched_reader_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+  }
+  ReadResult r{NewState(), {}};
+  r.st->input_file_name = path;
+  std::ostringstream screen;
+  Console console(screen, false);
+  ReadUnitData(*r.st, console);
+  std::filesystem::remove(path);
+  r.console = screen.str();
+  return r;
+}
+
+const std::string UNIT_ONE =
+    "UNIT 1\n"
+    "2 10 900\n"
+    "10 20 20\n"
+    "0 0 1\n";
+const std::string UNIT_TWO =
+    "UNIT 2\n"
+    "3 8 800\n"
+    "15 30 20\n"
+    "0 0 -1\n";
+
+TEST(ReadUnitData, TwoUnitsAndLoadsOnOneLine) {
+  ReadResult r = ReadText("FIRST TITLE\nSECOND TITLE\n2\n" + UNIT_ONE + UNIT_TWO +
+                          "3 1\n150 250 180\n");
+  const OpschedState& st = *r.st;
+  EXPECT_FALSE(st.io.io_failed);
+  EXPECT_EQ(r.console, "\n");
+  EXPECT_EQ(st.title1, "FIRST TITLE");
+  EXPECT_EQ(st.title2, "SECOND TITLE");
+  ASSERT_EQ(st.unit_count, 2);
+  EXPECT_EQ(st.period_count, 3);
+  EXPECT_EQ(st.period_hours, 1.0);
+  EXPECT_EQ(st.period[1].load, 150.0);
+  EXPECT_EQ(st.period[2].load, 250.0);
+  EXPECT_EQ(st.period[3].load, 180.0);
+  EXPECT_EQ(st.min_mw[2], 3.0);
+  EXPECT_EQ(st.max_mw[2], 8.0);
+  EXPECT_EQ(st.inc_hr[2], 800.0);
+  EXPECT_EQ(st.no_load_cost[2], 15.0);
+  EXPECT_EQ(st.start_cost[2], 30.0);
+  EXPECT_EQ(st.fuel_cost[2], 20.0);
+  EXPECT_EQ(st.init_status[1], 1);
+  EXPECT_EQ(st.init_status[2], -1);
+  // Line 12 is the period line; the loads are counted 13, 14, 15.
+  EXPECT_EQ(st.file_line, 15);
+}
+
+TEST(ReadUnitData, LoadsAreCountedOneByOne) {
+  ReadResult r = ReadText("T1\nT2\n2\n" + UNIT_ONE + UNIT_TWO + "3 1\n150 250 x\n");
+  EXPECT_TRUE(r.st->io.io_failed);
+  EXPECT_EQ(r.console, "\n\aError in numeric format\n error on line 15 of input file \n");
+  EXPECT_EQ(r.st->period[2].load, 250.0);
+}
+
+TEST(ReadUnitData, LongTitleKeepsEightyCharacters) {
+  std::string long_title(80, 'A');
+  ReadResult r = ReadText(long_title + "BEYOND 80\nSECOND\n1\n" + UNIT_ONE + "1 2\n50\n");
+  EXPECT_FALSE(r.st->io.io_failed);
+  EXPECT_EQ(r.st->title1, long_title);
+  EXPECT_EQ(r.st->title2, "SECOND");
+  EXPECT_EQ(r.st->period_hours, 2.0);
+}
+
+TEST(ReadUnitData, CaptionLineIsNeverInterpreted) {
+  ReadResult r = ReadText("T1\nT2\n1\n99 98 97 x\n2 10 900\n10 20 20\n0 0 1\n1 1\n5\n");
+  EXPECT_FALSE(r.st->io.io_failed);
+  EXPECT_EQ(r.st->min_mw[1], 2.0);
+  EXPECT_EQ(r.st->period[1].load, 5.0);
+}
+
+TEST(ReadUnitData, ShortDataLineShiftsLaterItems) {
+  // inc_hr comes from the next line, whose rest is skipped; the cost line
+  // then reads the status line, and the status line reads the caption of
+  // unit 2, which fails while the counter says line 7.
+  ReadResult r = ReadText("T1\nT2\n2\nUNIT 1\n2 10\n900 5 5\n0 0 1\n" + UNIT_TWO);
+  const OpschedState& st = *r.st;
+  EXPECT_EQ(st.inc_hr[1], 900.0);
+  EXPECT_EQ(st.no_load_cost[1], 0.0);
+  EXPECT_EQ(st.start_cost[1], 0.0);
+  EXPECT_EQ(st.fuel_cost[1], 1.0);
+  EXPECT_EQ(r.console, "\n\aError in numeric format\n error on line 7 of input file \n");
+}
+
+TEST(ReadUnitData, FileFailuresNameTheirLine) {
+  struct Case {
+    const char* text;  // nullptr: no file
+    const char* console;
+  };
+  const Case cases[] = {
+      {nullptr, "\aFile does not exist\n error on line 0 of input file \n"},
+      {"T1\nT2\nX\n", "\n\aError in numeric format\n error on line 3 of input file \n"},
+      {"", "\n\aDisk read error \n error on line 1 of input file \n"},
+      {"T1\nT2\n1\nUNIT 1\n2 10 900\n", "\n\aDisk read error \n error on line 6 of input file \n"},
+      {"T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 20\n0 0 1\n2 1\n50\n",
+       "\n\aDisk read error \n error on line 10 of input file \n"},
+  };
+  for (const Case& c : cases) {
+    ReadResult r{NewState(), {}};
+    if (c.text) {
+      r = ReadText(c.text);
+    } else {
+      r.st->input_file_name = ::testing::TempDir() + "opsched_no_such_file.dat";
+      std::ostringstream screen;
+      Console console(screen, false);
+      ReadUnitData(*r.st, console);
+      r.console = screen.str();
+    }
+    EXPECT_TRUE(r.st->io.io_failed) << c.console;
+    EXPECT_EQ(r.console, c.console);
+  }
+}
+
+TEST(ReadUnitData, CountsBeyondTheTablesAreRefused) {
+  struct Case {
+    std::string text;
+    int line;
+  };
+  const std::string units = "T1\nT2\n1\n" + UNIT_ONE;
+  const Case cases[] = {
+      {"T1\nT2\n11\n", 3}, {"T1\nT2\n0\n", 3},   {"T1\nT2\n-1\n", 3},
+      {units + "9 1\n", 8}, {units + "-1 1\n", 8},
+  };
+  for (const Case& c : cases) {
+    ReadResult r = ReadText(c.text);
+    EXPECT_TRUE(r.st->io.io_failed) << c.text;
+    std::string limit = c.line == 3 ? "The number of units must be from 1 to 10"
+                                    : "The number of periods must be from 0 to 8";
+    EXPECT_EQ(r.console, "\n\a" + limit + "\n error on line " + std::to_string(c.line) +
+                             " of input file \n");
+  }
+  for (const char* text : {"T1\nT2\n10\n", "T1\nT2\n1\nU\n2 10 900\n10 20 20\n0 0 1\n8 1\n"}) {
+    ReadResult r = ReadText(text);
+    // Within the limits: the reading goes on (and here runs out of file).
+    EXPECT_EQ(r.console.find("must be"), std::string::npos) << text;
+  }
+  ReadResult none = ReadText(units + "0 1\n");
+  EXPECT_FALSE(none.st->io.io_failed);
+  EXPECT_EQ(none.st->period_count, 0);
+}
+
+TEST(PrintUnitData, ReportShowsFractionsAndOptionsAsTyped) {
+  ReadResult r = ReadText("T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 1.25\n3 2 -4\n1 2.5\n7.5\n");
+  OpschedState& st = *r.st;
+  ASSERT_FALSE(st.io.io_failed);
+  st.input_file_name = "short.dat";
+  st.order_option = 0;
+  st.search_n = 50;
+  st.search_x = -2;
+  st.updown_answer = 'Y';
+  std::ostringstream out;
+  PrintUnitData(st, out);
+  EXPECT_EQ(out.str(),
+            "\n"
+            " DATA FILE : short.dat\n"
+            "\n"
+            "T1\n"
+            "T2\n"
+            "\n"
+            "UNIT DATA\n"
+            "\n"
+            "UNIT  MIN  MAX   INC   NO LOAD START  FUEL  MIN UP  MIN DOWN  INIT\n"
+            "      MW   MW     HR    COST    COST  COST  PERIODS PERIODS   STATUS\n"
+            "   1    2   10    900     10      20 1.3      3       2        -4\n"
+            "\n"
+            "LOAD DATA DURING PERIODS OF 2.500 HOURS\n"
+            "\n"
+            "PERIOD    LOAD\n"
+            "           MW\n"
+            "   1       7.500\n"
+            "\n"
+            " COMPLETE ENUMERATION \n"
+            "\n"
+            "NUMBER OF SEARCH STATES PREVIOUS PERIOD =   50\n"
+            "\n"
+            "NUMBER OF SEARCH STATES PRESENT PERIOD =   -2\n"
+            "\n"
+            " MIN UP/DOWN CONSTRAINTS ARE INCLUDED\n"
+            "\n");
+}
+
+}  // namespace
