@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/console.h"
+#include "linopt/dual_simplex.h"
+#include "linopt/problem_reader.h"
+#include "linopt/simplex_run.h"
+
+namespace {
+
+// reference/optima.txt holds the optima of the reference problems as found by
+// an independent solver (reference/generate_optima.py regenerates them).
+TEST(ReferenceOptima, SameObjectiveOrInfeasible) {
+  const std::string folder = std::string(SOURCE_DIR) + "/reference/";
+  std::ifstream table(folder + "optima.txt");
+  ASSERT_TRUE(table) << "no reference table in " << folder;
+  std::string line;
+  bool any = false;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string name, outcome;
+    fields >> name >> outcome;
+    if (name.empty()) continue;
+    any = true;
+    SCOPED_TRACE(name);
+
+    LpProblem lp;
+    std::ostringstream screen;
+    Console console(screen, false);
+    lp.input_file_name = folder + name;
+    ReadProblemFile(lp, console);
+    ASSERT_FALSE(lp.io.io_failed) << screen.str();
+    SetupStartingBasis(lp);
+    std::ostringstream progress;
+    RunSimplex(lp, progress);
+
+    if (outcome == "infeasible") {
+      EXPECT_FALSE(lp.pivot_found) << "iterations " << lp.iteration;
+      continue;
+    }
+    ASSERT_EQ(outcome, "optimal");
+    Real expected = 0;
+    fields >> expected;
+    ASSERT_TRUE(lp.pivot_found) << "reported infeasible after " << lp.iteration;
+    EXPECT_EQ(lp.leave_var, 0) << "stopped outside the bounds after " << lp.iteration;
+    const Real value = ObjectiveValue(lp);
+    EXPECT_LE(std::fabs(value - expected), 1e-6 * std::max<Real>(1, std::fabs(expected)))
+        << "objective " << value << " expected " << expected;
+  }
+  EXPECT_TRUE(any);
+}
+
+}  // namespace
