@@ -1,0 +1,63 @@
+#include "opsched/run_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "opsched/study_fixture.h"
+
+namespace {
+
+std::string WriteStudyFile() {
+  std::string path = ::testing::TempDir() + "opsched_dialog.dat";
+  std::ofstream(path) << "T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 20\n4 3 1\n1 1\n5\n";
+  return path;
+}
+
+TEST(GetInput, AnswersSetTheOptions) {
+  struct Case {
+    std::string printer, option, search_n, search_x, updown;
+    bool to_printer;
+    int order_option, n, x, min_up, min_down;
+  };
+  const Case cases[] = {
+      {"YES", "1", "3", "2", "Y", true, 1, 3, 2, 4, 3},
+      {"no", "2", " 7", "x", "yes", false, 2, 7, 0, 4, 3},
+      {"", "-1", "32768", "1", "N", false, -1, 0, 1, 0, 0},
+      {"y", "abc", "5", "5", "", true, 0, 5, 5, 0, 0},
+  };
+  std::string path = WriteStudyFile();
+  for (const Case& c : cases) {
+    auto st = NewState();
+    std::istringstream typed(c.printer + "\n" + path + "\n" + c.option + "\n" + c.search_n +
+                             "\n" + c.search_x + "\n" + c.updown + "\n");
+    Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+    std::ostringstream screen;
+    Console console(screen, false);
+    EXPECT_TRUE(GetInput(*st, console, keyboard));
+    EXPECT_EQ(st->to_printer, c.to_printer) << c.printer;
+    EXPECT_EQ(st->order_option, c.order_option) << c.option;
+    EXPECT_EQ(st->search_n, c.n) << c.search_n;
+    EXPECT_EQ(st->search_x, c.x) << c.search_x;
+    EXPECT_EQ(st->min_up[1], c.min_up) << c.updown;
+    EXPECT_EQ(st->min_down[1], c.min_down) << c.updown;
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(GetInput, FileNameIsCutTo25Characters) {
+  auto st = NewState();
+  std::istringstream typed("n\nabcdefghijklmnopqrstuvwxyz0123\n");
+  Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+  std::ostringstream screen;
+  Console console(screen, false);
+  EXPECT_FALSE(GetInput(*st, console, keyboard));
+  EXPECT_EQ(st->input_file_name, "abcdefghijklmnopqrstuvwxy");
+}
+
+}  // namespace
