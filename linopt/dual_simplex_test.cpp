@@ -116,6 +116,8 @@ struct RatioCase {
   int expected_column;
 };
 
+void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
+
 class RatioTestCases : public ::testing::TestWithParam<RatioCase> {};
 
 TEST_P(RatioTestCases, EnteringColumn) {

@@ -120,6 +120,8 @@ struct FailureCase {
   const char* console;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class ProblemReaderFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ProblemReaderFailure, ReportsTheRecord) {

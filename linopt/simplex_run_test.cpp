@@ -5,7 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "common/console.h"
 #include "linopt/dual_simplex.h"
+#include "linopt/lp_solution_report.h"
 
 namespace {
 
@@ -99,9 +101,11 @@ TEST(SimplexRun, IterationLimitEndsTheRunWithoutRemark) {
     lp.cost[j] = j;
     lp.x_max[j] = 1;
     lp.tableau[1][j] = 1;
+    lp.orig_a[1][j] = 1;
   }
   lp.con_type[1] = '>';
   lp.rhs[1] = 44.5;
+  lp.orig_rhs[1] = 44.5;
   SetupStartingBasis(lp);
   std::ostringstream out;
   RunSimplex(lp, out);
@@ -118,6 +122,17 @@ TEST(SimplexRun, IterationLimitEndsTheRunWithoutRemark) {
       "\n    ITER = 40  COST =  1.0000000000E+03\n";
   ASSERT_GE(text.size(), ending.size());
   EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+
+  // The report of the point reached follows at once, with no remark.
+  std::ostringstream screen;
+  Console console(screen, false);
+  ReportOutcome(lp, console, out);
+  EXPECT_EQ(screen.str(), "");
+  const std::string report = out.str().substr(text.size());
+  EXPECT_EQ(report.rfind("\n SOLUTION \n", 0), 0u);
+  EXPECT_NE(report.find("\n40       0.0000       5.5000       1.0000\n"), std::string::npos);
+  EXPECT_NE(report.find("\n 1           44.5000  >      44.5000     BINDING\n"),
+            std::string::npos);
 }
 
 }  // namespace
