@@ -130,6 +130,20 @@ TEST(CommitmentStudy, WorkedStudyCostsAndPaths) {
   EXPECT_NE(out.str().find("TOTAL COST = 481.00 R\n"), std::string::npos);
 }
 
+TEST(CommitmentStudy, EqualCostPathsKeepTheOneExaminedLast) {
+  // At 9.5 MW both {1} and {1,2} cost 181. Into {1,2} in period 2 the paths
+  // from {1} (181 + 30 + 279) and from {1,2} (181 + 30 + 279) tie; {1,2} is
+  // the dearer previous state, so it is examined last and kept.
+  auto st = WorkedStudy({9.5, 15}, 3, 3);
+  std::ostringstream out;
+  CommitmentStudy(*st, out);
+  EXPECT_DOUBLE_EQ(st->period[1].fcost[3], 181.0);
+  EXPECT_DOUBLE_EQ(st->period[1].fcost[2], 211.0);
+  EXPECT_DOUBLE_EQ(st->period[2].fcost[2], 490.0);
+  EXPECT_EQ(st->period[2].path[2], 2);
+  EXPECT_EQ(st->updown[2][2], 2);
+}
+
 TEST(CommitmentStudy, SearchLimits) {
   {
     // One path and one state: period 1 reaches only {1}, the cheapest.
