@@ -1,6 +1,7 @@
 #include "linopt/problem_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,7 @@
 namespace {
 
 std::string WriteFixture(const std::string& name, const std::string& text) {
-  const auto path = std::filesystem::temp_directory_path() / ("linopt_reader_" + name);
+  const auto path = std::filesystem::temp_directory_path() / ("linopt_reader_" + std::to_string(getpid()) + "_" + name);
   std::ofstream(path, std::ios::binary) << text;
   return path.string();
 }
@@ -28,6 +29,7 @@ Read ReadText(const std::string& name, const std::string& text) {
   Console console(screen, false);
   result.lp.input_file_name = WriteFixture(name, text);
   ReadProblemFile(result.lp, console);
+  std::filesystem::remove(result.lp.input_file_name);
   result.console_text = screen.str();
   return result;
 }
@@ -102,6 +104,7 @@ TEST(ProblemReader, ClearsTablesLeftFromBefore) {
   Console console(screen, false);
   lp.input_file_name = WriteFixture("small.dat", "t\nt\n1 1\n1\n0\n1 > 1\n1 0 1 x\n");
   ReadProblemFile(lp, console);
+  std::filesystem::remove(lp.input_file_name);
   ASSERT_FALSE(lp.io.io_failed) << screen.str();
   EXPECT_EQ(lp.x_max[4], 0);
   EXPECT_EQ(lp.cost[4], 0);
