@@ -28,6 +28,7 @@ function(_module_unit_tests name tests libs)
     target_compile_definitions(${name}_tests PRIVATE
       SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     gtest_discover_tests(${name}_tests
+      TEST_PREFIX "${name}."
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60)
   endif()
