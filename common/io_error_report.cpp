@@ -84,5 +84,7 @@ void IoRefusalReport(IoStatus& io, int line, Console& console, std::string_view 
   io.pending = 0;
   io.io_code = IO_DATA_REFUSED;
   io.io_failed = true;
+  console.MoveTo(ERROR_ROW, 1);
+  console.ClearToEndOfRow();
   WriteFailure(line, console, problem);
 }

@@ -5,7 +5,6 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/text_reader.h"
-#include "linopt/data_refusal.h"
 #include "linopt/problem_echo.h"
 
 namespace {
@@ -44,16 +43,16 @@ bool ReadCounts(LpProblem& lp, TextReader& file, Console& console) {
   const int n = lp.var_count;
   const int m = lp.constraint_count;
   if (n < 0 || m < 0) {
-    RefuseData(lp.io, lp.file_line, "Negative number of variables or constraints", console);
+    IoRefusalReport(lp.io, lp.file_line, console, "Negative number of variables or constraints");
     return false;
   }
   if (m > MAX_ROWS) {
-    RefuseData(lp.io, lp.file_line, "Too many constraints: at most 20", console);
+    IoRefusalReport(lp.io, lp.file_line, console, "Too many constraints: at most 20");
     return false;
   }
   if (n + m > MAX_COLUMNS) {
-    RefuseData(lp.io, lp.file_line,
-               "Too many variables and constraints: at most 50 together", console);
+    IoRefusalReport(lp.io, lp.file_line, console,
+                    "Too many variables and constraints: at most 50 together");
     return false;
   }
   return true;
@@ -72,7 +71,7 @@ bool ReadConstraint(LpProblem& lp, int i, TextReader& file, Console& console) {
   } while (lp.input_char == ' ');
   lp.con_type[i] = lp.input_char;
   if (!ValidConstraintType(lp.con_type[i])) {
-    RefuseData(lp.io, lp.file_line, "Constraint type must be <, = or >", console);
+    IoRefusalReport(lp.io, lp.file_line, console, "Constraint type must be <, = or >");
     return false;
   }
   lp.rhs[i] = file.ReadReal();
