@@ -1,7 +1,10 @@
 #include "gridflow/main_menu.h"
 
 #include "gridflow/change_input.h"
+#include "gridflow/gauss_seidel.h"
 #include "gridflow/input_report.h"
+#include "gridflow/newton_raphson.h"
+#include "gridflow/solution_report.h"
 #include "gridflow/voltage_file.h"
 
 namespace {
@@ -35,13 +38,13 @@ void RunMainMenu(Network& net, Console& console, Keyboard& keyboard, Printer& pr
         PrintInputData(net, reports);
         break;
       case 2:
-        // Gauss-Seidel solution.
+        GaussSeidelSolve(net, console);
         break;
       case 3:
-        // Newton-Raphson solution.
+        NewtonRaphsonSolve(net, console);
         break;
       case 4:
-        // Solution report, to `reports`.
+        PrintSolution(net, reports);
         break;
       case 5:
         ChangeInputData(net, console, keyboard);

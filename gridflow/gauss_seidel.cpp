@@ -1,0 +1,140 @@
+#include "gridflow/gauss_seidel.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/number_format.h"
+#include "gridflow/injections.h"
+#include "gridflow/var_limits.h"
+
+namespace {
+
+bool IsFinite(Complex c) { return std::isfinite(c.re) && std::isfinite(c.im); }
+
+void WriteProgressBlock(const Network& net, const GaussSeidelRun& run, Console& console) {
+  console.out << "**************************************************************\n"
+                 "\n"
+                 "                    ITERATION "
+              << FormatInteger(net.iteration, 0)
+              << "\n"
+                 "\n"
+                 "Maximum change in the voltage is "
+              << FormatFixed(run.max_change, 9, 5) << " at bus "
+              << FormatInteger(run.max_change_bus, 1) << "\n\n";
+}
+
+const char* StopReason(GaussSeidelStop stop) {
+  switch (stop) {
+    case GaussSeidelStop::kNoConnection:
+      return " has no connection to another bus";
+    case GaussSeidelStop::kZeroVoltage:
+      return " has a voltage of zero";
+    case GaussSeidelStop::kVoltageBecomesZero:
+      return " would get a voltage of zero";
+    case GaussSeidelStop::kNotFinite:
+      return " would get a voltage that is no longer finite";
+    case GaussSeidelStop::kNone:
+      break;
+  }
+  return "";
+}
+
+// The bus state one sweep changes, kept so that a stopped sweep can be undone.
+struct SweepStart {
+  std::array<Complex, MAX_BUSES + 1> bus_v;
+  std::array<Complex, MAX_BUSES + 1> bus_v_polar;
+  std::array<Real, MAX_BUSES + 1> q_sched;
+};
+
+void Keep(const Network& net, SweepStart& kept) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    kept.bus_v[i] = net.bus_v[i];
+    kept.bus_v_polar[i] = net.bus_v_polar[i];
+    kept.q_sched[i] = net.q_sched[i];
+  }
+}
+
+void Restore(Network& net, const SweepStart& kept) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    net.bus_v[i] = kept.bus_v[i];
+    net.bus_v_polar[i] = kept.bus_v_polar[i];
+    net.q_sched[i] = kept.q_sched[i];
+  }
+}
+
+}  // namespace
+
+GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
+  Complex v_old = net.bus_v[i];
+  Complex y = net.ybus[i][i];
+  if (!IsNonZero(y)) return GaussSeidelStop::kNoConnection;
+  if (!IsNonZero(v_old)) return GaussSeidelStop::kZeroVoltage;
+
+  Complex s{net.p_sched[i], net.q_sched[i]};
+  Complex t;
+  CDiv(t, s, v_old);
+  CConj(t, t);
+  Complex sum;
+  OffDiagonalSum(net, sum, i);
+  CSub(t, t, sum);
+  Complex v_new;
+  CDiv(v_new, t, y);
+  if (!IsFinite(v_new)) return GaussSeidelStop::kNotFinite;
+  if (!IsNonZero(v_new)) return GaussSeidelStop::kVoltageBecomesZero;
+  Complex polar;
+  CToPolar(polar, v_new);
+
+  Real q_held = net.q_sched[i];
+  if (net.bus_type[i] == BUS_GENERATOR) {
+    polar.re = net.bus_v_polar[i].re;
+    CFromPolar(v_new, polar);
+    Complex current;
+    CMul(current, y, v_new);
+    CAdd(current, current, sum);
+    Complex w;
+    CConj(w, current);
+    CMul(w, w, v_new);
+    q_held = w.im;
+    if (!IsFinite(v_new) || !std::isfinite(q_held)) return GaussSeidelStop::kNotFinite;
+  }
+
+  net.q_sched[i] = q_held;
+  net.bus_v[i] = v_new;
+  net.bus_v_polar[i] = polar;
+
+  Complex difference;
+  CSub(difference, v_old, net.bus_v[i]);
+  Real change = std::sqrt(difference.re * difference.re + difference.im * difference.im);
+  if (change > run.max_change) {
+    run.max_change = change;
+    run.max_change_bus = i;
+  }
+  return GaussSeidelStop::kNone;
+}
+
+void GaussSeidelSolve(Network& net, Console& console) {
+  SweepStart kept;
+  net.iteration = 0;
+  for (;;) {
+    ++net.iteration;
+    GaussSeidelRun run;
+    Keep(net, kept);
+    for (int i = 1; i <= net.bus_count; ++i) {
+      if (net.bus_type[i] == BUS_SWING) continue;
+      GaussSeidelStop stop = GaussSeidelBusStep(net, i, run);
+      if (stop != GaussSeidelStop::kNone) {
+        Restore(net, kept);
+        console.out << " Gauss-Seidel run stopped in iteration " << FormatInteger(net.iteration, 0)
+                    << ": bus " << FormatInteger(i, 0) << StopReason(stop) << "\n";
+        return;
+      }
+    }
+    WriteProgressBlock(net, run, console);
+    ComputeBusInjections(net);
+    if (run.max_change < 10 * GS_TOLERANCE) CheckGeneratorVarLimits(net, console);
+    if ((run.max_change < GS_TOLERANCE && net.gens_within_limits) ||
+        net.iteration > GS_ITERATION_LIMIT) {
+      return;
+    }
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/console.h"
+#include "gridflow/network.h"
+
+inline constexpr Real GS_TOLERANCE = 0.0001;   // per unit of voltage change
+inline constexpr int GS_ITERATION_LIMIT = 75;  // the run stops once iteration exceeds it
+
+// Largest voltage change of the present sweep and its bus (0: none changed).
+struct GaussSeidelRun {
+  Real max_change = 0;
+  int max_change_bus = 0;
+};
+
+// Why a bus step could not be made; the bus is then left untouched.
+enum class GaussSeidelStop {
+  kNone,
+  kNoConnection,    // ybus[i,i] is 0 + j0
+  kZeroVoltage,     // bus_v[i] is 0 + j0
+  kVoltageBecomesZero,  // the new estimate is exactly 0 + j0
+  kNotFinite,       // the new estimate (or its reactive power) is Inf or NaN
+};
+
+// Updates bus i once from its scheduled injection and the present voltages
+// of the others: bus_v and bus_v_polar, and for a voltage-holding generator
+// bus (type 1) the magnitude held in bus_v_polar and a new q_sched. Raises
+// run.max_change/max_change_bus when the change is strictly larger. A
+// division by zero or a non-finite result returns its reason and writes
+// nothing.
+GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run);
+
+// The Gauss-Seidel load flow: sweeps the buses (the swing bus excepted) in
+// ascending order, writes a progress block to the console after each sweep,
+// recomputes the injections, checks the generators' reactive limits once the
+// largest change is below 0.001 pu, and stops when it is below GS_TOLERANCE
+// with every generator within limits, or after 76 sweeps. A bus step that
+// cannot be made ends the run with one console line; the voltages (and
+// q_sched) are then those the last complete sweep left.
+void GaussSeidelSolve(Network& net, Console& console);

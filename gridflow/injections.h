@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gridflow/network.h"
+
+// Current and power injections of buses 1..bus_count at the present bus_v:
+// bus_i = sum over j of ybus[i,j] bus_v[j] (the diagonal term taken at its
+// own place in the column order), p_calc + j q_calc = bus_v conj(bus_i), per
+// unit, positive into the network. Off-diagonal elements that are exactly
+// 0 + j0 are skipped. Cannot fail.
+void ComputeBusInjections(Network& net);
+
+// sum := the current into bus k from all other buses, the sum over j != k of
+// bus_v[j] ybus[k,j] for the non-zero elements, at bus_v as it is now (inside
+// a Gauss-Seidel sweep the buses already updated count at their new values).
+void OffDiagonalSum(const Network& net, Complex& sum, int k);

@@ -1,0 +1,167 @@
+#include "gridflow/newton_raphson.h"
+
+#include <cmath>
+
+#include "common/number_format.h"
+#include "gridflow/jacobian_blocks.h"
+#include "gridflow/var_limits.h"
+
+namespace {
+
+// What a bus contributes to the equations and the variables.
+enum class Role { kLoad, kHoldsVoltage, kSwing };
+
+Role RoleOf(std::uint8_t bus_type) {
+  if (bus_type == BUS_GENERATOR) return Role::kHoldsVoltage;
+  if (bus_type == BUS_SWING) return Role::kSwing;
+  return Role::kLoad;
+}
+
+struct LargestMismatch {
+  Real p = 0;
+  Real q = 0;
+};
+
+void RaiseTo(Real& largest, Real mismatch) {
+  if (std::fabs(mismatch) > largest) largest = std::fabs(mismatch);
+}
+
+// Row i of the Jacobian, the injections and the mismatches of bus i at the
+// present voltages.
+void BuildRow(Network& net, int i, LargestMismatch& largest) {
+  net.bus_i[i] = {0, 0};
+  net.p_mismatch[i] = 0.0;
+  net.q_mismatch[i] = 0.0;
+  net.vmag_step[i] = 0.0;
+  net.angle_step[i] = 0.0;
+  Role row = RoleOf(net.bus_type[i]);
+  Real e = net.bus_v[i].re, f = net.bus_v[i].im;
+  for (int k = 1; k <= net.bus_count; ++k) {
+    net.jac_h[i][k] = 0.0;
+    net.jac_n[i][k] = 0.0;
+    net.jac_j[i][k] = 0.0;
+    net.jac_l[i][k] = 0.0;
+    Real g = net.ybus[i][k].re, b = net.ybus[i][k].im;
+    Complex vk = net.bus_v[k];
+    if (k != i && IsNonZero(net.ybus[i][k])) {
+      Real a = vk.re * g - vk.im * b;
+      Real c = vk.re * b + vk.im * g;
+      net.bus_i[i].re += a;
+      net.bus_i[i].im += c;
+      Real h = f * a - e * c;
+      Real n = e * a + f * c;
+      Role column = RoleOf(net.bus_type[k]);
+      if (row == Role::kSwing || column == Role::kSwing) continue;
+      net.jac_h[i][k] = h;
+      if (column == Role::kLoad) net.jac_n[i][k] = n;
+      if (row == Role::kLoad) {
+        net.jac_j[i][k] = -n;
+        if (column == Role::kLoad) net.jac_l[i][k] = h;
+      }
+    } else if (k == i) {
+      net.bus_i[i].re = (net.bus_i[i].re + vk.re * g) - vk.im * b;
+      net.bus_i[i].im = (net.bus_i[i].im + vk.re * b) + vk.im * g;
+    }
+  }
+  Complex current = net.bus_i[i];
+  net.p_calc[i] = e * current.re + f * current.im;
+  net.q_calc[i] = f * current.re - e * current.im;
+
+  Real g = net.ybus[i][i].re, b = net.ybus[i][i].im;
+  Real m2 = net.bus_v_polar[i].re * net.bus_v_polar[i].re;
+  if (row == Role::kLoad) {
+    net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
+    net.q_mismatch[i] = net.q_sched[i] - net.q_calc[i];
+    RaiseTo(largest.p, net.p_mismatch[i]);
+    RaiseTo(largest.q, net.q_mismatch[i]);
+    net.jac_h[i][i] = -net.q_calc[i] - b * m2;
+    net.jac_n[i][i] = g * m2 + net.p_calc[i];
+    net.jac_j[i][i] = net.p_calc[i] - g * m2;
+    net.jac_l[i][i] = net.q_calc[i] - b * m2;
+  } else if (row == Role::kHoldsVoltage) {
+    net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
+    RaiseTo(largest.p, net.p_mismatch[i]);
+    net.jac_h[i][i] = -net.q_calc[i] - b * m2;
+  }
+}
+
+void WriteProgressBlock(const Network& net, const LargestMismatch& largest, Console& console) {
+  console.out << "**************************************************************\n"
+                 "\n"
+                 "                    ITERATION "
+              << FormatInteger(net.iteration, 0)
+              << "\n"
+                 "\n"
+                 "The maximum P mismatch is "
+              << FormatFixed(largest.p, 11, 4)
+              << "\n"
+                 "The maximum Q mismatch is "
+              << FormatFixed(largest.q, 11, 4) << "\n\n";
+}
+
+void WriteStop(const Network& net, Console& console, int bus, const char* reason) {
+  console.out << " Newton-Raphson run stopped in iteration " << FormatInteger(net.iteration, 0)
+              << ": " << reason << " " << FormatInteger(bus, 0) << "\n";
+}
+
+// The first bus whose injection or mismatch is Inf or NaN, else 0.
+int FirstNonFiniteBus(const Network& net) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    if (!std::isfinite(net.p_calc[i]) || !std::isfinite(net.q_calc[i]) ||
+        !std::isfinite(net.p_mismatch[i]) || !std::isfinite(net.q_mismatch[i])) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+// The first bus whose corrected voltage would not be finite, else 0.
+int FirstNonFiniteUpdate(const Network& net) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    Real angle = net.bus_v_polar[i].im + net.angle_step[i];
+    Real magnitude = net.bus_v_polar[i].re * (1 + net.vmag_step[i]);
+    if (!std::isfinite(angle) || !std::isfinite(magnitude)) return i;
+  }
+  return 0;
+}
+
+void UpdateVoltages(Network& net) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    Complex& polar = net.bus_v_polar[i];
+    polar.im = polar.im + net.angle_step[i];
+    polar.re = polar.re * (1 + net.vmag_step[i]);
+    net.bus_v[i] = {polar.re * std::cos(polar.im), polar.re * std::sin(polar.im)};
+  }
+}
+
+}  // namespace
+
+void NewtonRaphsonSolve(Network& net, Console& console) {
+  net.iteration = 0;
+  for (;;) {
+    ++net.iteration;
+    LargestMismatch largest;
+    for (int i = 1; i <= net.bus_count; ++i) BuildRow(net, i, largest);
+    if (int bus = FirstNonFiniteBus(net); bus != 0) {
+      WriteStop(net, console, bus, "the power mismatch is no longer finite at bus");
+      return;
+    }
+    WriteProgressBlock(net, largest, console);
+    bool converged = largest.q < NR_TOLERANCE && largest.p < NR_TOLERANCE;
+    if (!converged) {
+      if (int bus = SolveJacobianBlocks(net); bus != 0) {
+        WriteStop(net, console, bus, "singular Jacobian block at bus");
+        return;
+      }
+      if (int bus = FirstNonFiniteUpdate(net); bus != 0) {
+        WriteStop(net, console, bus, "the voltage would no longer be finite at bus");
+        return;
+      }
+      UpdateVoltages(net);
+    }
+    if (largest.q < 10 * NR_TOLERANCE && largest.p < 10 * NR_TOLERANCE) {
+      CheckGeneratorVarLimits(net, console);
+    }
+    if ((converged && net.gens_within_limits) || net.iteration > NR_ITERATION_LIMIT) return;
+  }
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Small networks for the solution tests, built the way the reader builds
+// them: bus state, branch-end table and admittance matrix from the records.
+
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "common/console.h"
+#include "gridflow/admittance.h"
+#include "gridflow/bus_state.h"
+#include "gridflow/network.h"
+
+struct TestLoad {
+  int bus;
+  Real p, q;  // per unit
+};
+struct TestGen {
+  int bus;
+  Real p, v, q_max, q_min;  // per unit
+};
+struct TestLine {
+  int from, to;
+  Real r, x, charging;  // per unit
+};
+
+inline std::unique_ptr<Network> BuildNetwork(int bus_count, int swing_bus,
+                                             std::initializer_list<TestLoad> loads,
+                                             std::initializer_list<TestGen> gens,
+                                             std::initializer_list<TestLine> lines) {
+  auto net = std::make_unique<Network>();
+  net->input_file_name = "test.dat";
+  net->title1 = "first title";
+  net->title2 = "second title";
+  net->bus_count = bus_count;
+  net->swing_bus = swing_bus;
+  net->output_device = "display";
+  for (int i = 1; i <= bus_count; ++i) {
+    net->bus_name[i] = "Bus" + std::to_string(i);
+    net->v_min[i] = 0.95;
+    net->v_max[i] = 1.05;
+  }
+  for (const TestLoad& load : loads) {
+    net->p_load[load.bus] = load.p;
+    net->q_load[load.bus] = load.q;
+  }
+  for (const TestGen& gen : gens) {
+    int g = ++net->gen_count;
+    net->gen_bus[g] = gen.bus;
+    net->gen_p[g] = gen.p;
+    net->gen_v_sched[g] = gen.v;
+    net->gen_q_max[g] = gen.q_max;
+    net->gen_q_min[g] = gen.q_min;
+  }
+  BranchRecords records{};
+  for (const TestLine& line : lines) {
+    BranchRecord& record = records[++net->branch_count];
+    record.from_bus = line.from;
+    record.to_bus = line.to;
+    record.r = line.r;
+    record.x = line.x;
+    record.charging = line.charging;
+    record.mva_limit = 100;
+    record.type_word = "LINE";
+  }
+  InitBusState(*net);
+  BuildBranchEndTable(*net, records);
+  BuildAdmittanceMatrix(*net);
+  return net;
+}
+
+// The 5-bus test network of Stagg and El-Abiad: swing bus 1 at 1.06 pu, a
+// generator at bus 2 producing 40 MW and holding 1.04744 pu (the magnitude
+// of the published solution), its upper reactive limit `q_max` per unit.
+inline std::unique_ptr<Network> FiveBusNetwork(Real q_max) {
+  return BuildNetwork(5, 1, {{2, 0.20, 0.10}, {3, 0.45, 0.15}, {4, 0.40, 0.05}, {5, 0.60, 0.10}},
+                      {{1, 0.0, 1.06, 5.0, -5.0}, {2, 0.40, 1.04744, q_max, -5.0}},
+                      {{1, 2, 0.02, 0.06, 0.030},
+                       {1, 3, 0.08, 0.24, 0.025},
+                       {2, 3, 0.06, 0.18, 0.020},
+                       {2, 4, 0.06, 0.18, 0.020},
+                       {2, 5, 0.04, 0.12, 0.015},
+                       {3, 4, 0.01, 0.03, 0.010},
+                       {4, 5, 0.08, 0.24, 0.025}});
+}
+
+// Runs `solve` on `net` and returns what it wrote on the console.
+template <typename Solve>
+std::string ConsoleOf(Solve solve, Network& net) {
+  std::ostringstream screen;
+  Console console(screen, false);
+  solve(net, console);
+  return screen.str();
+}
+
+inline int CountOf(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    ++count;
+  }
+  return count;
+}
