@@ -5,46 +5,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "gridflow/solution_report.h"
 #include "gridflow/test_networks.h"
 
 namespace {
-
-// The published solution of the 5-bus network, with the bus-2 generator
-// holding its voltage and with it held at 20 Mvar.
-struct FiveBusSolution {
-  const char* name;
-  Real q_max;             // per unit
-  Real vmag[6], deg[6];   // per unit, degrees
-  Real gen_mvar;          // bus-2 generator
-  Real swing_mw, swing_mvar;
-  const char* messages;   // limit messages expected on the console
-};
-
-const FiveBusSolution FIVE_BUS[] = {
-    {"wide limits", 5.0,
-     {0, 1.06, 1.04744, 1.02418, 1.02357, 1.01794},
-     {0, 0, -2.8064, -4.9970, -5.3291, -6.1503}, 30.0, 129.59, -7.42, ""},
-    {"held at 20 Mvar", 0.20,
-     {0, 1.06, 1.04249, 1.02033, 1.01946, 1.01312},
-     {0, 0, -2.7279, -4.9572, -5.2880, -6.1073}, 20.0, 129.61, 2.85,
-     " Gen 2 at max var limit\n"},
-};
-
-void ExpectFiveBusSolution(Network& net, const std::string& screen, const FiveBusSolution& want) {
-  SCOPED_TRACE(want.name);
-  for (int i = 1; i <= 5; ++i) {
-    EXPECT_NEAR(net.bus_v_polar[i].re, want.vmag[i], 0.001) << "bus " << i;
-    EXPECT_NEAR(net.bus_v_polar[i].im * RAD_TO_DEG, want.deg[i], 0.05) << "bus " << i;
-  }
-  std::ostringstream report;
-  PrintSolution(net, report);
-  EXPECT_NEAR(BASE_MVA * net.gen_q[2], want.gen_mvar, 0.5);
-  EXPECT_NEAR(BASE_MVA * net.gen_p[1], want.swing_mw, 0.5);
-  EXPECT_NEAR(BASE_MVA * net.gen_q[1], want.swing_mvar, 0.5);
-  EXPECT_EQ(CountOf(screen, " Gen "), CountOf(want.messages, " Gen "));
-  if (*want.messages != '\0') EXPECT_NE(screen.find(want.messages), std::string::npos) << screen;
-}
 
 void Solve(Network& net, Console& console) { GaussSeidelSolve(net, console); }
 
@@ -54,6 +17,107 @@ TEST(GaussSeidelSolve, ReachesThePublishedFiveBusSolution) {
     std::string screen = ConsoleOf(Solve, *net);
     ExpectFiveBusSolution(*net, screen, want);
   }
+}
+
+}  // namespace
+
+namespace {
+
+const char* STARS = "**************************************************************\n";
+
+TEST(GaussSeidelSolve, OnlyTheSwingBusStopsAfterOneSweepAtBusZero) {
+  auto net = BuildNetwork(1, 1, {{1, 0.2, 0.1}}, {{1, 0.0, 1.05, 1, -1}}, {});
+  EXPECT_EQ(ConsoleOf(Solve, *net), std::string(STARS) +
+                                        "\n"
+                                        "                    ITERATION 1\n"
+                                        "\n"
+                                        "Maximum change in the voltage is   0.00000 at bus 0\n"
+                                        "\n");
+  EXPECT_TRUE(net->gens_within_limits);
+  EXPECT_EQ(net->bus_v[1].re, 1.05);
+}
+
+TEST(GaussSeidelSolve, EqualLargestChangesReportTheLowerBus) {
+  // Buses 2 and 3 hang alike from the swing bus (lossless, X = 0.1), each
+  // with a 0.5 pu load: the first sweep takes each from 1 to 1 - j0.05.
+  auto net = BuildNetwork(3, 1, {{2, 0.5, 0}, {3, 0.5, 0}}, {},
+                          {{1, 2, 0, 0.1, 0}, {1, 3, 0, 0.1, 0}});
+  std::string first_block = std::string(STARS) +
+                            "\n                    ITERATION 1\n\n"
+                            "Maximum change in the voltage is   0.05000 at bus 2\n\n";
+  EXPECT_EQ(ConsoleOf(Solve, *net).substr(0, first_block.size()), first_block);
+}
+
+TEST(GaussSeidelSolve, RunThatNeverSettlesMakesSeventySixSweeps) {
+  // 10 pu through X = 0.1 is more than the line can carry (at most 5 pu).
+  auto net = BuildNetwork(2, 1, {{2, 10.0, 0}}, {}, {{1, 2, 0, 0.1, 0}});
+  std::string screen = ConsoleOf(Solve, *net);
+  EXPECT_EQ(CountOf(screen, STARS), 76);
+  EXPECT_NE(screen.find("ITERATION 76\n"), std::string::npos);
+  EXPECT_EQ(net->iteration, 76);
+  EXPECT_EQ(CountOf(screen, "stopped"), 0) << screen.substr(screen.size() - 300);
+}
+
+// A sweep that cannot be completed leaves the voltages of the last complete
+// sweep (bus 2 is updated before bus 3 stops the sweep) and says why.
+TEST(GaussSeidelSolve, StopsInsideASweepUndoTheSweep) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<Network> net;
+    std::string line;
+  } cases[] = {
+      {"bus 3 has no branch",
+       BuildNetwork(3, 1, {{2, 0.5, 0}, {3, 0.1, 0}}, {}, {{1, 2, 0, 0.1, 0}}),
+       " Gauss-Seidel run stopped in iteration 1: bus 3 has no connection to another bus\n"},
+      {"bus 3 scheduled at 0 pu",
+       BuildNetwork(3, 1, {{2, 0.5, 0}}, {{3, 0.1, 0.0, 1, -1}},
+                    {{1, 2, 0, 0.1, 0}, {2, 3, 0, 0.1, 0}}),
+       " Gauss-Seidel run stopped in iteration 1: bus 3 has a voltage of zero\n"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Network& net = *c.net;
+    net.q_sched[2] = 0.125;
+    EXPECT_EQ(ConsoleOf(Solve, net), c.line);
+    EXPECT_EQ(net.bus_v[2].re, 1.0);
+    EXPECT_EQ(net.bus_v[2].im, 0.0);
+    EXPECT_EQ(net.bus_v_polar[2].re, 1.0);
+    EXPECT_EQ(net.q_sched[2], 0.125);
+  }
+}
+
+TEST(GaussSeidelSolve, VoltageThatIsNoLongerFiniteStopsTheRun) {
+  // A 1e300 pu load: sweep 1 gives V2 = (-1e300 - j10) / (-j10) = 1 - j1e299;
+  // sweep 2 divides by |V2|^2, which is no longer finite.
+  auto net = BuildNetwork(2, 1, {{2, 1e300, 0}}, {}, {{1, 2, 0, 0.1, 0}});
+  std::string screen = ConsoleOf(Solve, *net);
+  EXPECT_EQ(CountOf(screen, STARS), 1);
+  EXPECT_NE(screen.find("\n\n Gauss-Seidel run stopped in iteration 2: bus 2 would get a voltage "
+                        "that is no longer finite\n"),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(net->bus_v[2].re, 1.0);
+  EXPECT_NEAR(net->bus_v[2].im / -1e299, 1.0, 1e-12);
+}
+
+TEST(GaussSeidelBusStep, EstimateWithNegativeRealPartIsFoldedAndRebuiltOnTheRightHalf) {
+  // Voltage-holding bus 2 at 1 + j0 with q_sched -30 and p_sched 0.5 beside
+  // the swing bus (lossless, X = 0.1): the estimate is
+  //   (0.5 + j30 - j10) / (-j10) = -2 + j0.05,
+  // stored at the principal angle arctan(0.05 / -2) = arctan(-0.025) and the
+  // held magnitude 1, so the rebuilt voltage lies right of the imaginary axis.
+  auto net = BuildNetwork(2, 1, {}, {{1, 0, 1.0, 9, -9}, {2, 0.5, 1.0, 99, -99}},
+                          {{1, 2, 0, 0.1, 0}});
+  net->q_sched[2] = -30;
+  GaussSeidelRun run;
+  ASSERT_EQ(GaussSeidelBusStep(*net, 2, run), GaussSeidelStop::kNone);
+  Real angle = std::atan(-0.025);
+  EXPECT_EQ(net->bus_v_polar[2].re, 1.0);
+  EXPECT_NEAR(net->bus_v_polar[2].im, angle, 1e-15);
+  EXPECT_NEAR(net->bus_v[2].re, std::cos(angle), 1e-15);
+  EXPECT_NEAR(net->bus_v[2].im, std::sin(angle), 1e-15);
+  EXPECT_NEAR(run.max_change, 2 * std::sin(0.5 * std::fabs(angle)), 1e-12);  // chord from 1 + j0
+  EXPECT_EQ(run.max_change_bus, 2);
 }
 
 }  // namespace

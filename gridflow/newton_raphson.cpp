@@ -115,9 +115,11 @@ int FirstNonFiniteBus(const Network& net) {
   return 0;
 }
 
-// The first bus whose corrected voltage would not be finite, else 0.
+// A bus whose corrected voltage would not be finite, else 0. Searched in
+// the order back substitution produces the corrections, so the bus named is
+// where it started, not one (the swing bus included) that inherited it.
 int FirstNonFiniteUpdate(const Network& net) {
-  for (int i = 1; i <= net.bus_count; ++i) {
+  for (int i = net.bus_count; i >= 1; --i) {
     Real angle = net.bus_v_polar[i].im + net.angle_step[i];
     Real magnitude = net.bus_v_polar[i].re * (1 + net.vmag_step[i]);
     if (!std::isfinite(angle) || !std::isfinite(magnitude)) return i;

@@ -5,46 +5,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "gridflow/solution_report.h"
 #include "gridflow/test_networks.h"
 
 namespace {
-
-// The published solution of the 5-bus network, with the bus-2 generator
-// holding its voltage and with it held at 20 Mvar.
-struct FiveBusSolution {
-  const char* name;
-  Real q_max;             // per unit
-  Real vmag[6], deg[6];   // per unit, degrees
-  Real gen_mvar;          // bus-2 generator
-  Real swing_mw, swing_mvar;
-  const char* messages;   // limit messages expected on the console
-};
-
-const FiveBusSolution FIVE_BUS[] = {
-    {"wide limits", 5.0,
-     {0, 1.06, 1.04744, 1.02418, 1.02357, 1.01794},
-     {0, 0, -2.8064, -4.9970, -5.3291, -6.1503}, 30.0, 129.59, -7.42, ""},
-    {"held at 20 Mvar", 0.20,
-     {0, 1.06, 1.04249, 1.02033, 1.01946, 1.01312},
-     {0, 0, -2.7279, -4.9572, -5.2880, -6.1073}, 20.0, 129.61, 2.85,
-     " Gen 2 at max var limit\n"},
-};
-
-void ExpectFiveBusSolution(Network& net, const std::string& screen, const FiveBusSolution& want) {
-  SCOPED_TRACE(want.name);
-  for (int i = 1; i <= 5; ++i) {
-    EXPECT_NEAR(net.bus_v_polar[i].re, want.vmag[i], 0.001) << "bus " << i;
-    EXPECT_NEAR(net.bus_v_polar[i].im * RAD_TO_DEG, want.deg[i], 0.05) << "bus " << i;
-  }
-  std::ostringstream report;
-  PrintSolution(net, report);
-  EXPECT_NEAR(BASE_MVA * net.gen_q[2], want.gen_mvar, 0.5);
-  EXPECT_NEAR(BASE_MVA * net.gen_p[1], want.swing_mw, 0.5);
-  EXPECT_NEAR(BASE_MVA * net.gen_q[1], want.swing_mvar, 0.5);
-  EXPECT_EQ(CountOf(screen, " Gen "), CountOf(want.messages, " Gen "));
-  if (*want.messages != '\0') EXPECT_NE(screen.find(want.messages), std::string::npos) << screen;
-}
 
 void Solve(Network& net, Console& console) { NewtonRaphsonSolve(net, console); }
 
@@ -54,6 +17,120 @@ TEST(NewtonRaphsonSolve, ReachesThePublishedFiveBusSolution) {
     std::string screen = ConsoleOf(Solve, *net);
     ExpectFiveBusSolution(*net, screen, want);
   }
+}
+
+const char* STARS = "**************************************************************\n";
+
+TEST(NewtonRaphsonSolve, SecondRunAfterConvergenceStopsInIterationOne) {
+  auto net = FiveBusNetwork(5.0);
+  ConsoleOf(Solve, *net);
+  Network before = *net;
+  std::string screen = ConsoleOf(Solve, *net);
+  EXPECT_EQ(CountOf(screen, STARS), 1) << screen;
+  EXPECT_EQ(net->iteration, 1);
+  for (int i = 1; i <= 5; ++i) {  // no correction made
+    EXPECT_EQ(net->bus_v[i].re, before.bus_v[i].re);
+    EXPECT_EQ(net->bus_v[i].im, before.bus_v[i].im);
+  }
+  EXPECT_TRUE(net->gens_within_limits);
+}
+
+TEST(NewtonRaphsonSolve, OnlyTheSwingBusPrintsZeroMismatchesOnce) {
+  auto net = BuildNetwork(1, 1, {{1, 0.2, 0.1}}, {{1, 0.0, 1.05, 1, -1}}, {});
+  EXPECT_EQ(ConsoleOf(Solve, *net), std::string(STARS) +
+                                        "\n"
+                                        "                    ITERATION 1\n"
+                                        "\n"
+                                        "The maximum P mismatch is      0.0000\n"
+                                        "The maximum Q mismatch is      0.0000\n"
+                                        "\n");
+  EXPECT_TRUE(net->gens_within_limits);
+}
+
+TEST(NewtonRaphsonSolve, FirstIterationOfALoadBusByHand) {
+  // Load bus 2 (0.5 pu, 0.2 pu of vars) beside the swing bus at 1 pu through
+  // X = 0.1: at the flat start nothing flows, so the mismatches are the load,
+  // and the diagonal block is h = l = 10, n = j = 0. The first correction is
+  // angle -0.05 rad and magnitude x (1 - 0.02).
+  auto net = BuildNetwork(2, 1, {{2, 0.5, 0.2}}, {}, {{1, 2, 0, 0.1, 0}});
+  std::string screen = ConsoleOf(Solve, *net);
+  std::string first_block = std::string(STARS) +
+                            "\n"
+                            "                    ITERATION 1\n"
+                            "\n"
+                            "The maximum P mismatch is      0.5000\n"
+                            "The maximum Q mismatch is      0.2000\n"
+                            "\n";
+  EXPECT_EQ(screen.substr(0, first_block.size() + std::string(STARS).size()), first_block + STARS);
+  // The second pass at 0.98 / -0.05 rad: P2 = 9.8 sin(-0.05) = -0.48980,
+  // Q2 = 10 (0.98)^2 - 9.8 cos(0.05) = -0.18375; mismatches 0.0102, 0.0162.
+  EXPECT_NE(screen.find("ITERATION 2\n\nThe maximum P mismatch is      0.0102\n"
+                        "The maximum Q mismatch is      0.0162\n"),
+            std::string::npos)
+      << screen;
+}
+
+TEST(NewtonRaphsonSolve, RunThatDoesNotConvergeMakesElevenIterations) {
+  // 10 pu through X = 0.1 is more than the line can carry (at most 5 pu).
+  auto net = BuildNetwork(2, 1, {{2, 10.0, 0}}, {}, {{1, 2, 0, 0.1, 0}});
+  std::string screen = ConsoleOf(Solve, *net);
+  EXPECT_EQ(CountOf(screen, STARS), 11);
+  EXPECT_NE(screen.find("ITERATION 11\n"), std::string::npos);
+  EXPECT_EQ(CountOf(screen, "stopped"), 0) << screen;
+}
+
+TEST(NewtonRaphsonSolve, SingularBlockStopsTheRunWithTheVoltagesUnchanged) {
+  // Bus 3 touches nothing: its block is all zero.
+  auto net = BuildNetwork(3, 1, {{2, 0.5, 0.1}, {3, 0.25, 0}}, {}, {{1, 2, 0, 0.1, 0}});
+  std::string screen = ConsoleOf(Solve, *net);
+  EXPECT_EQ(screen, std::string(STARS) +
+                        "\n                    ITERATION 1\n\n"
+                        "The maximum P mismatch is      0.5000\n"
+                        "The maximum Q mismatch is      0.1000\n\n"
+                        " Newton-Raphson run stopped in iteration 1: singular Jacobian block at bus 3\n");
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(net->bus_v[i].re, 1.0);
+    EXPECT_EQ(net->bus_v[i].im, 0.0);
+    EXPECT_EQ(net->bus_v_polar[i].re, 1.0);
+  }
+}
+
+TEST(NewtonRaphsonSolve, ValuesThatAreNoLongerFiniteStopTheRun) {
+  {
+    // 1e300 pu of vars: the first correction takes the magnitude to about
+    // -1e299; its square in the next pass is no longer finite.
+    auto net = BuildNetwork(2, 1, {{2, 0, 1e300}}, {}, {{1, 2, 0, 0.1, 0}});
+    std::string screen = ConsoleOf(Solve, *net);
+    EXPECT_EQ(CountOf(screen, STARS), 1);
+    EXPECT_NE(screen.find("\n\n Newton-Raphson run stopped in iteration 2: the power mismatch is "
+                          "no longer finite at bus 2\n"),
+              std::string::npos)
+        << screen;
+    EXPECT_NEAR(net->bus_v_polar[2].re / -1e299, 1.0, 1e-12);  // as iteration 1 left it
+  }
+  {
+    // Through X = 1e10 the block is l = 1e-10: the correction itself overflows.
+    auto net = BuildNetwork(2, 1, {{2, 0, 1e300}}, {}, {{1, 2, 0, 1e10, 0}});
+    std::string screen = ConsoleOf(Solve, *net);
+    EXPECT_NE(screen.find("\n\n Newton-Raphson run stopped in iteration 1: the voltage would no "
+                          "longer be finite at bus 2\n"),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(net->bus_v_polar[2].re, 1.0);
+    EXPECT_EQ(net->bus_v[2].re, 1.0);
+  }
+}
+
+TEST(NewtonRaphsonSolve, GeneratorNewlyHeldInAConvergedIterationForcesAnother) {
+  // Generator 2 needs about 30 Mvar to hold 1.04744 pu; at a 20 Mvar limit
+  // the iteration that meets the tolerance announces it, and the run goes on
+  // with bus 2 as a load bus whose q_sched is the limit less the load.
+  auto net = FiveBusNetwork(0.20);
+  std::string screen = ConsoleOf(Solve, *net);
+  std::size_t message = screen.find(" Gen 2 at max var limit\n");
+  ASSERT_NE(message, std::string::npos);
+  EXPECT_NE(screen.find(STARS, message), std::string::npos);  // a further block follows
+  EXPECT_DOUBLE_EQ(net->q_sched[2], 0.20 - 0.10);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Small networks for the solution tests, built the way the reader builds
 // them: bus state, branch-end table and admittance matrix from the records.
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "gridflow/admittance.h"
 #include "gridflow/bus_state.h"
 #include "gridflow/network.h"
+#include "gridflow/solution_report.h"
 
 struct TestLoad {
   int bus;
@@ -100,4 +103,46 @@ inline int CountOf(const std::string& text, const std::string& word) {
     ++count;
   }
   return count;
+}
+
+// The published solution of the 5-bus network, with the bus-2 generator
+// holding its voltage and with it held at 20 Mvar.
+struct FiveBusSolution {
+  const char* name;
+  Real q_max;             // per unit
+  Real vmag[6], deg[6];   // per unit, degrees
+  Real gen_mvar;          // bus-2 generator
+  Real swing_mw, swing_mvar;
+  const char* messages;   // limit messages expected on the console
+};
+
+inline const FiveBusSolution FIVE_BUS[] = {
+    {"wide limits", 5.0,
+     {0, 1.06, 1.04744, 1.02418, 1.02357, 1.01794},
+     {0, 0, -2.8064, -4.9970, -5.3291, -6.1503}, 30.0, 129.59, -7.42, ""},
+    {"held at 20 Mvar", 0.20,
+     {0, 1.06, 1.04249, 1.02033, 1.01946, 1.01312},
+     {0, 0, -2.7279, -4.9572, -5.2880, -6.1073}, 20.0, 129.61, 2.85,
+     " Gen 2 at max var limit\n"},
+};
+
+inline void ExpectFiveBusSolution(Network& net, const std::string& screen, const FiveBusSolution& want) {
+  SCOPED_TRACE(want.name);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_NEAR(net.bus_v_polar[i].re, want.vmag[i], 0.001) << "bus " << i;
+    EXPECT_NEAR(net.bus_v_polar[i].im * RAD_TO_DEG, want.deg[i], 0.05) << "bus " << i;
+  }
+  std::ostringstream report;
+  PrintSolution(net, report);
+  EXPECT_NEAR(BASE_MVA * net.gen_q[2], want.gen_mvar, 0.5);
+  EXPECT_NEAR(BASE_MVA * net.gen_p[1], want.swing_mw, 0.5);
+  EXPECT_NEAR(BASE_MVA * net.gen_q[1], want.swing_mvar, 0.5);
+  if (want.q_max > 1) {
+    EXPECT_EQ(net.bus_type[2], BUS_GENERATOR);
+    EXPECT_EQ(net.bus_v_polar[2].re, 1.04744);  // the held magnitude, exactly
+  } else {
+    EXPECT_EQ(net.bus_type[2], BUS_AT_MAX_VARS);
+  }
+  EXPECT_EQ(CountOf(screen, " Gen "), CountOf(want.messages, " Gen "));
+  if (*want.messages != '\0') EXPECT_NE(screen.find(want.messages), std::string::npos) << screen;
 }
