@@ -39,6 +39,12 @@ const char* StopReason(GaussSeidelStop stop) {
   return "";
 }
 
+// A stop message starts its own line, as a file-error report does (on a
+// terminal the typed answer has already ended the line).
+void StartMessageLine(Console& console) {
+  if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();
+}
+
 // The bus state one sweep changes, kept so that a stopped sweep can be undone.
 struct SweepStart {
   std::array<Complex, MAX_BUSES + 1> bus_v;
@@ -124,6 +130,7 @@ void GaussSeidelSolve(Network& net, Console& console) {
       GaussSeidelStop stop = GaussSeidelBusStep(net, i, run);
       if (stop != GaussSeidelStop::kNone) {
         Restore(net, kept);
+        StartMessageLine(console);
         console.out << " Gauss-Seidel run stopped in iteration " << FormatInteger(net.iteration, 0)
                     << ": bus " << FormatInteger(i, 0) << StopReason(stop) << "\n";
         return;

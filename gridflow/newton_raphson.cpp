@@ -99,7 +99,10 @@ void WriteProgressBlock(const Network& net, const LargestMismatch& largest, Cons
               << FormatFixed(largest.q, 11, 4) << "\n\n";
 }
 
+// One line that ends the run; it starts a line of its own, as a file-error
+// report does (on a terminal the typed answer has already ended the line).
 void WriteStop(const Network& net, Console& console, int bus, const char* reason) {
+  if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();
   console.out << " Newton-Raphson run stopped in iteration " << FormatInteger(net.iteration, 0)
               << ": " << reason << " " << FormatInteger(bus, 0) << "\n";
 }
