@@ -32,7 +32,7 @@ const char* StopReason(GaussSeidelStop stop) {
     case GaussSeidelStop::kVoltageBecomesZero:
       return " would get a voltage of zero";
     case GaussSeidelStop::kNotFinite:
-      return " would get a voltage that is no longer finite";
+      return " gets a voltage update that is no longer finite";
     case GaussSeidelStop::kNone:
       break;
   }
@@ -104,13 +104,14 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
     if (!IsFinite(v_new) || !std::isfinite(q_held)) return GaussSeidelStop::kNotFinite;
   }
 
+  Complex difference;
+  CSub(difference, v_old, v_new);
+  Real change = std::sqrt(difference.re * difference.re + difference.im * difference.im);
+  if (!std::isfinite(change)) return GaussSeidelStop::kNotFinite;
+
   net.q_sched[i] = q_held;
   net.bus_v[i] = v_new;
   net.bus_v_polar[i] = polar;
-
-  Complex difference;
-  CSub(difference, v_old, net.bus_v[i]);
-  Real change = std::sqrt(difference.re * difference.re + difference.im * difference.im);
   if (change > run.max_change) {
     run.max_change = change;
     run.max_change_bus = i;

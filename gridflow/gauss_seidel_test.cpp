@@ -86,18 +86,22 @@ TEST(GaussSeidelSolve, StopsInsideASweepUndoTheSweep) {
   }
 }
 
-TEST(GaussSeidelSolve, VoltageThatIsNoLongerFiniteStopsTheRun) {
-  // A 1e300 pu load: sweep 1 gives V2 = (-1e300 - j10) / (-j10) = 1 - j1e299;
-  // sweep 2 divides by |V2|^2, which is no longer finite.
-  auto net = BuildNetwork(2, 1, {{2, 1e300, 0}}, {}, {{1, 2, 0, 0.1, 0}});
+TEST(GaussSeidelSolve, UpdateThatIsNoLongerFiniteStopsTheRun) {
+  // A 1e150 pu load beside the swing bus (lossless, X = 0.1):
+  //   sweep 1: V2 = (-1e150 - j10) / (-j10) = 1 - j1e149, a change of 1e149;
+  //   sweep 2: s / V2 = -1e-148 - j10, so t - sum = -1e-148 and
+  //            V2 = -1e-148 / -j10 = -j1e-149;
+  //   sweep 3: s / V2 = -j1e299: the new estimate, about -1e298, is
+  //            finite, but the square of its change is not.
+  auto net = BuildNetwork(2, 1, {{2, 1e150, 0}}, {}, {{1, 2, 0, 0.1, 0}});
   std::string screen = ConsoleOf(Solve, *net);
-  EXPECT_EQ(CountOf(screen, STARS), 1);
-  EXPECT_NE(screen.find("\n\n Gauss-Seidel run stopped in iteration 2: bus 2 would get a voltage "
-                        "that is no longer finite\n"),
+  EXPECT_EQ(CountOf(screen, STARS), 2);
+  EXPECT_NE(screen.find("\n\n Gauss-Seidel run stopped in iteration 3: bus 2 gets a voltage "
+                        "update that is no longer finite\n"),
             std::string::npos)
       << screen;
-  EXPECT_EQ(net->bus_v[2].re, 1.0);
-  EXPECT_NEAR(net->bus_v[2].im / -1e299, 1.0, 1e-12);
+  EXPECT_NEAR(net->bus_v[2].re, 0.0, 1e-12);  // as sweep 2 left it (up to rounding)
+  EXPECT_NEAR(net->bus_v[2].im / -1e-149, 1.0, 1e-12);
 }
 
 TEST(GaussSeidelBusStep, EstimateWithNegativeRealPartIsFoldedAndRebuiltOnTheRightHalf) {
