@@ -15,10 +15,10 @@ struct GaussSeidelRun {
 // Why a bus step could not be made; the bus is then left untouched.
 enum class GaussSeidelStop {
   kNone,
-  kNoConnection,    // ybus[i,i] is 0 + j0
-  kZeroVoltage,     // bus_v[i] is 0 + j0
+  kNoConnection,        // ybus[i,i] is 0 + j0
+  kZeroVoltage,         // bus_v[i] is 0 + j0
   kVoltageBecomesZero,  // the new estimate is exactly 0 + j0
-  kNotFinite,       // the new estimate, its reactive power or its change is Inf or NaN
+  kNotFinite,           // the new estimate, its reactive power or its change is Inf or NaN
 };
 
 // Updates bus i once from its scheduled injection and the present voltages

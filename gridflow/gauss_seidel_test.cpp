@@ -40,8 +40,8 @@ TEST(GaussSeidelSolve, OnlyTheSwingBusStopsAfterOneSweepAtBusZero) {
 TEST(GaussSeidelSolve, EqualLargestChangesReportTheLowerBus) {
   // Buses 2 and 3 hang alike from the swing bus (lossless, X = 0.1), each
   // with a 0.5 pu load: the first sweep takes each from 1 to 1 - j0.05.
-  auto net = BuildNetwork(3, 1, {{2, 0.5, 0}, {3, 0.5, 0}}, {},
-                          {{1, 2, 0, 0.1, 0}, {1, 3, 0, 0.1, 0}});
+  auto net =
+      BuildNetwork(3, 1, {{2, 0.5, 0}, {3, 0.5, 0}}, {}, {{1, 2, 0, 0.1, 0}, {1, 3, 0, 0.1, 0}});
   std::string first_block = std::string(STARS) +
                             "\n                    ITERATION 1\n\n"
                             "Maximum change in the voltage is   0.05000 at bus 2\n\n";
@@ -110,8 +110,8 @@ TEST(GaussSeidelBusStep, EstimateWithNegativeRealPartIsFoldedAndRebuiltOnTheRigh
   //   (0.5 + j30 - j10) / (-j10) = -2 + j0.05,
   // stored at the principal angle arctan(0.05 / -2) = arctan(-0.025) and the
   // held magnitude 1, so the rebuilt voltage lies right of the imaginary axis.
-  auto net = BuildNetwork(2, 1, {}, {{1, 0, 1.0, 9, -9}, {2, 0.5, 1.0, 99, -99}},
-                          {{1, 2, 0, 0.1, 0}});
+  auto net =
+      BuildNetwork(2, 1, {}, {{1, 0, 1.0, 9, -9}, {2, 0.5, 1.0, 99, -99}}, {{1, 2, 0, 0.1, 0}});
   net->q_sched[2] = -30;
   GaussSeidelRun run;
   ASSERT_EQ(GaussSeidelBusStep(*net, 2, run), GaussSeidelStop::kNone);

@@ -15,7 +15,8 @@ void ComputeBusInjections(Network& net) {
   for (int i = 1; i <= net.bus_count; ++i) {
     Complex current{0, 0};
     for (int j = 1; j <= net.bus_count; ++j) {
-      if (j == i || IsNonZero(net.ybus[i][j])) AccumulateProduct(current, net.ybus[i][j], net.bus_v[j]);
+      if (j == i || IsNonZero(net.ybus[i][j]))
+        AccumulateProduct(current, net.ybus[i][j], net.bus_v[j]);
     }
     net.bus_i[i] = current;
     Complex v = net.bus_v[i];

@@ -27,8 +27,8 @@ TEST(OffDiagonalSum, ElementsWithOneZeroPartCountAndAnIsolatedBusGetsNothing) {
   Network net;
   net.bus_count = 4;
   net.ybus[1][1] = {1, -1};
-  net.ybus[1][2] = {0, 5};  // lossless
-  net.ybus[1][3] = {2, 0};  // purely resistive
+  net.ybus[1][2] = {0, 5};    // lossless
+  net.ybus[1][3] = {2, 0};    // purely resistive
   net.ybus[4][4] = {0, 0.5};  // bus 4 touches nothing
   net.bus_v[1] = {1, 0};
   net.bus_v[2] = {1, 0.1};

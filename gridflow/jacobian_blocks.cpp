@@ -69,10 +69,10 @@ int SolveJacobianBlocks(Network& net) {
     net.angle_step[i] = net.p_mismatch[i];
     net.vmag_step[i] = net.q_mismatch[i];
     for (int k = i + 1; k <= net.bus_count; ++k) {
-      net.angle_step[i] =
-          net.angle_step[i] - (net.jac_h[i][k] * net.angle_step[k] + net.jac_n[i][k] * net.vmag_step[k]);
-      net.vmag_step[i] =
-          net.vmag_step[i] - (net.jac_j[i][k] * net.angle_step[k] + net.jac_l[i][k] * net.vmag_step[k]);
+      net.angle_step[i] = net.angle_step[i] - (net.jac_h[i][k] * net.angle_step[k] +
+                                               net.jac_n[i][k] * net.vmag_step[k]);
+      net.vmag_step[i] = net.vmag_step[i] -
+                         (net.jac_j[i][k] * net.angle_step[k] + net.jac_l[i][k] * net.vmag_step[k]);
     }
   }
   return 0;

@@ -31,8 +31,8 @@ TEST(SolveJacobianBlocks, LoadBusBesideTheSwingBusSolvesItsTwoByTwoSystem) {
   net->p_mismatch[2] = 0.5;
   net->q_mismatch[2] = -0.2;
   ASSERT_EQ(SolveJacobianBlocks(*net), 0);
-  EXPECT_NEAR(net->angle_step[2], (8 * 0.5 - 2 * -0.2) / 86, 1e-15);    // (l p - n q) / det
-  EXPECT_NEAR(net->vmag_step[2], (10 * -0.2 - -3 * 0.5) / 86, 1e-15);   // (h q - j p) / det
+  EXPECT_NEAR(net->angle_step[2], (8 * 0.5 - 2 * -0.2) / 86, 1e-15);   // (l p - n q) / det
+  EXPECT_NEAR(net->vmag_step[2], (10 * -0.2 - -3 * 0.5) / 86, 1e-15);  // (h q - j p) / det
   EXPECT_EQ(net->angle_step[1], 0.0);
   EXPECT_EQ(net->vmag_step[1], 0.0);
 }

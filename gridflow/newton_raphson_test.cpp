@@ -83,11 +83,12 @@ TEST(NewtonRaphsonSolve, SingularBlockStopsTheRunWithTheVoltagesUnchanged) {
   // Bus 3 touches nothing: its block is all zero.
   auto net = BuildNetwork(3, 1, {{2, 0.5, 0.1}, {3, 0.25, 0}}, {}, {{1, 2, 0, 0.1, 0}});
   std::string screen = ConsoleOf(Solve, *net);
-  EXPECT_EQ(screen, std::string(STARS) +
-                        "\n                    ITERATION 1\n\n"
-                        "The maximum P mismatch is      0.5000\n"
-                        "The maximum Q mismatch is      0.1000\n\n"
-                        " Newton-Raphson run stopped in iteration 1: singular Jacobian block at bus 3\n");
+  EXPECT_EQ(screen,
+            std::string(STARS) +
+                "\n                    ITERATION 1\n\n"
+                "The maximum P mismatch is      0.5000\n"
+                "The maximum Q mismatch is      0.1000\n\n"
+                " Newton-Raphson run stopped in iteration 1: singular Jacobian block at bus 3\n");
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(net->bus_v[i].re, 1.0);
     EXPECT_EQ(net->bus_v[i].im, 0.0);

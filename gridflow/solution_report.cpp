@@ -76,9 +76,9 @@ void WriteBranchLine(const Network& net, int e, Totals& totals, std::ostream& ou
   CMul(power, vf, current);
   Real mva = std::sqrt(power.re * power.re + power.im * power.im);
 
-  out << std::string(51, ' ') << FormatInteger(t, 4) << " " << FormatFixed(BASE_MVA * power.re, 7, 2)
-      << " " << FormatFixed(BASE_MVA * power.im, 7, 2) << " " << FormatFixed(BASE_MVA * mva, 7, 2)
-      << "\n";
+  out << std::string(51, ' ') << FormatInteger(t, 4) << " "
+      << FormatFixed(BASE_MVA * power.re, 7, 2) << " " << FormatFixed(BASE_MVA * power.im, 7, 2)
+      << " " << FormatFixed(BASE_MVA * mva, 7, 2) << "\n";
 }
 
 void WriteTotal(const char* label, Real value, std::ostream& out) {

@@ -47,14 +47,16 @@ TEST(PrintSolution, BeforeAnySolutionRunByHand) {
   EXPECT_EQ(Report(*net), HEADING +
                               "\n"
                               "   1 1.0500  0.000   10.00    2.00   10.00    2.00 \n" +
-                              TO + "   2   10.50   19.90   22.50\n"
+                              TO +
+                              "   2   10.50   19.90   22.50\n"
                               "\n"
                               "   2 1.0000  0.000   50.00   20.00 \n" +
-                              TO + "   1  -10.00  -21.00   23.26\n" +
-                              TO + "   3    0.00   -8.00    8.00\n"
+                              TO + "   1  -10.00  -21.00   23.26\n" + TO +
+                              "   3    0.00   -8.00    8.00\n"
                               "\n"
                               "   3 1.0200  0.000   10.00    5.00   30.00    5.00 \n" +
-                              TO + "   2    0.00    8.16    8.16\n"
+                              TO +
+                              "   2    0.00    8.16    8.16\n"
                               "\n"
                               "\n"
                               "  Mw gen                 =   40.00\n"
@@ -123,9 +125,9 @@ TEST(PrintSolution, FiveBusTotalsMatchThePublishedSolution) {
     const char* label;
     Real value, tolerance;
   } totals[] = {
-      {"  Mw gen                 = ", 169.59, 0.5},  {"  Mvar gen               = ", 22.58, 0.5},
-      {"  Mw load                = ", 165.00, 0.0},  {"  Mvar load              = ", 40.00, 0.0},
-      {"  Total I2R Mw losses    = ", 4.59, 0.05},   {"  Total I2X Mvar losses  = ", 13.76, 0.5},
+      {"  Mw gen                 = ", 169.59, 0.5}, {"  Mvar gen               = ", 22.58, 0.5},
+      {"  Mw load                = ", 165.00, 0.0}, {"  Mvar load              = ", 40.00, 0.0},
+      {"  Total I2R Mw losses    = ", 4.59, 0.05},  {"  Total I2X Mvar losses  = ", 13.76, 0.5},
       {"  Total charging Mvar    = ", 31.18, 0.02},
   };
   for (const Total& total : totals) {

@@ -29,11 +29,11 @@ TEST(CheckGeneratorVarLimits, TypeTransitions) {
     bool within;
     Real q_sched;
   } cases[] = {
-      {1, 0.5, 2, MAX, false, 0.25},  // above the maximum: 0.5 - 0.25
+      {1, 0.5, 2, MAX, false, 0.25},   // above the maximum: 0.5 - 0.25
       {1, -1.0, 3, MIN, false, -0.5},  // below the minimum: -0.25 - 0.25
       {1, 0.0, 1, "", true, UNCHANGED},
-      {2, 0.5, 2, "", true, 0.25},     // still held: set again, silently
-      {2, -1.0, 3, MIN, false, -0.5},  // straight from max to min
+      {2, 0.5, 2, "", true, 0.25},       // still held: set again, silently
+      {2, -1.0, 3, MIN, false, -0.5},    // straight from max to min
       {2, 0.0, 1, "", true, UNCHANGED},  // released silently
       {3, 0.5, 2, MAX, false, 0.25},
       {3, -1.0, 3, "", true, -0.5},
@@ -76,8 +76,8 @@ TEST(CheckGeneratorVarLimits, SeveralGeneratorsAtOneBusEachSeeTheWholeOutput) {
   EXPECT_EQ(ConsoleOf(Check, *net), " Gen 1 at max var limit\n Gen 3 at min var limit\n");
   EXPECT_DOUBLE_EQ(net->gen_q[1], 0.75);
   EXPECT_DOUBLE_EQ(net->gen_q[2], 0.75);
-  EXPECT_EQ(net->bus_type[2], BUS_GENERATOR);   // as the last of its generators left it
-  EXPECT_DOUBLE_EQ(net->q_sched[2], 0.25);      // set by the first, kept by the second
+  EXPECT_EQ(net->bus_type[2], BUS_GENERATOR);  // as the last of its generators left it
+  EXPECT_DOUBLE_EQ(net->q_sched[2], 0.25);     // set by the first, kept by the second
   EXPECT_EQ(net->bus_type[3], BUS_AT_MIN_VARS);
   EXPECT_DOUBLE_EQ(net->q_sched[3], 0.9);
   EXPECT_FALSE(net->gens_within_limits);
