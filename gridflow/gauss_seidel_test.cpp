@@ -16,6 +16,9 @@ TEST(GaussSeidelSolve, ReachesThePublishedFiveBusSolution) {
     auto net = FiveBusNetwork(want.q_max);
     std::string screen = ConsoleOf(Solve, *net);
     ExpectFiveBusSolution(*net, screen, want);
+    // The sweeps leave the reactive injection that holds the magnitude:
+    // the published 30 Mvar less the 10 Mvar load.
+    if (want.q_max > 1) EXPECT_NEAR(net->q_sched[2], 0.20, 0.005);
   }
 }
 
@@ -24,6 +27,11 @@ TEST(GaussSeidelSolve, ReachesThePublishedFiveBusSolution) {
 namespace {
 
 const char* STARS = "**************************************************************\n";
+
+TEST(GaussSeidelSolve, LimitsAreCheckedOnceTheLargestChangeIsBelowAThousandth) {
+  auto net = FiveBusNetwork(0.20);
+  ExpectFirstLimitMessageAfterFirstBlockBelow(ConsoleOf(Solve, *net), 0.001);
+}
 
 TEST(GaussSeidelSolve, OnlyTheSwingBusStopsAfterOneSweepAtBusZero) {
   auto net = BuildNetwork(1, 1, {{1, 0.2, 0.1}}, {{1, 0.0, 1.05, 1, -1}}, {});
@@ -122,6 +130,9 @@ TEST(GaussSeidelBusStep, EstimateWithNegativeRealPartIsFoldedAndRebuiltOnTheRigh
   EXPECT_NEAR(net->bus_v[2].im, std::sin(angle), 1e-15);
   EXPECT_NEAR(run.max_change, 2 * std::sin(0.5 * std::fabs(angle)), 1e-12);  // chord from 1 + j0
   EXPECT_EQ(run.max_change_bus, 2);
+  // The power that holds it: with V = cos a + j sin a the bus current is
+  // -j10 V + j10, and Im(conj(I) V) = 10 (1 - cos a).
+  EXPECT_NEAR(net->q_sched[2], 10 * (1 - std::cos(angle)), 1e-12);
 }
 
 }  // namespace

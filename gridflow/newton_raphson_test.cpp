@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "gridflow/bus_state.h"
 #include "gridflow/test_networks.h"
 
 namespace {
@@ -20,6 +21,22 @@ TEST(NewtonRaphsonSolve, ReachesThePublishedFiveBusSolution) {
 }
 
 const char* STARS = "**************************************************************\n";
+
+TEST(NewtonRaphsonSolve, LimitsAreCheckedOnceBothMismatchesAreBelowAHundredth) {
+  // With the 5-bus loads raised by 2.2 the first iteration below 0.01 is not
+  // yet below 0.001, and the generator already exceeds its limit there.
+  auto net = FiveBusNetwork(0.20);
+  for (int i = 1; i <= 5; ++i) {
+    net->p_load[i] *= 2.2;
+    net->q_load[i] *= 2.2;
+  }
+  InitBusState(*net);
+  std::string screen = ConsoleOf(Solve, *net);
+  std::vector<std::string> blocks = ProgressBlocks(screen);
+  ASSERT_GE(blocks.size(), 3u);
+  EXPECT_FALSE(AllBelow(blocks[2], 0.001)) << blocks[2];  // the case this test is about
+  ExpectFirstLimitMessageAfterFirstBlockBelow(screen, 0.01);
+}
 
 TEST(NewtonRaphsonSolve, SecondRunAfterConvergenceStopsInIterationOne) {
   auto net = FiveBusNetwork(5.0);
@@ -47,27 +64,32 @@ TEST(NewtonRaphsonSolve, OnlyTheSwingBusPrintsZeroMismatchesOnce) {
   EXPECT_TRUE(net->gens_within_limits);
 }
 
-TEST(NewtonRaphsonSolve, FirstIterationOfALoadBusByHand) {
+TEST(NewtonRaphsonSolve, LoadBusBesideTheSwingBusByHand) {
   // Load bus 2 (0.5 pu, 0.2 pu of vars) beside the swing bus at 1 pu through
-  // X = 0.1: at the flat start nothing flows, so the mismatches are the load,
-  // and the diagonal block is h = l = 10, n = j = 0. The first correction is
-  // angle -0.05 rad and magnitude x (1 - 0.02).
+  // X = 0.1. With V2 = V at angle t: P2 = 10 V sin t, Q2 = 10 V^2 - 10 V cos t,
+  // and the blocks are H = 10 V cos t, N = J = P2, L = 20 V^2 - 10 V cos t.
+  //   1: flat start, nothing flows: mismatches 0.5 and 0.2; H = L = 10,
+  //      N = J = 0: t = -0.05, V = 0.98.
+  //   2: P2 = 9.8 sin(-0.05) = -0.489796, Q2 = 9.604 - 9.8 cos 0.05 = -0.183753:
+  //      mismatches 0.010204 and 0.016247; corrections to t = -0.0511318,
+  //      V = 0.9782521.
+  //   3: mismatches 0.000020 and 0.000036: converged, no correction.
   auto net = BuildNetwork(2, 1, {{2, 0.5, 0.2}}, {}, {{1, 2, 0, 0.1, 0}});
-  std::string screen = ConsoleOf(Solve, *net);
-  std::string first_block = std::string(STARS) +
-                            "\n"
-                            "                    ITERATION 1\n"
-                            "\n"
-                            "The maximum P mismatch is      0.5000\n"
-                            "The maximum Q mismatch is      0.2000\n"
-                            "\n";
-  EXPECT_EQ(screen.substr(0, first_block.size() + std::string(STARS).size()), first_block + STARS);
-  // The second pass at 0.98 / -0.05 rad: P2 = 9.8 sin(-0.05) = -0.48980,
-  // Q2 = 10 (0.98)^2 - 9.8 cos(0.05) = -0.18375; mismatches 0.0102, 0.0162.
-  EXPECT_NE(screen.find("ITERATION 2\n\nThe maximum P mismatch is      0.0102\n"
-                        "The maximum Q mismatch is      0.0162\n"),
-            std::string::npos)
-      << screen;
+  EXPECT_EQ(ConsoleOf(Solve, *net), std::string(STARS) +
+                                        "\n                    ITERATION 1\n\n"
+                                        "The maximum P mismatch is      0.5000\n"
+                                        "The maximum Q mismatch is      0.2000\n\n" +
+                                        STARS +
+                                        "\n                    ITERATION 2\n\n"
+                                        "The maximum P mismatch is      0.0102\n"
+                                        "The maximum Q mismatch is      0.0162\n\n" +
+                                        STARS +
+                                        "\n                    ITERATION 3\n\n"
+                                        "The maximum P mismatch is      0.0000\n"
+                                        "The maximum Q mismatch is      0.0000\n\n");
+  EXPECT_NEAR(net->bus_v_polar[2].im, -0.0511318, 1e-7);
+  EXPECT_NEAR(net->bus_v_polar[2].re, 0.9782521, 1e-7);
+  EXPECT_NEAR(net->bus_v[2].re, 0.9782521 * std::cos(-0.0511318), 1e-7);
 }
 
 TEST(NewtonRaphsonSolve, RunThatDoesNotConvergeMakesElevenIterations) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "gridflow/admittance.h"
@@ -152,7 +153,47 @@ inline void ExpectFiveBusSolution(Network& net, const std::string& screen,
     EXPECT_EQ(net.bus_v_polar[2].re, 1.04744);  // the held magnitude, exactly
   } else {
     EXPECT_EQ(net.bus_type[2], BUS_AT_MAX_VARS);
+    EXPECT_DOUBLE_EQ(net.q_sched[2], 0.20 - 0.10);  // the limit less the bus load
   }
   EXPECT_EQ(CountOf(screen, " Gen "), CountOf(want.messages, " Gen "));
   if (*want.messages != '\0') EXPECT_NE(screen.find(want.messages), std::string::npos) << screen;
+}
+
+// The progress blocks of a run's console output, in order (each from its
+// line of asterisks up to the next one, limit messages included).
+inline std::vector<std::string> ProgressBlocks(const std::string& screen) {
+  const std::string stars(62, '*');
+  std::vector<std::string> blocks;
+  for (std::size_t at = screen.find(stars); at != std::string::npos;) {
+    std::size_t next = screen.find(stars, at + 1);
+    blocks.push_back(screen.substr(at, next == std::string::npos ? next : next - at));
+    at = next;
+  }
+  return blocks;
+}
+
+// True when every largest change or mismatch printed in `block` is below
+// `threshold`.
+inline bool AllBelow(const std::string& block, Real threshold) {
+  bool any = false;
+  for (const char* label : {"Maximum change in the voltage is ", "The maximum P mismatch is ",
+                            "The maximum Q mismatch is "}) {
+    std::size_t at = block.find(label);
+    if (at == std::string::npos) continue;
+    any = true;
+    if (std::stod(block.substr(at + std::string(label).size())) >= threshold) return false;
+  }
+  return any;
+}
+
+// The limit check runs first after the first block whose figures are all
+// below `threshold`: the first limit message belongs to that block.
+inline void ExpectFirstLimitMessageAfterFirstBlockBelow(const std::string& screen,
+                                                        Real threshold) {
+  std::vector<std::string> blocks = ProgressBlocks(screen);
+  std::size_t first_below = 0;
+  while (first_below < blocks.size() && !AllBelow(blocks[first_below], threshold)) ++first_below;
+  ASSERT_LT(first_below, blocks.size()) << screen;
+  for (std::size_t b = 0; b < first_below; ++b) EXPECT_EQ(CountOf(blocks[b], " Gen "), 0) << b;
+  EXPECT_GT(CountOf(blocks[first_below], " Gen "), 0) << blocks[first_below];
 }
