@@ -22,10 +22,6 @@ TEST(GaussSeidelSolve, ReachesThePublishedFiveBusSolution) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 const char* STARS = "**************************************************************\n";
 
 TEST(GaussSeidelSolve, LimitsAreCheckedOnceTheLargestChangeIsBelowAThousandth) {
