@@ -16,7 +16,7 @@ TEST(NewtonRaphsonSolve, ReachesThePublishedFiveBusSolution) {
   for (const FiveBusSolution& want : FIVE_BUS) {
     auto net = FiveBusNetwork(want.q_max);
     std::string screen = ConsoleOf(Solve, *net);
-    ExpectFiveBusSolution(*net, screen, want);
+    ExpectFiveBusSolution(*net, screen, want, 0.1);
   }
 }
 

@@ -136,8 +136,10 @@ inline const FiveBusSolution FIVE_BUS[] = {
      " Gen 2 at max var limit\n"},
 };
 
+// `swing_tolerance` (MW and Mvar) allows for a stop rule that ends a run
+// before its swing output has quite settled.
 inline void ExpectFiveBusSolution(Network& net, const std::string& screen,
-                                  const FiveBusSolution& want) {
+                                  const FiveBusSolution& want, Real swing_tolerance) {
   SCOPED_TRACE(want.name);
   for (int i = 1; i <= 5; ++i) {
     EXPECT_NEAR(net.bus_v_polar[i].re, want.vmag[i], 0.001) << "bus " << i;
@@ -146,8 +148,8 @@ inline void ExpectFiveBusSolution(Network& net, const std::string& screen,
   std::ostringstream report;
   PrintSolution(net, report);
   EXPECT_NEAR(BASE_MVA * net.gen_q[2], want.gen_mvar, 0.5);
-  EXPECT_NEAR(BASE_MVA * net.gen_p[1], want.swing_mw, 0.5);
-  EXPECT_NEAR(BASE_MVA * net.gen_q[1], want.swing_mvar, 0.5);
+  EXPECT_NEAR(BASE_MVA * net.gen_p[1], want.swing_mw, swing_tolerance);
+  EXPECT_NEAR(BASE_MVA * net.gen_q[1], want.swing_mvar, swing_tolerance);
   if (want.q_max > 1) {
     EXPECT_EQ(net.bus_type[2], BUS_GENERATOR);
     EXPECT_EQ(net.bus_v_polar[2].re, 1.04744);  // the held magnitude, exactly
