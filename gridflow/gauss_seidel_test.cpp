@@ -20,7 +20,9 @@ TEST(GaussSeidelSolve, ReachesThePublishedFiveBusSolution) {
     ExpectFiveBusSolution(*net, screen, want, 1.0);
     // The sweeps leave the reactive injection that holds the magnitude:
     // the published 30 Mvar less the 10 Mvar load.
-    if (want.q_max > 1) EXPECT_NEAR(net->q_sched[2], 0.20, 0.005);
+    if (want.q_max > 1) {
+      EXPECT_NEAR(net->q_sched[2], 0.20, 0.005);
+    }
   }
 }
 

@@ -158,7 +158,9 @@ inline void ExpectFiveBusSolution(Network& net, const std::string& screen,
     EXPECT_DOUBLE_EQ(net.q_sched[2], 0.20 - 0.10);  // the limit less the bus load
   }
   EXPECT_EQ(CountOf(screen, " Gen "), CountOf(want.messages, " Gen "));
-  if (*want.messages != '\0') EXPECT_NE(screen.find(want.messages), std::string::npos) << screen;
+  if (*want.messages != '\0') {
+    EXPECT_NE(screen.find(want.messages), std::string::npos) << screen;
+  }
 }
 
 // The progress blocks of a run's console output, in order (each from its
