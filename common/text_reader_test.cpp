@@ -14,8 +14,9 @@ namespace {
 // A data file in the test's working folder, removed afterwards.
 struct DataFile {
   std::string name;
-  explicit DataFile(const std::string& content, const std::string& file = "reader_test.dat")
-      : name(file) {
+  // Tests run in parallel processes in one folder: one file name each.
+  explicit DataFile(const std::string& content)
+      : name("reader_test_" + std::to_string(getpid()) + ".dat") {
     std::ofstream(name, std::ios::binary) << content;
   }
   ~DataFile() { std::remove(name.c_str()); }

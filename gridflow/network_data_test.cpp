@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -18,16 +19,17 @@ struct ReadResult {
 };
 
 ReadResult Read(const std::string& content, const std::string& printer_answer = "n") {
-  const char* name = "network_data_test.dat";
+  // Tests run in parallel processes in one folder: one file name each.
+  const std::string name = "net" + std::to_string(getpid()) + ".dat";
   std::ofstream(name, std::ios::binary) << content;
   std::ostringstream screen;
   Console console(screen, false);
-  std::istringstream in(std::string(name) + "\n" + printer_answer + "\n");
+  std::istringstream in(name + "\n" + printer_answer + "\n");
   Keyboard keyboard(in);
   ReadResult result;
   ReadNetworkData(*result.net, console, keyboard);
   result.screen = screen.str();
-  std::remove(name);
+  std::remove(name.c_str());
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "common/console.h"
 #include "common/keyboard.h"
@@ -14,7 +15,9 @@
 namespace {
 
 std::string WriteStudyFile() {
-  std::string path = ::testing::TempDir() + "opsched_dialog.dat";
+  // One file per test process (tests run in parallel), its name within the
+  // 25 characters a typed file name keeps.
+  std::string path = "/tmp/od" + std::to_string(getpid()) + ".dat";
   std::ofstream(path) << "T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 20\n4 3 1\n1 1\n5\n";
   return path;
 }
