@@ -5,23 +5,12 @@
 
 #include "common/number_format.h"
 #include "gridflow/injections.h"
+#include "gridflow/progress_blocks.h"
 #include "gridflow/var_limits.h"
 
 namespace {
 
 bool IsFinite(Complex c) { return std::isfinite(c.re) && std::isfinite(c.im); }
-
-void WriteProgressBlock(const Network& net, const GaussSeidelRun& run, Console& console) {
-  console.out << "**************************************************************\n"
-                 "\n"
-                 "                    ITERATION "
-              << FormatInteger(net.iteration, 0)
-              << "\n"
-                 "\n"
-                 "Maximum change in the voltage is "
-              << FormatFixed(run.max_change, 9, 5) << " at bus "
-              << FormatInteger(run.max_change_bus, 1) << "\n\n";
-}
 
 const char* StopReason(GaussSeidelStop stop) {
   switch (stop) {
@@ -137,7 +126,7 @@ void GaussSeidelSolve(Network& net, Console& console) {
         return;
       }
     }
-    WriteProgressBlock(net, run, console);
+    WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);
     ComputeBusInjections(net);
     if (run.max_change < 10 * GS_TOLERANCE) CheckGeneratorVarLimits(net, console);
     if ((run.max_change < GS_TOLERANCE && net.gens_within_limits) ||

@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "gridflow/jacobian_blocks.h"
+#include "gridflow/progress_blocks.h"
 #include "gridflow/var_limits.h"
 
 namespace {
@@ -85,20 +86,6 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
   }
 }
 
-void WriteProgressBlock(const Network& net, const LargestMismatch& largest, Console& console) {
-  console.out << "**************************************************************\n"
-                 "\n"
-                 "                    ITERATION "
-              << FormatInteger(net.iteration, 0)
-              << "\n"
-                 "\n"
-                 "The maximum P mismatch is "
-              << FormatFixed(largest.p, 11, 4)
-              << "\n"
-                 "The maximum Q mismatch is "
-              << FormatFixed(largest.q, 11, 4) << "\n\n";
-}
-
 // One line that ends the run; it starts a line of its own, as a file-error
 // report does (on a terminal the typed answer has already ended the line).
 void WriteStop(const Network& net, Console& console, int bus, const char* reason) {
@@ -151,7 +138,7 @@ void NewtonRaphsonSolve(Network& net, Console& console) {
       WriteStop(net, console, bus, "the power mismatch is no longer finite at bus");
       return;
     }
-    WriteProgressBlock(net, largest, console);
+    WriteNewtonRaphsonProgress(net.iteration, largest.p, largest.q, console.out);
     bool converged = largest.q < NR_TOLERANCE && largest.p < NR_TOLERANCE;
     if (!converged) {
       if (int bus = SolveJacobianBlocks(net); bus != 0) {
