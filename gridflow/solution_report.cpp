@@ -1,8 +1,7 @@
 #include "gridflow/solution_report.h"
 
-#include <cmath>
-
 #include "common/number_format.h"
+#include "gridflow/branch_flow.h"
 
 namespace {
 
@@ -43,42 +42,15 @@ void WriteBusLine(const Network& net, int f, std::ostream& out) {
   out << "\n";
 }
 
-// The flow out of be_from[e] into branch end e; adds its losses (once per
-// branch, at the lower-numbered end) and its charging to the totals.
+// The line of branch end e; adds its losses and charging to the totals.
 void WriteBranchLine(const Network& net, int e, Totals& totals, std::ostream& out) {
-  int f = net.be_from[e];
-  int t = net.be_to[e];
-  Complex vf = net.bus_v[f];
-  Complex y = net.ybus[f][t];
-  Real c = net.be_charging[e];
-
-  Complex series;
-  CSub(series, vf, net.bus_v[t]);
-  CMul(series, y, series);
-  if (f < t) {
-    Real series_abs, y_abs;
-    CAbs(series_abs, series);
-    CAbs(y_abs, y);
-    Real r = -y.re / (y_abs * y_abs);
-    Real x = y.im / (y_abs * y_abs);
-    totals.i2r_losses += r * series_abs * series_abs;
-    totals.i2x_losses += x * series_abs * series_abs;
-  }
-  Real vf_abs;
-  CAbs(vf_abs, vf);
-  totals.charging += c * vf_abs * vf_abs;
-
-  Complex current;
-  CMul(current, Complex{0, c}, vf);
-  CSub(current, current, series);
-  Complex power;
-  CConj(current, current);
-  CMul(power, vf, current);
-  Real mva = std::sqrt(power.re * power.re + power.im * power.im);
-
-  out << std::string(51, ' ') << FormatInteger(t, 4) << " "
-      << FormatFixed(BASE_MVA * power.re, 7, 2) << " " << FormatFixed(BASE_MVA * power.im, 7, 2)
-      << " " << FormatFixed(BASE_MVA * mva, 7, 2) << "\n";
+  BranchEndFlow flow = ComputeBranchEndFlow(net, e);
+  totals.i2r_losses += flow.i2r_loss;
+  totals.i2x_losses += flow.i2x_loss;
+  totals.charging += flow.charging;
+  out << std::string(51, ' ') << FormatInteger(net.be_to[e], 4) << " "
+      << FormatFixed(BASE_MVA * flow.p, 7, 2) << " " << FormatFixed(BASE_MVA * flow.q, 7, 2) << " "
+      << FormatFixed(BASE_MVA * flow.mva, 7, 2) << "\n";
 }
 
 void WriteTotal(const char* label, Real value, std::ostream& out) {
