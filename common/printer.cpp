@@ -20,6 +20,7 @@ void Printer::Spool::Fail(int error_number) {
     std::fclose(file);
     file = nullptr;
   }
+  if (!console->AtLineStart()) console->EndLine();
   console->out << "Printer file " << name << " cannot be written (" << std::strerror(error_number)
                << "); printing to the screen instead.\n";
 }
