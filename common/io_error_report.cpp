@@ -45,8 +45,7 @@ constexpr IoMessage IO_MESSAGES[] = {
     {162, "Hardware failure "},
 };
 
-}  // namespace
-
+// The message for a status code, without line end.
 const char* IoMessageText(int code, char* buffer, int buffer_size) {
   for (const IoMessage& m : IO_MESSAGES) {
     if (m.code == code) return m.text;
@@ -55,8 +54,6 @@ const char* IoMessageText(int code, char* buffer, int buffer_size) {
                 FormatInteger(code, 3).c_str());
   return buffer;
 }
-
-namespace {
 
 void WriteFailure(int line, Console& console, std::string_view message) {
   if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();

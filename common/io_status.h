@@ -46,7 +46,3 @@ inline constexpr int IO_DATA_REFUSED = -1;
 // input file ". Sets io_failed (io_code IO_DATA_REFUSED), so the caller
 // leaves its reading as after a file failure.
 void IoRefusalReport(IoStatus& io, int line, Console& console, std::string_view problem);
-
-// The message for a status code, without line end (exact texts, trailing
-// blanks included).
-const char* IoMessageText(int code, char* buffer, int buffer_size);

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/number_syntax.h"
+#include "common/short_string.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ std::string Keyboard::NextLine() {
 }
 
 std::string Keyboard::ReadLine(std::size_t max_length) {
-  std::string line = NextLine();
-  if (line.size() > max_length) line.resize(max_length);
-  return line;
+  return Truncate(NextLine(), max_length);
 }
 
 char Keyboard::ReadChar() {

@@ -7,6 +7,12 @@
 
 namespace {
 
+// Right-justifies `text` in `width` columns; never cuts.
+std::string PadLeft(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) >= width) return text;
+  return std::string(width - text.size(), ' ') + text;
+}
+
 // Decimal form of |value| to 15 significant digits: digits d1..d15 and the
 // exponent of d1 (value = d1.d2d3... x 10^exponent).
 struct Decimal {
@@ -33,15 +39,6 @@ std::string NonFinite(Real value, int width) {
 }
 
 }  // namespace
-
-std::string PadLeft(const std::string& text, int width) {
-  if (static_cast<int>(text.size()) >= width) return text;
-  return std::string(width - text.size(), ' ') + text;
-}
-
-std::string Truncate(std::string_view text, std::size_t max_length) {
-  return std::string(text.substr(0, std::min(text.size(), max_length)));
-}
 
 std::string FormatInteger(long value, int width) {
   return PadLeft(std::to_string(value), width);

@@ -18,9 +18,3 @@ std::string FormatFixed(Real value, int width, int decimals);
 // exponent's sign and two (or three) digits, with clamp(width - 6, 2, 11)
 // significant digits, right-justified in `width` columns.
 std::string FormatScientific(Real value, int width);
-
-// Right-justifies `text` in `width` columns; never cuts.
-std::string PadLeft(const std::string& text, int width);
-
-// Keeps the first `max_length` characters, as a short string does.
-std::string Truncate(std::string_view text, std::size_t max_length);

@@ -1,4 +1,5 @@
 #include "common/number_format.h"
+#include "common/short_string.h"
 
 #include <gtest/gtest.h>
 

@@ -38,10 +38,9 @@ class TextReader {
   // Discards the rest of the line and its line end; never fails by itself.
   void SkipLine();
 
+ private:
   bool AtLineEnd() const;
   bool AtEnd() const { return pos_ >= text_.size(); }
-
- private:
   bool Blocked() const { return io_.pending != 0 || !open_; }
   std::string_view NextToken();
   IoStatus& io_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/number_syntax.h"
+#include "common/short_string.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ constexpr std::size_t KEYBOARD_REAL_LENGTH = 20;
 
 }  // namespace
 
-std::string KeyboardRealText(std::string t) {
-  if (t.size() > KEYBOARD_REAL_LENGTH) t.resize(KEYBOARD_REAL_LENGTH);
+std::string KeyboardRealText(std::string typed) {
+  std::string t = Truncate(typed, KEYBOARD_REAL_LENGTH);
   for (char& c : t) {
     if (c == '\t') c = ' ';  // a tab separates like a blank
   }
@@ -38,8 +39,7 @@ std::string KeyboardRealText(std::string t) {
       s += dot ? "0" : ".0";
     }
   }
-  if (s.size() > KEYBOARD_REAL_LENGTH) s.resize(KEYBOARD_REAL_LENGTH);
-  return s;
+  return Truncate(s, KEYBOARD_REAL_LENGTH);
 }
 
 Real ReadKeyboardReal(Keyboard& keyboard) {
