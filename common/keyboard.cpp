@@ -28,15 +28,25 @@ std::string Keyboard::NextLine() {
     pending_.reset();
     return line;
   }
+  // Taken a character at a time, so that a line that never ends (standard
+  // input from a device) keeps only its first characters in memory.
+  std::streambuf* source = in_.rdbuf();
   std::string line;
-  if (!std::getline(in_, line)) {
-    if (line.empty()) {
-      on_end_();
-      return {};
-    }
-    in_.clear(std::ios::eofbit);  // a last line without its line end still counts
+  bool any = false;
+  for (;;) {
+    int c = source->sbumpc();
+    if (c == std::char_traits<char>::eof()) break;
+    any = true;
+    if (c == '\n') break;
+    if (line.size() <= MAX_TYPED_LINE) line.push_back(static_cast<char>(c));
+  }
+  if (!any) {
+    in_.setstate(std::ios::eofbit);
+    on_end_();
+    return {};
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > MAX_TYPED_LINE) line.resize(MAX_TYPED_LINE);
   return line;
 }
 

@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+// The longest typed line kept; the rest of a longer line is passed over.
+inline constexpr std::size_t MAX_TYPED_LINE = 1048576;
+
 // The keyboard: answers typed one line at a time (a CR before the LF is not
-// part of the answer). At the end of input `on_end` runs; the default ends
-// the program at once with exit status 0, as if the user had quit.
+// part of the answer; at most MAX_TYPED_LINE characters of a line are kept).
+// At the end of input `on_end` runs; the default ends the program at once
+// with exit status 0, as if the user had quit.
 class Keyboard {
  public:
   explicit Keyboard(std::istream& in, std::function<void()> on_end = {});

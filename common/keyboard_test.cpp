@@ -37,6 +37,13 @@ TEST(Keyboard, AnswersByTheFirstCharacter) {
   EXPECT_EQ(keyboard.ReadLine(5), "abcde");
 }
 
+TEST(Keyboard, KeepsOnlyTheStartOfAnEndlessLine) {
+  std::istringstream in(std::string(3 * MAX_TYPED_LINE, '7') + "\r\nnext\n");
+  Keyboard keyboard(in);
+  EXPECT_EQ(keyboard.ReadLine(std::string::npos).size(), MAX_TYPED_LINE);
+  EXPECT_EQ(keyboard.ReadLine(), "next");
+}
+
 TEST(Keyboard, EndOfInputEndsTheDialog) {
   std::istringstream in("last");
   int ends = 0;

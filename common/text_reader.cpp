@@ -1,7 +1,8 @@
 #include "common/text_reader.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,19 +12,22 @@
 
 namespace {
 
+// Bytes taken from the file with one read.
+constexpr std::size_t READ_BLOCK = 65536;
+
 bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
 
 TextReader::TextReader(IoStatus& io) : io_(io) {}
 
+TextReader::~TextReader() { Close(); }
+
 void TextReader::Name(std::string_view file_name) { name_ = std::string(file_name); }
 
 void TextReader::Open() {
   if (io_.pending != 0) return;
-  text_.clear();
-  pos_ = 0;
-  open_ = false;
+  Close();
   if (name_.empty()) {
     SetPendingStatus(io_, IO_FILE_NOT_FOUND);
     return;
@@ -39,58 +43,100 @@ void TextReader::Open() {
     SetPendingStatus(io_, IO_ACCESS_DENIED);
     return;
   }
-  char buffer[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      text_.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      ::close(fd);
-      text_.clear();
-      SetPendingStatus(io_, IO_READ_ERROR);
-      return;
-    }
-  }
-  ::close(fd);
-  open_ = true;
+  fd_ = fd;
 }
 
 void TextReader::Close() {
-  open_ = false;
-  text_.clear();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  buffer_.clear();
+  buffer_pos_ = 0;
+  file_ended_ = false;
+  line_.clear();
   pos_ = 0;
+  state_ = LineState::kToRead;
 }
 
-bool TextReader::AtLineEnd() const {
-  if (pos_ >= text_.size()) return true;
-  char c = text_[pos_];
-  return c == '\n' || (c == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
+bool TextReader::FillBuffer() {
+  if (file_ended_) return false;
+  buffer_.resize(READ_BLOCK);
+  buffer_pos_ = 0;
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer_.data(), READ_BLOCK);
+    if (n > 0) {
+      buffer_.resize(static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    buffer_.clear();
+    file_ended_ = true;
+    if (n < 0) SetPendingStatus(io_, IO_READ_ERROR);
+    return false;
+  }
+}
+
+bool TextReader::CurrentLine() {
+  if (state_ == LineState::kPresent) return true;
+  if (state_ == LineState::kAbsent) return false;
+  line_.clear();
+  pos_ = 0;
+  bool line_begun = false;
+  bool line_ended = false;
+  while (!line_ended) {
+    if (buffer_pos_ == buffer_.size() && !FillBuffer()) break;
+    line_begun = true;
+    const char* start = buffer_.data() + buffer_pos_;
+    std::size_t available = buffer_.size() - buffer_pos_;
+    const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
+    std::size_t take = lf != nullptr ? static_cast<std::size_t>(lf - start) : available;
+    // One more than the limit leaves room for the CR of a CR LF.
+    if (line_.size() + take > MAX_LINE_LENGTH + 1) {
+      SetPendingStatus(io_, IO_READ_ERROR);
+      break;
+    }
+    line_.append(start, take);
+    buffer_pos_ += take;
+    if (lf != nullptr) {
+      ++buffer_pos_;
+      line_ended = true;
+      if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    }
+  }
+  if (line_.size() > MAX_LINE_LENGTH) SetPendingStatus(io_, IO_READ_ERROR);
+  if (!line_begun || io_.pending != 0) {
+    line_.clear();
+    state_ = LineState::kAbsent;
+    return false;
+  }
+  state_ = LineState::kPresent;
+  return true;
 }
 
 std::string TextReader::ReadString(std::size_t max_length) {
   if (Blocked()) return {};
-  if (AtEnd()) {
-    // A line that is not there at all is missing; the empty rest of a last
-    // line without a line end is not.
-    if (pos_ == 0 || text_[pos_ - 1] == '\n') SetPendingStatus(io_, IO_READ_ERROR);
+  if (!CurrentLine()) {
+    SetPendingStatus(io_, IO_READ_ERROR);
     return {};
   }
-  std::string result;
-  while (!AtLineEnd() && result.size() < max_length) result += text_[pos_++];
+  std::size_t length = std::min(max_length, line_.size() - pos_);
+  std::string result = line_.substr(pos_, length);
+  pos_ += length;
   return result;
 }
 
 std::string_view TextReader::NextToken() {
-  while (pos_ < text_.size() && IsSeparator(text_[pos_])) ++pos_;
-  if (AtEnd()) {
-    SetPendingStatus(io_, IO_READ_ERROR);
-    return {};
+  for (;;) {
+    if (!CurrentLine()) {
+      SetPendingStatus(io_, IO_READ_ERROR);
+      return {};
+    }
+    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
+    if (pos_ < line_.size()) break;
+    state_ = LineState::kToRead;  // the line end is a separator too
   }
   std::size_t start = pos_;
-  while (pos_ < text_.size() && !IsSeparator(text_[pos_])) ++pos_;
-  return std::string_view(text_).substr(start, pos_ - start);
+  while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
+  return std::string_view(line_).substr(start, pos_ - start);
 }
 
 int TextReader::ReadInteger() {
@@ -119,16 +165,15 @@ Real TextReader::ReadReal() {
 
 char TextReader::ReadChar() {
   if (Blocked()) return '\0';
-  if (AtEnd()) {
+  if (!CurrentLine()) {
     SetPendingStatus(io_, IO_READ_ERROR);
     return '\0';
   }
-  if (AtLineEnd()) return '\r';
-  return text_[pos_++];
+  if (pos_ == line_.size()) return LINE_END;
+  return line_[pos_++];
 }
 
 void TextReader::SkipLine() {
   if (Blocked()) return;
-  while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-  if (pos_ < text_.size()) ++pos_;
+  if (CurrentLine()) state_ = LineState::kToRead;
 }

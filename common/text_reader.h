@@ -7,24 +7,37 @@
 #include "common/io_status.h"
 #include "common/real.h"
 
-// A data file read item by item. Every operation leaves its failure status
-// pending in the IoStatus (see IoErrorReport); while a status is pending,
-// operations do nothing and return 0 or empty. Lines end in LF or CR LF; the
+// The longest line a data file may hold, line end not counted. A longer line
+// fails with status 100, so a file that never ends its line (a device, a huge
+// file of digits) costs no more memory than this.
+inline constexpr std::size_t MAX_LINE_LENGTH = 1048576;
+
+// A data file read item by item, one line in memory at a time. Every operation
+// leaves its failure status pending in the IoStatus (see IoErrorReport); while
+// a status is pending, operations do nothing and return 0 or empty. LF and
+// CR LF end a line; a CR before anything else is an ordinary character; the
 // last line may lack its line end.
 class TextReader {
  public:
+  // What ReadChar gives at a line end: LF never stands inside a line.
+  static constexpr char LINE_END = '\n';
+
   explicit TextReader(IoStatus& io);
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
 
   // Names the file (nothing fails here).
   void Name(std::string_view file_name);
   // Opens it for reading: 2 not found (also an empty name), 3 missing
   // directory, 4 too many files, 5 denied or a directory, 100 other failures.
+  // Nothing is read yet, so a later read failure belongs to a line.
   void Open();
   void Close();
 
   // The characters of the current line up to `max_length` or the line end,
-  // which is not consumed. At the end of the file: status 100 when the line is
-  // not there, an empty text when it continues a line already begun.
+  // which is not consumed. Status 100 when the line is not there (the file
+  // has ended); the empty rest of a line already begun is not a failure.
   std::string ReadString(std::size_t max_length);
   // Skips characters of code 32 or less (line ends included), then reads an
   // integer up to the next such character. 106 bad syntax or outside 16 bits,
@@ -32,20 +45,29 @@ class TextReader {
   int ReadInteger();
   // As ReadInteger, for a real (106 also above 1.7E38 in magnitude).
   Real ReadReal();
-  // One character, whatever it is. At a line end it returns '\r' without
-  // passing the line end; at the end of the file, status 100.
+  // One character, whatever it is. At a line end (the end of a last line
+  // without one included) it returns LINE_END without passing it; where no
+  // line is left, status 100.
   char ReadChar();
   // Discards the rest of the line and its line end; never fails by itself.
   void SkipLine();
 
  private:
-  bool AtLineEnd() const;
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  bool Blocked() const { return io_.pending != 0 || !open_; }
+  enum class LineState { kToRead, kPresent, kAbsent };
+  // Makes the next line of the file current unless one already is; false
+  // when no line is left (end of file, a read failure, a line too long).
+  bool CurrentLine();
+  bool FillBuffer();
+  bool Blocked() const { return io_.pending != 0 || fd_ < 0; }
   std::string_view NextToken();
+
   IoStatus& io_;
   std::string name_;
-  std::string text_;
+  int fd_ = -1;
+  std::string buffer_;  // bytes read from the file and not yet taken
+  std::size_t buffer_pos_ = 0;
+  bool file_ended_ = false;
+  std::string line_;  // the current line, without its line end
   std::size_t pos_ = 0;
-  bool open_ = false;
+  LineState state_ = LineState::kToRead;
 };

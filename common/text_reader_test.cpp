@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -80,12 +81,14 @@ TEST(TextReader, ReadsItemsAcrossLinesAndLineEnds) {
   EXPECT_DOUBLE_EQ(reader.ReadReal(), 20.0);
   EXPECT_EQ(reader.ReadChar(), ' ');
   EXPECT_EQ(reader.ReadChar(), 'x');
-  EXPECT_EQ(reader.ReadChar(), '\r');  // the line end is not passed
-  EXPECT_EQ(reader.ReadChar(), '\r');
+  EXPECT_EQ(reader.ReadChar(), TextReader::LINE_END);  // the line end is not passed
+  EXPECT_EQ(reader.ReadChar(), TextReader::LINE_END);
   reader.SkipLine();
   EXPECT_EQ(reader.ReadString(80), "last");
   EXPECT_EQ(reader.ReadString(80), "");  // the rest of a begun last line
+  EXPECT_EQ(reader.ReadChar(), TextReader::LINE_END);  // the end of the file ends the line
   EXPECT_EQ(io.pending, 0);
+  reader.SkipLine();
   EXPECT_EQ(reader.ReadChar(), '\0');
   EXPECT_EQ(io.pending, IO_READ_ERROR);
 }
@@ -106,40 +109,69 @@ TEST(TextReader, FailuresStayPendingAndBlockLaterReads) {
   EXPECT_EQ(io.pending, IO_READ_ERROR);
 }
 
-TEST(TextReader, EndOfFileCases) {
-  {
-    DataFile file("");
+// Each case reads a file with a list of operations, one letter each:
+// s ReadString(80), k SkipLine, i ReadInteger, r ReadReal, c ReadChar.
+struct EndCase {
+  const char* what;
+  std::string content;  // written to a file, unless `device` names one
+  const char* device;
+  const char* operations;
+  int failing_operation;  // index of the operation that fails, -1 for none
+  int code;
+};
+
+TEST(TextReader, WhereAFileEndsOrFails) {
+  const std::string longest(MAX_LINE_LENGTH, 'x');
+  const EndCase cases[] = {
+      {"empty file has no first line", "", nullptr, "s", 0, IO_READ_ERROR},
+      {"skipping past the end is no failure", "one\n", nullptr, "kks", 2, IO_READ_ERROR},
+      {"second title missing after a last line", "Only title", nullptr, "sks", 2, IO_READ_ERROR},
+      {"bare CRs end no line", "T1\rT2\r3\r", nullptr, "sks", 2, IO_READ_ERROR},
+      {"integer outside 16 bits", "70000", nullptr, "i", 0, IO_NUMERIC_FORMAT},
+      {"real above 1.7E38", "1e39", nullptr, "r", 0, IO_NUMERIC_FORMAT},
+      {"end of file right after the MVA limit", "3 1 0.08 0.24 0.025 100.0", nullptr,
+       "iirrrrcsk", -1, 0},
+      {"a line of the longest length", longest + "\r\n2", nullptr, "ski", -1, 0},
+      {"a line one longer", longest + "x\n", nullptr, "s", 0, IO_READ_ERROR},
+      {"a long line after the first", "1\n" + longest + "xx", nullptr, "iki", 2, IO_READ_ERROR},
+      {"a first line that never ends", "", "/dev/zero", "s", 0, IO_READ_ERROR},
+      {"a read failure after opening", "", "/proc/self/mem", "s", 0, IO_READ_ERROR},
+  };
+  for (const EndCase& c : cases) {
+    std::optional<DataFile> file;
+    if (c.device == nullptr) file.emplace(c.content);
     IoStatus io;
     TextReader reader(io);
-    reader.Name(file.name);
+    reader.Name(c.device != nullptr ? std::string(c.device) : file->name);
     reader.Open();
-    reader.ReadString(80);  // an empty file has no first line
-    EXPECT_EQ(io.pending, IO_READ_ERROR);
+    ASSERT_EQ(io.pending, 0) << c.what;
+    int failed_at = -1;
+    for (int k = 0; c.operations[k] != '\0' && failed_at < 0; ++k) {
+      switch (c.operations[k]) {
+        case 's': reader.ReadString(80); break;
+        case 'k': reader.SkipLine(); break;
+        case 'i': reader.ReadInteger(); break;
+        case 'r': reader.ReadReal(); break;
+        case 'c': reader.ReadChar(); break;
+      }
+      if (io.pending != 0) failed_at = k;
+    }
+    EXPECT_EQ(failed_at, c.failing_operation) << c.what;
+    EXPECT_EQ(io.pending, c.code) << c.what;
   }
-  {
-    DataFile file("one\n");
-    IoStatus io;
-    TextReader reader(io);
-    reader.Name(file.name);
-    reader.Open();
-    reader.SkipLine();
-    reader.SkipLine();  // skipping is never a failure by itself
-    EXPECT_EQ(io.pending, 0);
-    reader.ReadString(80);  // a title line that is not there
-    EXPECT_EQ(io.pending, IO_READ_ERROR);
-  }
-  {
-    DataFile file("70000 1e39\n");
-    IoStatus io;
-    TextReader reader(io);
-    reader.Name(file.name);
-    reader.Open();
-    reader.ReadInteger();
-    EXPECT_EQ(io.pending, IO_NUMERIC_FORMAT);
-    io.pending = 0;
-    reader.ReadReal();
-    EXPECT_EQ(io.pending, IO_NUMERIC_FORMAT);
-  }
+}
+
+TEST(TextReader, ALoneCrIsAnOrdinaryCharacter) {
+  DataFile file("2 So\rth 0.5\r\n");
+  IoStatus io;
+  TextReader reader(io);
+  reader.Name(file.name);
+  reader.Open();
+  EXPECT_EQ(reader.ReadInteger(), 2);
+  std::string read;
+  for (char c = reader.ReadChar(); c != TextReader::LINE_END; c = reader.ReadChar()) read += c;
+  EXPECT_EQ(read, " So\rth 0.5");  // the CR of the CR LF is not part of the line
+  EXPECT_EQ(io.pending, 0);
 }
 
 TEST(TextReader, OpeningFailuresMapToTheirCodes) {

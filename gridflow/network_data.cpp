@@ -78,7 +78,7 @@ struct NetworkFileReader {
       c = file.ReadChar();
       if (Failed()) return true;
     } while (c == ' ');
-    while (c != ' ' && c != '\r') {
+    while (c != ' ' && c != TextReader::LINE_END) {
       if (name.size() < BUS_NAME_LENGTH) name += c;
       c = file.ReadChar();
       if (Failed()) return true;
@@ -126,14 +126,18 @@ struct NetworkFileReader {
       if (ReadBusNumber(rec.from_bus, "Branch end") || ReadBusNumber(rec.to_bus, "Branch end")) {
         return true;
       }
-      if (ReadReal(rec.r) || ReadReal(rec.x)) return true;
-      if (rec.r == 0 && rec.x == 0) return Refuse("Branch with R and X both 0");
-      if (ReadReal(rec.charging) || ReadReal(rec.mva_limit)) return true;
+      // A branch joining a bus to itself takes one entry, any other two.
       ends += rec.from_bus == rec.to_bus ? 1 : 2;
       if (ends > MAX_BRANCH_ENDS) {
-        return Refuse("More than " + std::to_string(MAX_BRANCH_ENDS) +
-                      " branch ends (40 branches)");
+        return Refuse("More than " + std::to_string(MAX_BRANCH_ENDS) + " branch ends");
       }
+      if (ReadReal(rec.r) || ReadReal(rec.x)) return true;
+      if (rec.r == 0 && rec.x == 0) return Refuse("Branch with R and X both 0");
+      // The admittance divides by R*R + X*X, which tiny values take to 0.
+      if (rec.r * rec.r + rec.x * rec.x == 0) {
+        return Refuse("Branch impedance too small: R*R + X*X is 0");
+      }
+      if (ReadReal(rec.charging) || ReadReal(rec.mva_limit)) return true;
       file.ReadChar();  // the one separator after the MVA limit, whatever it is
       rec.type_word = file.ReadString(TYPE_WORD_LENGTH);
       if (Failed()) return true;

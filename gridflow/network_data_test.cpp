@@ -79,6 +79,22 @@ TEST(ReadNetworkData, TypeWordsAndTransformers) {
   EXPECT_EQ(net.be_count, 8);
 }
 
+TEST(ReadNetworkData, ALoneCrIsPartOfTheNameAndTheFileEndEndsTheLastBranch) {
+  ReadResult r = Read(Header(3, 0, 1, 1) +
+                      "1 North 0 0 0.9 1.1\r\n"
+                      "2 So\rth 0.5 0.1 0.9 1.1\r\n"
+                      "3 C 0 0 0.9 1.1\r\n"
+                      "3 1 0.08 0.24 0.025 100.0");
+  const Network& net = *r.net;
+  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  EXPECT_EQ(net.bus_name[2], "So\rth");
+  EXPECT_DOUBLE_EQ(net.p_load[2], 0.5);
+  EXPECT_DOUBLE_EQ(net.v_max[2], 1.1);
+  EXPECT_EQ(net.be_count, 2);
+  EXPECT_EQ(net.be_type[1], "");  // bus 1's end of the 3-1 branch: an empty type word
+  EXPECT_DOUBLE_EQ(net.be_mva_limit[1], 100.0);
+}
+
 TEST(BuildAdmittanceMatrix, TransformerEntersLikeALineAndChargingAtBothEnds) {
   ReadResult r = Read(Header(2, 0, 1, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
                       "1 2 0.0 0.1 0.02 100.0 TRAN 1 2 0.95\n");
@@ -163,6 +179,7 @@ TEST(ReadNetworkData, LongTitleIsCutAndTheSecondReadFromTheNextLine) {
 struct RefusalCase {
   std::string content;
   int line;
+  const char* message = nullptr;  // the problem's line, where a case checks it
 };
 
 TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
@@ -177,7 +194,11 @@ TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
       {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n1 B 0 0 0.9 1.1\n", 8},
       {Header(2, 1, 0, 1) + buses2 + "0 0.1 1.0 1 -1\n", 9},
       {Header(2, 0, 1, 1) + buses2 + "1 3 0.01 0.1 0 1 LINE\n", 9},
-      {Header(2, 0, 2, 1) + buses2 + "1 2 0.01 0.1 0 1 LINE\n1 2 0 0 0 1 LINE\n", 10},
+      {Header(2, 0, 2, 1) + buses2 + "1 2 0.01 0.1 0 1 LINE\n1 2 0 0 0 1 LINE\n", 10,
+       "Branch with R and X both 0"},
+      // R*R + X*X underflows to 0: its admittance would be NaN.
+      {Header(2, 0, 1, 1) + buses2 + "1 2 0 1E-300 0 1 LINE\n", 9,
+       "Branch impedance too small: R*R + X*X is 0"},
   };
   for (const RefusalCase& c : cases) {
     ReadResult r = Read(c.content);
@@ -185,6 +206,10 @@ TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
     std::string where = " error on line " + std::to_string(c.line) + " of input file \n";
     EXPECT_NE(r.screen.find("\a"), std::string::npos) << c.content;
     EXPECT_NE(r.screen.find(where), std::string::npos) << r.screen;
+    if (c.message != nullptr) {
+      EXPECT_NE(r.screen.find(std::string("\a") + c.message + "\n"), std::string::npos)
+          << r.screen;
+    }
     EXPECT_EQ(r.screen.find("printer"), std::string::npos) << "asked after a refusal";
   }
 }
@@ -199,11 +224,18 @@ TEST(ReadNetworkData, RefusesAnEleventhTransformerAnd41stBranch) {
   EXPECT_TRUE(r.net->io.io_failed);
   EXPECT_NE(r.screen.find(" error on line 29 of input file "), std::string::npos) << r.screen;
 
-  text = Header(2, 0, 41, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n";
-  for (int l = 1; l <= 41; ++l) text += "1 2 0.01 0.1 0 1 LINE\n";
+  // Self-joined branches take one entry each, so ten of them and 35 others
+  // fit; the 36th two-ended branch is refused as soon as its to-bus is read,
+  // before the bad R that follows it.
+  text = Header(2, 0, 46, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n";
+  for (int l = 1; l <= 10; ++l) text += "1 1 0.01 0.1 0 1 LINE\n";
+  for (int l = 1; l <= 35; ++l) text += "1 2 0.01 0.1 0 1 LINE\n";
+  text += "1 2 x";
   r = Read(text);
   EXPECT_TRUE(r.net->io.io_failed);
-  EXPECT_NE(r.screen.find(" error on line 49 of input file "), std::string::npos) << r.screen;
+  EXPECT_NE(r.screen.find("\aMore than 80 branch ends\n error on line 54 of input file \n"),
+            std::string::npos)
+      << r.screen;
 }
 
 TEST(ReadNetworkData, PrematureEndAndBadNumbersReportTheLine) {
@@ -213,6 +245,8 @@ TEST(ReadNetworkData, PrematureEndAndBadNumbersReportTheLine) {
       {Header(1, 0, 0, 1) + "1 A 0 .5 0.9 1.1\n", 7},          // no digit before the point
       {Header(1, 0, 0, 1) + "1 A 0 5. 0.9 1.1\n", 7},          // none after it
       {"only a title\n", 2},
+      {"Only title", 2},                      // the missing line is the second
+      {"title one\rtitle two\r1\r", 2},       // a bare CR ends no line
       {"", 1},
   };
   for (const RefusalCase& c : cases) {

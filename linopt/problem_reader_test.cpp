@@ -146,8 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "\aError in numeric format\n error on line 8 of input file \n"},
         FailureCase{"letter_count", "t\nt\n2 m\n",
                     "\aError in numeric format\n error on line 3 of input file \n"},
-        FailureCase{"ends_in_constraint", "t\nt\n2 2\n1 1\n0\n1 1 > 1\n1 1",
+        FailureCase{"ends_in_constraint", "t\nt\n2 2\n1 1\n0\n1 1 > 1\n1",
                     "\aDisk read error \n error on line 7 of input file \n"},
+        // The end of the file ends the last line, so its type is missing.
+        FailureCase{"ends_before_type", "t\nt\n2 2\n1 1\n0\n1 1 > 1\n1 1",
+                    "\aConstraint type must be <, = or >\n error on line 7 of input file \n"},
         FailureCase{"ends_before_variables", "t\nt\n1 1\n1\n0\n1 > 1\n",
                     "\aDisk read error \n error on line 7 of input file \n"},
         FailureCase{"empty", "", "\aDisk read error \n error on line 1 of input file \n"},
