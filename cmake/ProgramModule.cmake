@@ -2,6 +2,7 @@
 #   *.cpp                the module's code (main.cpp is the program's shell)
 #   *_test.cpp           its unit tests, linked into one GoogleTest executable
 #   transcripts/<case>/  whole console sessions compared byte for byte
+# and every program gets the check of its own arguments (tests/command_line.sh).
 
 set(TRANSCRIPT_RUNNER ${CMAKE_SOURCE_DIR}/tests/run_transcript.sh)
 
@@ -55,6 +56,9 @@ function(add_program_module name)
   target_link_libraries(${name} PRIVATE ${name}_lib)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   _module_unit_tests(${name} "${tests}" ${name}_lib)
+  add_test(NAME ${name}.command_line
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/command_line.sh $<TARGET_FILE:${name}> ${name}
+                   ${PROJECT_VERSION})
 
   file(GLOB cases CONFIGURE_DEPENDS LIST_DIRECTORIES true
        ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/*)
