@@ -4,13 +4,19 @@
 #include <iostream>
 #include <memory>
 
+#include "common/command_line.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "gridflow/main_menu.h"
 #include "gridflow/network_data.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (auto status = HandleCommandLine(
+          {"gridflow", "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson."}, argc,
+          argv, std::cout, std::cerr)) {
+    return *status;
+  }
   Console console(std::cout, isatty(STDOUT_FILENO) != 0);
   Keyboard keyboard(std::cin);
   Printer printer("gridflow.prn", console);

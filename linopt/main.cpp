@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/command_line.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/printer.h"
@@ -11,7 +12,12 @@
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (auto status = HandleCommandLine(
+          {"linopt", "Bounded-variable dual simplex solver for linear programmes."}, argc, argv,
+          std::cout, std::cerr)) {
+    return *status;
+  }
   Console console(std::cout, isatty(1));
   Keyboard keyboard(std::cin);
   Printer printer("linopt.prn", console);

@@ -4,13 +4,19 @@
 #include <iostream>
 #include <memory>
 
+#include "common/command_line.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "opsched/opsched_state.h"
 #include "opsched/run_dialog.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (auto status = HandleCommandLine(
+          {"opsched", "Unit commitment over up to 8 load periods by forward dynamic programming."},
+          argc, argv, std::cout, std::cerr)) {
+    return *status;
+  }
   Console console(std::cout, isatty(1));
   Keyboard keyboard(std::cin);
   Printer printer("opsched.prn", console);
