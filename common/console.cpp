@@ -20,6 +20,10 @@ int Console::Tracker::sync() { return target->pubsync(); }
 
 void Console::EndLine() { out << '\n'; }
 
+void Console::StartMessageLine() {
+  if (!is_terminal_ && !AtLineStart()) EndLine();
+}
+
 void Console::MoveTo(int row, int column) {
   if (is_terminal_) out << "\x1b[" << row << ';' << column << 'H';
 }

@@ -19,6 +19,10 @@ class Console {
 
   // Writes a line end, also at the start of a line.
   void EndLine();
+  // Makes the next message start a line of its own: a line end unless the
+  // console is at the start of a line. On a terminal the user's Enter has
+  // already ended the line, so nothing is written there.
+  void StartMessageLine();
   // Moves the cursor to `row`, `column` (from 1 at the top left).
   void MoveTo(int row, int column);
   // Clears from the cursor to the end of its row.

@@ -56,7 +56,7 @@ const char* IoMessageText(int code, char* buffer, int buffer_size) {
 }
 
 void WriteFailure(int line, Console& console, std::string_view message) {
-  if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();
+  console.StartMessageLine();
   console.Bell();
   console.out << message;
   console.EndLine();

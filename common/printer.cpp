@@ -20,10 +20,12 @@ void Printer::Spool::Fail(int error_number) {
     std::fclose(file);
     file = nullptr;
   }
-  if (!console->AtLineStart()) console->EndLine();
+  console->StartMessageLine();
   console->out << "Printer file " << name << " cannot be written (" << std::strerror(error_number)
                << "); printing to the screen instead.\n";
 }
+
+void Printer::NewReport() { spool_.failed = false; }
 
 Printer::Spool::int_type Printer::Spool::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);

@@ -28,12 +28,6 @@ const char* StopReason(GaussSeidelStop stop) {
   return "";
 }
 
-// A stop message starts its own line, as a file-error report does (on a
-// terminal the typed answer has already ended the line).
-void StartMessageLine(Console& console) {
-  if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();
-}
-
 // The bus state one sweep changes, kept so that a stopped sweep can be undone.
 struct SweepStart {
   std::array<Complex, MAX_BUSES + 1> bus_v;
@@ -78,6 +72,8 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
   if (!IsNonZero(v_new)) return GaussSeidelStop::kVoltageBecomesZero;
   Complex polar;
   CToPolar(polar, v_new);
+  // Parts near 1E154 are finite while their squared magnitude is not.
+  if (!IsFinite(polar)) return GaussSeidelStop::kNotFinite;
 
   Real q_held = net.q_sched[i];
   if (net.bus_type[i] == BUS_GENERATOR) {
@@ -120,7 +116,7 @@ void GaussSeidelSolve(Network& net, Console& console) {
       GaussSeidelStop stop = GaussSeidelBusStep(net, i, run);
       if (stop != GaussSeidelStop::kNone) {
         Restore(net, kept);
-        StartMessageLine(console);
+        console.StartMessageLine();
         console.out << " Gauss-Seidel run stopped in iteration " << FormatInteger(net.iteration, 0)
                     << ": bus " << FormatInteger(i, 0) << StopReason(stop) << "\n";
         return;
@@ -129,8 +125,10 @@ void GaussSeidelSolve(Network& net, Console& console) {
     WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);
     ComputeBusInjections(net);
     if (run.max_change < 10 * GS_TOLERANCE) CheckGeneratorVarLimits(net, console);
-    if ((run.max_change < GS_TOLERANCE && net.gens_within_limits) ||
-        net.iteration > GS_ITERATION_LIMIT) {
+    if (run.max_change < GS_TOLERANCE && net.gens_within_limits) return;
+    if (net.iteration > GS_ITERATION_LIMIT) {
+      console.StartMessageLine();
+      console.out << " Gauss-Seidel run reached its iteration limit without converging\n";
       return;
     }
   }

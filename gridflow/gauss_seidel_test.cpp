@@ -64,6 +64,30 @@ TEST(GaussSeidelSolve, RunThatNeverSettlesMakesSeventySixSweeps) {
   EXPECT_NE(screen.find("ITERATION 76\n"), std::string::npos);
   EXPECT_EQ(net->iteration, 76);
   EXPECT_EQ(CountOf(screen, "stopped"), 0) << screen.substr(screen.size() - 300);
+  const std::string end = "\n\n Gauss-Seidel run reached its iteration limit without converging\n";
+  ASSERT_GT(screen.size(), end.size());
+  EXPECT_EQ(screen.substr(screen.size() - end.size()), end);
+}
+
+TEST(GaussSeidelSolve, AConvergedRunSaysNothingOfItsLimit) {
+  auto net = FiveBusNetwork(5.0);
+  EXPECT_EQ(CountOf(ConsoleOf(Solve, *net), "iteration limit"), 0);
+}
+
+TEST(GaussSeidelSolve, AMagnitudeThatOverflowsStopsTheRun) {
+  // No loads, but 6 pu of charging at bus 3 behind two 0.1 pu reactances:
+  // the sweeps diverge until bus 3's parts, near 1E154, are finite while
+  // its magnitude is not.
+  auto net = BuildNetwork(3, 1, {}, {}, {{1, 2, 0, 0.1, 0}, {2, 3, 0, 0.1, 6}});
+  std::string screen;
+  for (int run = 1; run <= 9; ++run) screen += ConsoleOf(Solve, *net);
+  EXPECT_EQ(CountOf(screen, " Gauss-Seidel run stopped in iteration "), 1) << screen.size();
+  EXPECT_NE(screen.find(": bus 3 gets a voltage update that is no longer finite\n"),
+            std::string::npos);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(std::isfinite(net->bus_v_polar[i].re)) << i;
+    EXPECT_TRUE(std::isfinite(net->bus_v_polar[i].im)) << i;
+  }
 }
 
 // A sweep that cannot be completed leaves the voltages of the last complete

@@ -29,10 +29,12 @@ void ShowMenu(std::ostream& out) {
 }  // namespace
 
 void RunMainMenu(Network& net, Console& console, Keyboard& keyboard, Printer& printer) {
-  std::ostream& reports = net.output_device == "printer" ? printer.out() : console.out;
+  const bool to_printer = net.output_device == "printer";
+  std::ostream& reports = to_printer ? printer.out() : console.out;
   do {
     ShowMenu(console.out);
     net.menu_option = keyboard.ReadInteger();
+    if (to_printer && (net.menu_option == 1 || net.menu_option == 4)) printer.NewReport();
     switch (net.menu_option) {
       case 1:
         PrintInputData(net, reports);

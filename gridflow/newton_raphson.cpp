@@ -86,21 +86,18 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
   }
 }
 
-// One line that ends the run; it starts a line of its own, as a file-error
-// report does (on a terminal the typed answer has already ended the line).
+// One line that ends the run, on a line of its own as a file-error report.
 void WriteStop(const Network& net, Console& console, int bus, const char* reason) {
-  if (!console.IsTerminal() && !console.AtLineStart()) console.EndLine();
+  console.StartMessageLine();
   console.out << " Newton-Raphson run stopped in iteration " << FormatInteger(net.iteration, 0)
               << ": " << reason << " " << FormatInteger(bus, 0) << "\n";
 }
 
-// The first bus whose injection or mismatch is Inf or NaN, else 0.
-int FirstNonFiniteBus(const Network& net) {
+// The first bus whose mismatch is Inf or NaN, else 0. The swing bus has no
+// mismatch, so its own computed injection never names it.
+int FirstNonFiniteMismatch(const Network& net) {
   for (int i = 1; i <= net.bus_count; ++i) {
-    if (!std::isfinite(net.p_calc[i]) || !std::isfinite(net.q_calc[i]) ||
-        !std::isfinite(net.p_mismatch[i]) || !std::isfinite(net.q_mismatch[i])) {
-      return i;
-    }
+    if (!std::isfinite(net.p_mismatch[i]) || !std::isfinite(net.q_mismatch[i])) return i;
   }
   return 0;
 }
@@ -134,7 +131,7 @@ void NewtonRaphsonSolve(Network& net, Console& console) {
     ++net.iteration;
     LargestMismatch largest;
     for (int i = 1; i <= net.bus_count; ++i) BuildRow(net, i, largest);
-    if (int bus = FirstNonFiniteBus(net); bus != 0) {
+    if (int bus = FirstNonFiniteMismatch(net); bus != 0) {
       WriteStop(net, console, bus, "the power mismatch is no longer finite at bus");
       return;
     }
@@ -154,6 +151,11 @@ void NewtonRaphsonSolve(Network& net, Console& console) {
     if (largest.q < 10 * NR_TOLERANCE && largest.p < 10 * NR_TOLERANCE) {
       CheckGeneratorVarLimits(net, console);
     }
-    if ((converged && net.gens_within_limits) || net.iteration > NR_ITERATION_LIMIT) return;
+    if (converged && net.gens_within_limits) return;
+    if (net.iteration > NR_ITERATION_LIMIT) {
+      console.StartMessageLine();
+      console.out << " Newton-Raphson run reached its iteration limit without converging\n";
+      return;
+    }
   }
 }

@@ -99,6 +99,22 @@ TEST(NewtonRaphsonSolve, RunThatDoesNotConvergeMakesElevenIterations) {
   EXPECT_EQ(CountOf(screen, STARS), 11);
   EXPECT_NE(screen.find("ITERATION 11\n"), std::string::npos);
   EXPECT_EQ(CountOf(screen, "stopped"), 0) << screen;
+  const std::string end = "\n\n Newton-Raphson run reached its iteration limit without converging\n";
+  ASSERT_GT(screen.size(), end.size());
+  EXPECT_EQ(screen.substr(screen.size() - end.size()), end);
+  auto converging = FiveBusNetwork(5.0);
+  EXPECT_EQ(CountOf(ConsoleOf(Solve, *converging), "iteration limit"), 0);
+}
+
+TEST(NewtonRaphsonSolve, AStopNamesTheFirstBusWithAMismatchNotTheSwingBus) {
+  // An admittance that is not finite between the swing bus and bus 2 spoils
+  // the swing bus's injection first, but only bus 2 has a mismatch.
+  auto net = BuildNetwork(2, 1, {{2, 0.5, 0.1}}, {}, {{1, 2, 0, 0.1, 0}});
+  net->ybus[1][2] = net->ybus[2][1] = {NAN, NAN};
+  std::string screen = ConsoleOf(Solve, *net);
+  EXPECT_EQ(screen,
+            " Newton-Raphson run stopped in iteration 1: the power mismatch is no longer finite "
+            "at bus 2\n");
 }
 
 TEST(NewtonRaphsonSolve, SingularBlockStopsTheRunWithTheVoltagesUnchanged) {

@@ -42,7 +42,7 @@ bool GetInput(OpschedState& st, Console& console, Keyboard& keyboard) {
   screen << "ENTER OPTION NUMBER : " << std::flush;
   st.order_option = keyboard.ReadInteger();
   if (st.order_option != PRIORITY_ORDER_OPTION && st.unit_count > MAX_ENUMERATED_UNITS) {
-    if (!console.AtLineStart()) console.EndLine();
+    console.StartMessageLine();
     console.Bell();
     screen << "Complete enumeration is limited to " << MAX_ENUMERATED_UNITS
            << " units; this file has " << st.unit_count;
@@ -74,6 +74,7 @@ bool GetInput(OpschedState& st, Console& console, Keyboard& keyboard) {
 void RunOpsched(OpschedState& st, Console& console, Keyboard& keyboard, Printer& printer) {
   for (;;) {
     if (GetInput(st, console, keyboard)) {
+      if (st.to_printer) printer.NewReport();
       std::ostream& out = st.to_printer ? printer.out() : console.out;
       PrintUnitData(st, out);
       CommitmentStudy(st, out);

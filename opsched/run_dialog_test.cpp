@@ -63,4 +63,25 @@ TEST(GetInput, FileNameIsCutTo25Characters) {
   EXPECT_EQ(st->input_file_name, "abcdefghijklmnopqrstuvwxy");
 }
 
+TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
+  std::string path = "/tmp/oe" + std::to_string(getpid()) + ".dat";
+  {
+    std::ofstream file(path);
+    file << "T1\nT2\n9\n";
+    for (int u = 1; u <= 9; ++u) file << "UNIT\n2 10 900\n10 20 20\n4 3 1\n";
+    file << "1 1\n5\n";
+  }
+  auto st = NewState();
+  std::istringstream typed("n\n" + path + "\n2\n");
+  Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+  std::ostringstream screen;
+  Console console(screen, true);  // the user's Enter has ended the option's line
+  EXPECT_FALSE(GetInput(*st, console, keyboard));
+  const std::string tail =
+      "ENTER OPTION NUMBER : \aComplete enumeration is limited to 8 units; this file has 9\n";
+  ASSERT_GE(screen.str().size(), tail.size());
+  EXPECT_EQ(screen.str().substr(screen.str().size() - tail.size()), tail);
+  std::filesystem::remove(path);
+}
+
 }  // namespace
