@@ -46,7 +46,7 @@ void SetupStartingBasis(LpProblem& lp) {
   }
 }
 
-void ChooseLeaving(LpProblem& lp, int& column, Real& violation) {
+void ChooseLeaving(const LpProblem& lp, int& column, Real& violation) {
   column = 0;
   violation = 0;
   for (int j = 1; j <= lp.var_count; ++j) {

@@ -17,7 +17,7 @@ void SetupStartingBasis(LpProblem& lp);
 // The basic column farthest outside its bounds (by more than LP_TOLERANCE;
 // the lowest-numbered on a tie) into `column`, its violation into
 // `violation`; 0 and 0 when every basic column lies within its bounds.
-void ChooseLeaving(LpProblem& lp, int& column, Real& violation);
+void ChooseLeaving(const LpProblem& lp, int& column, Real& violation);
 
 // The dual ratio test along the row of the leaving column: `row` is that row,
 // `column` the entering column (0 for none) and `found` whether there is one.

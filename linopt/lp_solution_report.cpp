@@ -5,6 +5,8 @@
 
 #include "common/console.h"
 #include "common/number_format.h"
+#include "linopt/dual_simplex.h"
+#include "linopt/simplex_run.h"
 
 void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
   out << '\n';
@@ -31,10 +33,18 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
 }
 
 void ReportOutcome(const LpProblem& lp, Console& console, std::ostream& report) {
-  if (!lp.pivot_found) {
-    console.out << " infeasible solution ";
-    console.EndLine();
-    return;
+  switch (RunOutcome(lp)) {
+    case LpOutcome::kInfeasible:
+      console.out << " infeasible solution ";
+      console.EndLine();
+      return;
+    case LpOutcome::kIterationLimit:
+      console.StartMessageLine();
+      console.out << " Iteration limit of " << LP_ITERATION_LIMIT
+                  << " reached: the values reported are not a solution\n";
+      break;
+    case LpOutcome::kOptimal:
+      break;
   }
   PrintLpSolution(report, lp);
 }

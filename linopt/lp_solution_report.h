@@ -16,5 +16,6 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp);
 
 // The end of a run: " infeasible solution " on the console when no column
 // could enter, else the solution on `report` (the printer or the console, as
-// chosen).
+// chosen). A run that stopped at its iteration limit outside the bounds first
+// says on the console that the values reported are not a solution.
 void ReportOutcome(const LpProblem& lp, Console& console, std::ostream& report);

@@ -40,7 +40,7 @@ void EchoProblem(std::ostream& out, const LpProblem& lp) {
 
   out << "Objective function" << '\n';
   WriteRow(out, lp.cost, n);
-  if (n >= 1) out << '\n';
+  out << '\n';  // also the empty row of a problem with no variables
 
   for (int i = 1; i <= m; ++i) {
     out << '\n';

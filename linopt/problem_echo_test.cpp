@@ -93,4 +93,25 @@ TEST(ProblemEcho, FiveCoefficientsKeepTypeAndRightHandSideOnTheirLine) {
             "5 1.0000000000E+00 0.0000000000E+00\n");
 }
 
+TEST(EchoProblem, NoVariablesStillEndTheEmptyCostRow) {
+  LpProblem lp;
+  lp.var_count = 0;
+  lp.constraint_count = 1;
+  lp.con_type[1] = '<';
+  lp.rhs[1] = 3;
+  std::ostringstream out;
+  EchoProblem(out, lp);
+  EXPECT_EQ(out.str(),
+            "\n"
+            " Number of variables = 0\n"
+            " Numbar of constraints = 1\n"
+            "\n"
+            "Objective function\n"
+            "\n"
+            "\n"
+            "Constraint 1\n"
+            "   <    3.0E+00\n"
+            "\n");
+}
+
 }  // namespace

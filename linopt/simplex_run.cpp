@@ -20,3 +20,11 @@ void RunSimplex(LpProblem& lp, std::ostream& out) {
     PrintIteration(out, lp);
   } while (lp.pivot_found && lp.leave_var != 0 && lp.iteration != LP_ITERATION_LIMIT);
 }
+
+LpOutcome RunOutcome(const LpProblem& lp) {
+  if (!lp.pivot_found) return LpOutcome::kInfeasible;
+  int outside = 0;
+  Real violation = 0;
+  ChooseLeaving(lp, outside, violation);
+  return outside != 0 ? LpOutcome::kIterationLimit : LpOutcome::kOptimal;
+}

@@ -10,3 +10,12 @@
 // its bounds, no column can enter (lp.pivot_found false: infeasible), or
 // LP_ITERATION_LIMIT iterations have run. Progress goes to `out`.
 void RunSimplex(LpProblem& lp, std::ostream& out);
+
+// How a run ended.
+enum class LpOutcome { kOptimal, kInfeasible, kIterationLimit };
+
+// The outcome of the run RunSimplex made: infeasible when no column could
+// enter; the iteration limit when it stopped there with a basic column still
+// outside its bounds (by more than LP_TOLERANCE, as ChooseLeaving tests);
+// else optimal.
+LpOutcome RunOutcome(const LpProblem& lp);

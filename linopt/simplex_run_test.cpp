@@ -93,7 +93,8 @@ TEST(SimplexRun, NoConstraintsPutsEveryVariableOnItsFavouredBound) {
 // brings x_t in with ratio 1 and puts x_{t-1} on its upper bound, so the
 // optimum needs 45 pivots; after the 40th x_40 = 44.5 - 39 = 5.5 still lies
 // above its bound and the cost is 1 + ... + 39 + 40 * 5.5 = 1000.
-TEST(SimplexRun, IterationLimitEndsTheRunWithoutRemark) {
+// The chain of columns above, with the right-hand side `rhs`.
+LpProblem Chain(Real rhs) {
   LpProblem lp;
   lp.var_count = 45;
   lp.constraint_count = 1;
@@ -104,9 +105,14 @@ TEST(SimplexRun, IterationLimitEndsTheRunWithoutRemark) {
     lp.orig_a[1][j] = 1;
   }
   lp.con_type[1] = '>';
-  lp.rhs[1] = 44.5;
-  lp.orig_rhs[1] = 44.5;
+  lp.rhs[1] = rhs;
+  lp.orig_rhs[1] = rhs;
   SetupStartingBasis(lp);
+  return lp;
+}
+
+TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
+  LpProblem lp = Chain(44.5);
   std::ostringstream out;
   RunSimplex(lp, out);
   EXPECT_EQ(lp.iteration, LP_ITERATION_LIMIT);
@@ -123,16 +129,35 @@ TEST(SimplexRun, IterationLimitEndsTheRunWithoutRemark) {
   ASSERT_GE(text.size(), ending.size());
   EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
 
-  // The report of the point reached follows at once, with no remark.
+  // The report of the point reached follows, as it stands, after one
+  // console line that says what it is.
   std::ostringstream screen;
   Console console(screen, false);
   ReportOutcome(lp, console, out);
-  EXPECT_EQ(screen.str(), "");
+  EXPECT_EQ(screen.str(),
+            " Iteration limit of 40 reached: the values reported are not a solution\n");
   const std::string report = out.str().substr(text.size());
   EXPECT_EQ(report.rfind("\n SOLUTION \n", 0), 0u);
   EXPECT_NE(report.find("\n40       0.0000       5.5000       1.0000\n"), std::string::npos);
   EXPECT_NE(report.find("\n 1           44.5000  >      44.5000     BINDING\n"),
             std::string::npos);
+}
+
+// With 39.5 the 40th pivot leaves x_40 = 39.5 - 39 = 0.5 within its bounds:
+// the run ends at its limit on a solution (cost 1 + ... + 39 + 40 * 0.5 = 800),
+// reported without the remark.
+TEST(SimplexRun, IterationLimitWithinTheBoundsIsASolution) {
+  LpProblem lp = Chain(39.5);
+  std::ostringstream out;
+  RunSimplex(lp, out);
+  EXPECT_EQ(lp.iteration, LP_ITERATION_LIMIT);
+  EXPECT_EQ(lp.x_val[40], 0.5);
+  EXPECT_NE(out.str().find("\n    ITER = 40  COST =  8.0000000000E+02\n"), std::string::npos);
+  EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
+  std::ostringstream screen;
+  Console console(screen, false);
+  ReportOutcome(lp, console, out);
+  EXPECT_EQ(screen.str(), "");
 }
 
 }  // namespace
