@@ -5,6 +5,7 @@
 # and every program gets the check of its own arguments (tests/command_line.sh).
 
 set(TRANSCRIPT_RUNNER ${CMAKE_SOURCE_DIR}/tests/run_transcript.sh)
+set(CLOSED_CONSOLE_RUNNER ${CMAKE_SOURCE_DIR}/tests/run_closed_console.sh)
 
 function(_module_sources dir out_code out_tests)
   file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -67,6 +68,12 @@ function(add_program_module name)
       get_filename_component(case_name ${case} NAME)
       add_test(NAME ${name}.transcript.${case_name}
                COMMAND ${TRANSCRIPT_RUNNER} $<TARGET_FILE:${name}> ${case})
+      # A session that writes files must write them in full also when its
+      # console has gone away.
+      if(IS_DIRECTORY ${case}/expected)
+        add_test(NAME ${name}.closed_console.${case_name}
+                 COMMAND ${CLOSED_CONSOLE_RUNNER} $<TARGET_FILE:${name}> ${case})
+      endif()
     endif()
   endforeach()
 endfunction()

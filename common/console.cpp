@@ -1,5 +1,7 @@
 #include "common/console.h"
 
+#include <csignal>
+
 Console::Console(std::ostream& target, bool is_terminal)
     : out(stream_), stream_(&tracker_), is_terminal_(is_terminal) {
   tracker_.target = target.rdbuf();
@@ -38,3 +40,5 @@ void Console::Bell() {
   out << '\a';
   tracker_.at_line_start = at_start;
 }
+
+void KeepRunningWhenConsoleCloses() { std::signal(SIGPIPE, SIG_IGN); }

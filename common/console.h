@@ -42,3 +42,8 @@ class Console {
   std::ostream stream_;
   bool is_terminal_;
 };
+
+// Lets writes to a standard output whose reader has gone away (a closed
+// pipe) fail quietly instead of ending the process, so that a session runs
+// to the end of its input and writes its spool and files in full.
+void KeepRunningWhenConsoleCloses();

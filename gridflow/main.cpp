@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
           argv, std::cout, std::cerr)) {
     return *status;
   }
+  KeepRunningWhenConsoleCloses();
   Console console(std::cout, isatty(STDOUT_FILENO) != 0);
   Keyboard keyboard(std::cin);
   Printer printer("gridflow.prn", console);

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
           std::cout, std::cerr)) {
     return *status;
   }
+  KeepRunningWhenConsoleCloses();
   Console console(std::cout, isatty(1));
   Keyboard keyboard(std::cin);
   Printer printer("linopt.prn", console);

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
           argc, argv, std::cout, std::cerr)) {
     return *status;
   }
+  KeepRunningWhenConsoleCloses();
   Console console(std::cout, isatty(1));
   Keyboard keyboard(std::cin);
   Printer printer("opsched.prn", console);
