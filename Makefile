@@ -1,6 +1,7 @@
 # The commands a newcomer types; CMake does the work.
 BUILD ?= build
 PREFIX ?= /usr/local
+DESTDIR ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all build test demo install clean
@@ -19,8 +20,9 @@ test: build
 demo: build
 	examples/demo.sh $(BUILD)/bin
 
+# DESTDIR, when given, stages the whole tree under it (for packaging).
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)
