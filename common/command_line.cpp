@@ -1,5 +1,7 @@
 #include "common/command_line.h"
 
+namespace common {
+
 #ifndef POWERSTUDIES_VERSION
 #error "the build defines POWERSTUDIES_VERSION (CMakeLists.txt, project VERSION)"
 #endif
@@ -51,3 +53,5 @@ std::optional<int> HandleCommandLine(const ProgramInfo& program, int argc, char*
   if (argc > 1) args = std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1));
   return HandleCommandLine(program, args, out, err);
 }
+
+}  // namespace common

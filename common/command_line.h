@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace common {
+
 // What a program says about itself on --help.
 struct ProgramInfo {
   std::string_view name;     // "gridflow"
@@ -26,3 +28,5 @@ std::optional<int> HandleCommandLine(const ProgramInfo& program,
 // The same, from main's own arguments.
 std::optional<int> HandleCommandLine(const ProgramInfo& program, int argc, char** argv,
                                      std::ostream& out, std::ostream& err);
+
+}  // namespace common

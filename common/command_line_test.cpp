@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 namespace {
 
 const ProgramInfo GRIDFLOW{"gridflow", "AC load flow of a network of up to 25 buses."};
@@ -90,3 +92,5 @@ TEST(CommandLine, AnyOtherArgumentIsOneLineOnErrorAndStatusTwo) {
 }
 
 }  // namespace
+
+}  // namespace common

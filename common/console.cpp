@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+namespace common {
+
 Console::Console(std::ostream& target, bool is_terminal)
     : out(stream_), stream_(&tracker_), is_terminal_(is_terminal) {
   tracker_.target = target.rdbuf();
@@ -42,3 +44,5 @@ void Console::Bell() {
 }
 
 void KeepRunningWhenConsoleCloses() { std::signal(SIGPIPE, SIG_IGN); }
+
+}  // namespace common

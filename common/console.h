@@ -3,6 +3,8 @@
 #include <ostream>
 #include <streambuf>
 
+namespace common {
+
 // The screen. Everything is written through `out`, which remembers whether
 // the last character ended a line. Cursor placement and clearing are ANSI
 // sequences on a terminal and left out otherwise.
@@ -47,3 +49,5 @@ class Console {
 // pipe) fail quietly instead of ending the process, so that a session runs
 // to the end of its input and writes its spool and files in full.
 void KeepRunningWhenConsoleCloses();
+
+}  // namespace common

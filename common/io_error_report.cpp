@@ -6,6 +6,8 @@
 #include "common/console.h"
 #include "common/number_format.h"
 
+namespace common {
+
 namespace {
 
 // Row of the screen that holds the file-error messages.
@@ -85,3 +87,5 @@ void IoRefusalReport(IoStatus& io, int line, Console& console, std::string_view 
   console.ClearToEndOfRow();
   WriteFailure(line, console, problem);
 }
+
+}  // namespace common

@@ -6,6 +6,8 @@
 
 #include "common/console.h"
 
+namespace common {
+
 namespace {
 
 struct ReportCase {
@@ -76,3 +78,5 @@ TEST(IoRefusalReport, ReadsLikeAFileFailure) {
 }
 
 }  // namespace
+
+}  // namespace common

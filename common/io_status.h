@@ -3,7 +3,11 @@
 #include <iosfwd>
 #include <string_view>
 
+namespace common {
 class Console;
+}  // namespace common
+
+namespace common {
 
 // Status codes of the file layer (0 is success).
 inline constexpr int IO_FILE_NOT_FOUND = 2;
@@ -46,3 +50,5 @@ inline constexpr int IO_DATA_REFUSED = -1;
 // input file ". Sets io_failed (io_code IO_DATA_REFUSED), so the caller
 // leaves its reading as after a file failure.
 void IoRefusalReport(IoStatus& io, int line, Console& console, std::string_view problem);
+
+}  // namespace common

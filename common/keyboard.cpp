@@ -7,6 +7,8 @@
 #include "common/number_syntax.h"
 #include "common/short_string.h"
 
+namespace common {
+
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -81,3 +83,5 @@ int Keyboard::ReadInteger(bool keep_rest) {
   if (keep_rest) pending_ = line.substr(end);
   return value;
 }
+
+}  // namespace common

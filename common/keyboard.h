@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace common {
+
 // The longest typed line kept; the rest of a longer line is passed over.
 inline constexpr std::size_t MAX_TYPED_LINE = 1048576;
 
@@ -39,3 +41,5 @@ class Keyboard {
   std::function<void()> on_end_;
   std::optional<std::string> pending_;
 };
+
+}  // namespace common

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace common {
+
 namespace {
 
 TEST(Keyboard, IntegersSkipBlankLinesAndInvalidOnesCountAsZero) {
@@ -55,3 +57,5 @@ TEST(Keyboard, EndOfInputEndsTheDialog) {
 }
 
 }  // namespace
+
+}  // namespace common

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace common {
+
 namespace {
 
 // Right-justifies `text` in `width` columns; never cuts.
@@ -115,3 +117,5 @@ std::string FormatScientific(Real value, int width) {
   text += exp_digits;
   return PadLeft(text, width);
 }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 
 #include "common/real.h"
 
+namespace common {
+
 // Integer right-justified in `width` columns (width 0: no blanks).
 std::string FormatInteger(long value, int width);
 
@@ -18,3 +20,5 @@ std::string FormatFixed(Real value, int width, int decimals);
 // exponent's sign and two (or three) digits, with clamp(width - 6, 2, 11)
 // significant digits, right-justified in `width` columns.
 std::string FormatScientific(Real value, int width);
+
+}  // namespace common

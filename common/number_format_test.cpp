@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace common {
+
 namespace {
 
 struct FixedCase {
@@ -88,3 +90,5 @@ TEST(Truncate, KeepsTheFirstCharacters) {
 }
 
 }  // namespace
+
+}  // namespace common

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace common {
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -59,3 +61,5 @@ bool ParseReal(std::string_view text, Real& value) {
   value = result;
   return true;
 }
+
+}  // namespace common

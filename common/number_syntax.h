@@ -4,6 +4,8 @@
 
 #include "common/real.h"
 
+namespace common {
+
 // Largest magnitude a data file may hold (the range of the original type).
 inline constexpr Real MAX_REAL_MAGNITUDE = 1.7e38;
 
@@ -16,3 +18,5 @@ bool ParseInteger(std::string_view text, int& value);
 // optionally signed integer exponent, of magnitude at most 1.7E38.
 // Sets `value` only then.
 bool ParseReal(std::string_view text, Real& value);
+
+}  // namespace common

@@ -6,6 +6,8 @@
 
 #include "common/io_status.h"
 
+namespace common {
+
 namespace {
 
 // A name that does not exist is "file not found" when its folder exists,
@@ -50,3 +52,5 @@ int OpenForWritingStatus(int error_number) {
 int WriteStatus(int error_number) {
   return error_number == EROFS ? IO_WRITE_PROTECTED : IO_WRITE_ERROR;
 }
+
+}  // namespace common

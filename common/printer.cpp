@@ -5,6 +5,8 @@
 
 #include "common/console.h"
 
+namespace common {
+
 Printer::Printer(std::string spool_file_name, Console& console) : stream_(&spool_) {
   spool_.name = std::move(spool_file_name);
   spool_.console = &console;
@@ -54,3 +56,5 @@ std::streamsize Printer::Spool::xsputn(const char* s, std::streamsize n) {
 }
 
 int Printer::Spool::sync() { return 0; }
+
+}  // namespace common

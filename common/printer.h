@@ -5,7 +5,11 @@
 #include <streambuf>
 #include <string>
 
+namespace common {
 class Console;
+}  // namespace common
+
+namespace common {
 
 // The printer: a spool file in the current folder, appended to, created when
 // the first character is printed. If it cannot be opened or written, one
@@ -40,3 +44,5 @@ class Printer {
   Spool spool_;
   std::ostream stream_;
 };
+
+}  // namespace common

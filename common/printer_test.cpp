@@ -10,6 +10,8 @@
 
 #include "common/console.h"
 
+namespace common {
+
 namespace {
 
 std::string FileText(const std::string& name) {
@@ -58,3 +60,5 @@ TEST(Printer, OnATerminalTheFailureLineFollowsTheTypedAnswer) {
 }
 
 }  // namespace
+
+}  // namespace common

@@ -4,8 +4,12 @@
 #include <string>
 #include <string_view>
 
+namespace common {
+
 // Keeps the first `max_length` characters, as assigning to a short string of
 // that maximum length does.
 inline std::string Truncate(std::string_view text, std::size_t max_length) {
   return std::string(text.substr(0, std::min(text.size(), max_length)));
 }
+
+}  // namespace common

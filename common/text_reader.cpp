@@ -10,6 +10,8 @@
 #include "common/number_syntax.h"
 #include "common/os_status.h"
 
+namespace common {
+
 namespace {
 
 // Bytes taken from the file with one read.
@@ -177,3 +179,5 @@ void TextReader::SkipLine() {
   if (Blocked()) return;
   if (CurrentLine()) state_ = LineState::kToRead;
 }
+
+}  // namespace common

@@ -7,6 +7,8 @@
 #include "common/io_status.h"
 #include "common/real.h"
 
+namespace common {
+
 // The longest line a data file may hold, line end not counted. A longer line
 // fails with status 100, so a file that never ends its line (a device, a huge
 // file of digits) costs no more memory than this.
@@ -71,3 +73,5 @@ class TextReader {
   std::size_t pos_ = 0;
   LineState state_ = LineState::kToRead;
 };
+
+}  // namespace common

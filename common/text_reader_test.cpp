@@ -10,6 +10,8 @@
 
 #include "common/number_syntax.h"
 
+namespace common {
+
 namespace {
 
 // A data file in the test's working folder, removed afterwards.
@@ -194,3 +196,5 @@ TEST(TextReader, OpeningFailuresMapToTheirCodes) {
 }
 
 }  // namespace
+
+}  // namespace common

@@ -4,6 +4,8 @@
 
 #include "common/os_status.h"
 
+namespace common {
+
 TextWriter::TextWriter(IoStatus& io, std::ostream& console, std::string_view line_end)
     : io_(io), console_(console), line_end_(line_end) {}
 
@@ -54,3 +56,5 @@ void TextWriter::Close() {
   }
   to_console_ = false;
 }
+
+}  // namespace common

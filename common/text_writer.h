@@ -7,6 +7,8 @@
 
 #include "common/io_status.h"
 
+namespace common {
+
 // A text file created for writing, item by item, with the status model of the
 // file layer (failures pending in the IoStatus; nothing is done while one is
 // pending). An empty name writes the lines to `console` instead.
@@ -36,3 +38,5 @@ class TextWriter {
   std::FILE* file_ = nullptr;
   bool to_console_ = false;
 };
+
+}  // namespace common

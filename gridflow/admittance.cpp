@@ -1,5 +1,7 @@
 #include "gridflow/admittance.h"
 
+namespace gridflow {
+
 void BuildBranchEndTable(Network& net, const BranchRecords& records) {
   int e = 1;
   auto add_entry = [&](int from, int to, const BranchRecord& rec) {
@@ -46,3 +48,5 @@ void BuildAdmittanceMatrix(Network& net) {
     net.ybus[k][k].im = (net.ybus[k][k].im + b) + c;
   }
 }
+
+}  // namespace gridflow

@@ -2,6 +2,8 @@
 
 #include "gridflow/network.h"
 
+namespace gridflow {
+
 // One branch record as read from the data file.
 struct BranchRecord {
   int from_bus = 0;
@@ -25,3 +27,5 @@ void BuildBranchEndTable(Network& net, const BranchRecords& records);
 // (negated) and on both diagonals, the whole charging susceptance added at
 // both ends. Tap ratios take no part. The caller has refused R = X = 0.
 void BuildAdmittanceMatrix(Network& net);
+
+}  // namespace gridflow

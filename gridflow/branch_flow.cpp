@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace gridflow {
+
 BranchEndFlow ComputeBranchEndFlow(const Network& net, int e) {
   int f = net.be_from[e];
   int t = net.be_to[e];
@@ -37,3 +39,5 @@ BranchEndFlow ComputeBranchEndFlow(const Network& net, int e) {
   flow.mva = std::sqrt(power.re * power.re + power.im * power.im);
   return flow;
 }
+
+}  // namespace gridflow

@@ -2,6 +2,8 @@
 
 #include "gridflow/network.h"
 
+namespace gridflow {
+
 // What flows out of bus be_from[e] into branch end e at the present
 // voltages, per unit, and what the end adds to the system totals.
 struct BranchEndFlow {
@@ -16,3 +18,5 @@ struct BranchEndFlow {
 // branches share it); the charging term is the branch's own. Tap ratios take
 // no part. A zero ybus element (branches that cancel) gives NaN losses.
 BranchEndFlow ComputeBranchEndFlow(const Network& net, int e);
+
+}  // namespace gridflow

@@ -1,5 +1,7 @@
 #include "gridflow/bus_state.h"
 
+namespace gridflow {
+
 void InitBusState(Network& net) {
   for (int i = 1; i <= net.bus_count; ++i) {
     net.p_sched[i] = -net.p_load[i];
@@ -17,3 +19,5 @@ void InitBusState(Network& net) {
   }
   net.bus_type[net.swing_bus] = BUS_SWING;
 }
+
+}  // namespace gridflow

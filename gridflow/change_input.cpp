@@ -4,6 +4,8 @@
 #include "gridflow/bus_state.h"
 #include "gridflow/keyboard_real.h"
 
+namespace gridflow {
+
 namespace {
 
 constexpr int RETURN_OPTION = 4;
@@ -23,12 +25,12 @@ void ShowSubMenu(std::ostream& out) {
 // The dialog shared by the voltage and MW changes: list, prompt, read a bus
 // and a value, apply it to every generator of that bus, until bus 0.
 template <typename ListLine, typename Apply>
-void GeneratorDialog(Network& net, Console& console, Keyboard& keyboard, const char* heading,
+void GeneratorDialog(Network& net, common::Console& console, common::Keyboard& keyboard, const char* heading,
                      const char* prompt, ListLine list_line, Apply apply) {
   for (;;) {
     console.out << heading << "\n\n";
     for (int g = 1; g <= net.gen_count; ++g) {
-      console.out << "  Generator bus " << FormatInteger(net.gen_bus[g], 2) << list_line(g) << "\n";
+      console.out << "  Generator bus " << common::FormatInteger(net.gen_bus[g], 2) << list_line(g) << "\n";
     }
     console.out << prompt << "\n";
     console.out << " (enter 0 0 to terminate ): \n";
@@ -43,7 +45,7 @@ void GeneratorDialog(Network& net, Console& console, Keyboard& keyboard, const c
 
 }  // namespace
 
-void ChangeInputData(Network& net, Console& console, Keyboard& keyboard) {
+void ChangeInputData(Network& net, common::Console& console, common::Keyboard& keyboard) {
   int option = 0;
   do {
     ShowSubMenu(console.out);
@@ -65,10 +67,10 @@ void ChangeInputData(Network& net, Console& console, Keyboard& keyboard) {
   InitBusState(net);
 }
 
-void ChangeSystemLoad(Network& net, Console& console, Keyboard& keyboard) {
+void ChangeSystemLoad(Network& net, common::Console& console, common::Keyboard& keyboard) {
   Real total = 0;
   for (int i = 1; i <= net.bus_count; ++i) total = total + net.p_load[i];
-  console.out << " Present total system MW load = " << FormatFixed(BASE_MVA * total, 7, 2)
+  console.out << " Present total system MW load = " << common::FormatFixed(BASE_MVA * total, 7, 2)
               << "\n\n";
   console.out << " Enter new total load MW: ";
   Real new_total = ReadKeyboardReal(keyboard) / BASE_MVA;
@@ -84,18 +86,20 @@ void ChangeSystemLoad(Network& net, Console& console, Keyboard& keyboard) {
   }
 }
 
-void ChangeGeneratorVoltages(Network& net, Console& console, Keyboard& keyboard) {
+void ChangeGeneratorVoltages(Network& net, common::Console& console, common::Keyboard& keyboard) {
   GeneratorDialog(
       net, console, keyboard, " Present generator voltages are : ",
       " Enter generator bus number, a space, new PU scheduled voltage",
-      [&](int g) { return " PU sched voltage = " + FormatFixed(net.gen_v_sched[g], 5, 3); },
+      [&](int g) { return " PU sched voltage = " + common::FormatFixed(net.gen_v_sched[g], 5, 3); },
       [&](int g, Real value) { net.gen_v_sched[g] = value; });
 }
 
-void ChangeGeneratorMW(Network& net, Console& console, Keyboard& keyboard) {
+void ChangeGeneratorMW(Network& net, common::Console& console, common::Keyboard& keyboard) {
   GeneratorDialog(
       net, console, keyboard, " Present generator MW schedules are : ",
       " Enter generator bus number, a space, new scheduled MW ",
-      [&](int g) { return " scheduled MW = " + FormatFixed(BASE_MVA * net.gen_p[g], 7, 2); },
+      [&](int g) { return " scheduled MW = " + common::FormatFixed(BASE_MVA * net.gen_p[g], 7, 2); },
       [&](int g, Real value) { net.gen_p[g] = value / BASE_MVA; });
 }
+
+}  // namespace gridflow

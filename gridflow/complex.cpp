@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace gridflow {
+
 void CAdd(Complex& c, Complex a, Complex b) { c = {a.re + b.re, a.im + b.im}; }
 
 void CSub(Complex& c, Complex a, Complex b) { c = {a.re - b.re, a.im - b.im}; }
@@ -36,3 +38,5 @@ void CToPolar(Complex& p, Complex a) {
 }
 
 void CFromPolar(Complex& c, Complex p) { c = {p.re * std::cos(p.im), p.re * std::sin(p.im)}; }
+
+}  // namespace gridflow

@@ -2,6 +2,10 @@
 
 #include "common/real.h"
 
+namespace gridflow {
+
+using common::Real;
+
 // A complex value (re, im); in polar form re is the magnitude and im the
 // angle in radians.
 struct Complex {
@@ -30,3 +34,5 @@ void CAbs(Real& m, Complex a);
 void CToPolar(Complex& p, Complex a);
 // c := (p.re cos p.im, p.re sin p.im)
 void CFromPolar(Complex& c, Complex p);
+
+}  // namespace gridflow

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace gridflow {
+
 namespace {
 
 constexpr Real PI = std::numbers::pi;
@@ -66,3 +68,5 @@ TEST(ComplexArithmetic, PolarFormUsesThePrincipalArctangent) {
 }
 
 }  // namespace
+
+}  // namespace gridflow

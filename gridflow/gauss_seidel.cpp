@@ -8,6 +8,8 @@
 #include "gridflow/progress_blocks.h"
 #include "gridflow/var_limits.h"
 
+namespace gridflow {
+
 namespace {
 
 bool IsFinite(Complex c) { return std::isfinite(c.re) && std::isfinite(c.im); }
@@ -104,7 +106,7 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
   return GaussSeidelStop::kNone;
 }
 
-void GaussSeidelSolve(Network& net, Console& console) {
+void GaussSeidelSolve(Network& net, common::Console& console) {
   SweepStart kept;
   net.iteration = 0;
   for (;;) {
@@ -117,8 +119,8 @@ void GaussSeidelSolve(Network& net, Console& console) {
       if (stop != GaussSeidelStop::kNone) {
         Restore(net, kept);
         console.StartMessageLine();
-        console.out << " Gauss-Seidel run stopped in iteration " << FormatInteger(net.iteration, 0)
-                    << ": bus " << FormatInteger(i, 0) << StopReason(stop) << "\n";
+        console.out << " Gauss-Seidel run stopped in iteration " << common::FormatInteger(net.iteration, 0)
+                    << ": bus " << common::FormatInteger(i, 0) << StopReason(stop) << "\n";
         return;
       }
     }
@@ -133,3 +135,5 @@ void GaussSeidelSolve(Network& net, Console& console) {
     }
   }
 }
+
+}  // namespace gridflow

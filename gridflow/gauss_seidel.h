@@ -3,6 +3,8 @@
 #include "common/console.h"
 #include "gridflow/network.h"
 
+namespace gridflow {
+
 inline constexpr Real GS_TOLERANCE = 0.0001;   // per unit of voltage change
 inline constexpr int GS_ITERATION_LIMIT = 75;  // the run stops once iteration exceeds it
 
@@ -36,4 +38,6 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run);
 // with every generator within limits, or after 76 sweeps. A bus step that
 // cannot be made ends the run with one console line; the voltages (and
 // q_sched) are then those the last complete sweep left.
-void GaussSeidelSolve(Network& net, Console& console);
+void GaussSeidelSolve(Network& net, common::Console& console);
+
+}  // namespace gridflow

@@ -7,9 +7,11 @@
 
 #include "gridflow/test_networks.h"
 
+namespace gridflow {
+
 namespace {
 
-void Solve(Network& net, Console& console) { GaussSeidelSolve(net, console); }
+void Solve(Network& net, common::Console& console) { GaussSeidelSolve(net, console); }
 
 TEST(GaussSeidelSolve, ReachesThePublishedFiveBusSolution) {
   for (const FiveBusSolution& want : FIVE_BUS) {
@@ -160,3 +162,5 @@ TEST(GaussSeidelBusStep, EstimateWithNegativeRealPartIsFoldedAndRebuiltOnTheRigh
 }
 
 }  // namespace
+
+}  // namespace gridflow

@@ -1,5 +1,7 @@
 #include "gridflow/injections.h"
 
+namespace gridflow {
+
 namespace {
 
 // acc := acc + y v, written out on the parts in the order the network
@@ -34,3 +36,5 @@ void OffDiagonalSum(const Network& net, Complex& sum, int k) {
     CAdd(sum, sum, t);
   }
 }
+
+}  // namespace gridflow

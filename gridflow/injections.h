@@ -2,6 +2,8 @@
 
 #include "gridflow/network.h"
 
+namespace gridflow {
+
 // Current and power injections of buses 1..bus_count at the present bus_v:
 // bus_i = sum over j of ybus[i,j] bus_v[j] (the diagonal term taken at its
 // own place in the column order), p_calc + j q_calc = bus_v conj(bus_i), per
@@ -13,3 +15,5 @@ void ComputeBusInjections(Network& net);
 // bus_v[j] ybus[k,j] for the non-zero elements, at bus_v as it is now (inside
 // a Gauss-Seidel sweep the buses already updated count at their new values).
 void OffDiagonalSum(const Network& net, Complex& sum, int k);
+
+}  // namespace gridflow

@@ -4,6 +4,8 @@
 
 #include "gridflow/test_networks.h"
 
+namespace gridflow {
+
 namespace {
 
 TEST(ComputeBusInjections, TwoBusNetworkByHand) {
@@ -52,3 +54,5 @@ TEST(OffDiagonalSum, ElementsWithOneZeroPartCountAndAnIsolatedBusGetsNothing) {
 }
 
 }  // namespace
+
+}  // namespace gridflow

@@ -1,5 +1,7 @@
 #include "gridflow/jacobian_blocks.h"
 
+namespace gridflow {
+
 namespace {
 
 bool IsLoadType(std::uint8_t bus_type) {
@@ -77,3 +79,5 @@ int SolveJacobianBlocks(Network& net) {
   }
   return 0;
 }
+
+}  // namespace gridflow

@@ -2,6 +2,8 @@
 
 #include "gridflow/network.h"
 
+namespace gridflow {
+
 // Solves the linearised power-flow equations of one Newton-Raphson iteration,
 //   p_mismatch[i] = sum over k of jac_h[i,k] angle_step[k] + jac_n[i,k] vmag_step[k]
 //   q_mismatch[i] = sum over k of jac_j[i,k] angle_step[k] + jac_l[i,k] vmag_step[k],
@@ -15,3 +17,5 @@
 // when its row is normalised (determinant 0, or jac_h 0 at a type-1 bus);
 // the corrections are then not written.
 int SolveJacobianBlocks(Network& net);
+
+}  // namespace gridflow

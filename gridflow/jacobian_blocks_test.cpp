@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace gridflow {
+
 namespace {
 
 // A network of `bus_count` buses with the given types and an all-zero
@@ -97,3 +99,5 @@ TEST(SolveJacobianBlocks, SingularDiagonalBlockNamesItsBus) {
 }
 
 }  // namespace
+
+}  // namespace gridflow

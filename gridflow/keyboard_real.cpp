@@ -5,6 +5,8 @@
 #include "common/number_syntax.h"
 #include "common/short_string.h"
 
+namespace gridflow {
+
 namespace {
 
 // The typed text and the text built from it are short strings of this length.
@@ -13,7 +15,7 @@ constexpr std::size_t KEYBOARD_REAL_LENGTH = 20;
 }  // namespace
 
 std::string KeyboardRealText(std::string typed) {
-  std::string t = Truncate(typed, KEYBOARD_REAL_LENGTH);
+  std::string t = common::Truncate(typed, KEYBOARD_REAL_LENGTH);
   for (char& c : t) {
     if (c == '\t') c = ' ';  // a tab separates like a blank
   }
@@ -39,15 +41,17 @@ std::string KeyboardRealText(std::string typed) {
       s += dot ? "0" : ".0";
     }
   }
-  return Truncate(s, KEYBOARD_REAL_LENGTH);
+  return common::Truncate(s, KEYBOARD_REAL_LENGTH);
 }
 
-Real ReadKeyboardReal(Keyboard& keyboard) {
+Real ReadKeyboardReal(common::Keyboard& keyboard) {
   std::string s = KeyboardRealText(keyboard.ReadLine(KEYBOARD_REAL_LENGTH));
   std::size_t start = s.find_first_not_of(' ');
   Real value = 0.0;
-  if (start == std::string::npos || !ParseReal(std::string_view(s).substr(start), value)) {
+  if (start == std::string::npos || !common::ParseReal(std::string_view(s).substr(start), value)) {
     value = 0.0;
   }
   return value;
 }
+
+}  // namespace gridflow

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace gridflow {
+
 namespace {
 
 struct KeyboardRealCase {
@@ -34,14 +36,14 @@ TEST(ReadKeyboardReal, MendsTheTypedNumberOrGivesZero) {
   for (const KeyboardRealCase& c : cases) {
     EXPECT_EQ(KeyboardRealText(c.typed), c.text) << '"' << c.typed << '"';
     std::istringstream in(std::string(c.typed) + "\n");
-    Keyboard keyboard(in);
+    common::Keyboard keyboard(in);
     EXPECT_DOUBLE_EQ(ReadKeyboardReal(keyboard), c.value) << '"' << c.typed << '"';
   }
 }
 
 TEST(ReadKeyboardReal, TakesTheRestOfTheLineAfterABusNumber) {
   std::istringstream in("2 1.05\n3\n");
-  Keyboard keyboard(in);
+  common::Keyboard keyboard(in);
   EXPECT_EQ(keyboard.ReadInteger(true), 2);
   EXPECT_DOUBLE_EQ(ReadKeyboardReal(keyboard), 1.05);
   EXPECT_EQ(keyboard.ReadInteger(true), 3);
@@ -49,3 +51,5 @@ TEST(ReadKeyboardReal, TakesTheRestOfTheLineAfterABusNumber) {
 }
 
 }  // namespace
+
+}  // namespace gridflow

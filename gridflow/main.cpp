@@ -12,17 +12,17 @@
 #include "gridflow/network_data.h"
 
 int main(int argc, char** argv) {
-  if (auto status = HandleCommandLine(
+  if (auto status = common::HandleCommandLine(
           {"gridflow", "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson."}, argc,
           argv, std::cout, std::cerr)) {
     return *status;
   }
-  KeepRunningWhenConsoleCloses();
-  Console console(std::cout, isatty(STDOUT_FILENO) != 0);
-  Keyboard keyboard(std::cin);
-  Printer printer("gridflow.prn", console);
-  auto net = std::make_unique<Network>();
-  ReadNetworkData(*net, console, keyboard);
-  if (!net->io.io_failed) RunMainMenu(*net, console, keyboard, printer);
+  common::KeepRunningWhenConsoleCloses();
+  common::Console console(std::cout, isatty(STDOUT_FILENO) != 0);
+  common::Keyboard keyboard(std::cin);
+  common::Printer printer("gridflow.prn", console);
+  auto net = std::make_unique<gridflow::Network>();
+  gridflow::ReadNetworkData(*net, console, keyboard);
+  if (!net->io.io_failed) gridflow::RunMainMenu(*net, console, keyboard, printer);
   return 0;
 }

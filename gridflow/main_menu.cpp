@@ -7,6 +7,8 @@
 #include "gridflow/solution_report.h"
 #include "gridflow/voltage_file.h"
 
+namespace gridflow {
+
 namespace {
 
 constexpr int QUIT_OPTION = 7;
@@ -28,7 +30,7 @@ void ShowMenu(std::ostream& out) {
 
 }  // namespace
 
-void RunMainMenu(Network& net, Console& console, Keyboard& keyboard, Printer& printer) {
+void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keyboard, common::Printer& printer) {
   const bool to_printer = net.output_device == "printer";
   std::ostream& reports = to_printer ? printer.out() : console.out;
   do {
@@ -59,3 +61,5 @@ void RunMainMenu(Network& net, Console& console, Keyboard& keyboard, Printer& pr
     }
   } while (net.menu_option != QUIT_OPTION);
 }
+
+}  // namespace gridflow

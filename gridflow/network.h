@@ -8,6 +8,10 @@
 #include "common/real.h"
 #include "gridflow/complex.h"
 
+namespace gridflow {
+
+using common::Real;
+
 // Capacities of the network tables.
 inline constexpr int MAX_BUSES = 25;
 inline constexpr int MAX_GENERATORS = 20;
@@ -58,7 +62,7 @@ struct Network {
   int iteration = 0;
   bool gens_within_limits = false;
   int file_line = 0;
-  IoStatus io;
+  common::IoStatus io;
 
   // Buses.
   Table<std::string, MAX_BUSES> bus_name{};
@@ -96,3 +100,5 @@ struct Network {
 
 // True when the admittance element is not exactly 0 + j0.
 inline bool IsNonZero(Complex y) { return y.re != 0.0 || y.im != 0.0; }
+
+}  // namespace gridflow

@@ -6,25 +6,27 @@
 #include "gridflow/admittance.h"
 #include "gridflow/bus_state.h"
 
+namespace gridflow {
+
 namespace {
 
 // One pass of reading: the file, the line counter and the checks.
 struct NetworkFileReader {
   Network& net;
-  Console& console;
-  TextReader file;
+  common::Console& console;
+  common::TextReader file;
 
-  NetworkFileReader(Network& n, Console& c) : net(n), console(c), file(n.io) {}
+  NetworkFileReader(Network& n, common::Console& c) : net(n), console(c), file(n.io) {}
 
   // Takes the status of the last item; true when reading must stop.
   bool Failed() {
-    IoErrorReport(net.io, net.file_line, console);
+    common::IoErrorReport(net.io, net.file_line, console);
     return net.io.io_failed;
   }
 
   // Refuses the file at the present line; always true (reading stops).
   bool Refuse(const std::string& problem) {
-    IoRefusalReport(net.io, net.file_line, console, problem);
+    common::IoRefusalReport(net.io, net.file_line, console, problem);
     return true;
   }
 
@@ -78,7 +80,7 @@ struct NetworkFileReader {
       c = file.ReadChar();
       if (Failed()) return true;
     } while (c == ' ');
-    while (c != ' ' && c != TextReader::LINE_END) {
+    while (c != ' ' && c != common::TextReader::LINE_END) {
       if (name.size() < BUS_NAME_LENGTH) name += c;
       c = file.ReadChar();
       if (Failed()) return true;
@@ -181,7 +183,7 @@ struct NetworkFileReader {
 
 }  // namespace
 
-void ReadNetworkData(Network& net, Console& console, Keyboard& keyboard) {
+void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << " Enter name of input data file :";
   net.input_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
@@ -201,3 +203,5 @@ void ReadNetworkData(Network& net, Console& console, Keyboard& keyboard) {
   BuildBranchEndTable(net, records);
   BuildAdmittanceMatrix(net);
 }
+
+}  // namespace gridflow

@@ -9,6 +9,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace gridflow {
+
 namespace {
 
 // Reads `content` as a network data file, answering `printer_answer` at the
@@ -23,9 +25,9 @@ ReadResult Read(const std::string& content, const std::string& printer_answer = 
   const std::string name = "net" + std::to_string(getpid()) + ".dat";
   std::ofstream(name, std::ios::binary) << content;
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   std::istringstream in(name + "\n" + printer_answer + "\n");
-  Keyboard keyboard(in);
+  common::Keyboard keyboard(in);
   ReadResult result;
   ReadNetworkData(*result.net, console, keyboard);
   result.screen = screen.str();
@@ -258,3 +260,5 @@ TEST(ReadNetworkData, PrematureEndAndBadNumbersReportTheLine) {
 }
 
 }  // namespace
+
+}  // namespace gridflow

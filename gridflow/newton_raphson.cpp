@@ -7,6 +7,8 @@
 #include "gridflow/progress_blocks.h"
 #include "gridflow/var_limits.h"
 
+namespace gridflow {
+
 namespace {
 
 // What a bus contributes to the equations and the variables.
@@ -87,10 +89,10 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
 }
 
 // One line that ends the run, on a line of its own as a file-error report.
-void WriteStop(const Network& net, Console& console, int bus, const char* reason) {
+void WriteStop(const Network& net, common::Console& console, int bus, const char* reason) {
   console.StartMessageLine();
-  console.out << " Newton-Raphson run stopped in iteration " << FormatInteger(net.iteration, 0)
-              << ": " << reason << " " << FormatInteger(bus, 0) << "\n";
+  console.out << " Newton-Raphson run stopped in iteration " << common::FormatInteger(net.iteration, 0)
+              << ": " << reason << " " << common::FormatInteger(bus, 0) << "\n";
 }
 
 // The first bus whose mismatch is Inf or NaN, else 0. The swing bus has no
@@ -125,7 +127,7 @@ void UpdateVoltages(Network& net) {
 
 }  // namespace
 
-void NewtonRaphsonSolve(Network& net, Console& console) {
+void NewtonRaphsonSolve(Network& net, common::Console& console) {
   net.iteration = 0;
   for (;;) {
     ++net.iteration;
@@ -159,3 +161,5 @@ void NewtonRaphsonSolve(Network& net, Console& console) {
     }
   }
 }
+
+}  // namespace gridflow

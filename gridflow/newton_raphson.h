@@ -3,6 +3,8 @@
 #include "common/console.h"
 #include "gridflow/network.h"
 
+namespace gridflow {
+
 inline constexpr Real NR_TOLERANCE = 0.001;    // per unit of power mismatch
 inline constexpr int NR_ITERATION_LIMIT = 10;  // the run stops once iteration exceeds it
 
@@ -16,4 +18,6 @@ inline constexpr int NR_ITERATION_LIMIT = 10;  // the run stops once iteration e
 // A singular diagonal block, or a mismatch or new voltage that is no longer
 // finite, ends the run with one console line; the voltages are then those
 // the last complete iteration left.
-void NewtonRaphsonSolve(Network& net, Console& console);
+void NewtonRaphsonSolve(Network& net, common::Console& console);
+
+}  // namespace gridflow

@@ -8,9 +8,11 @@
 #include "gridflow/bus_state.h"
 #include "gridflow/test_networks.h"
 
+namespace gridflow {
+
 namespace {
 
-void Solve(Network& net, Console& console) { NewtonRaphsonSolve(net, console); }
+void Solve(Network& net, common::Console& console) { NewtonRaphsonSolve(net, console); }
 
 TEST(NewtonRaphsonSolve, ReachesThePublishedFiveBusSolution) {
   for (const FiveBusSolution& want : FIVE_BUS) {
@@ -173,3 +175,5 @@ TEST(NewtonRaphsonSolve, GeneratorNewlyHeldInAConvergedIterationForcesAnother) {
 }
 
 }  // namespace
+
+}  // namespace gridflow

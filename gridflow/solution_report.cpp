@@ -3,6 +3,8 @@
 #include "common/number_format.h"
 #include "gridflow/branch_flow.h"
 
+namespace gridflow {
+
 namespace {
 
 struct Totals {
@@ -29,14 +31,14 @@ void WriteHeading(const Network& net, std::ostream& out) {
 
 void WriteBusLine(const Network& net, int f, std::ostream& out) {
   out << "\n"
-      << FormatInteger(f, 4) << " " << FormatFixed(net.bus_v_polar[f].re, 6, 4) << " "
-      << FormatFixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
-      << FormatFixed(BASE_MVA * net.p_load[f], 7, 2) << " "
-      << FormatFixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
+      << common::FormatInteger(f, 4) << " " << common::FormatFixed(net.bus_v_polar[f].re, 6, 4) << " "
+      << common::FormatFixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
+      << common::FormatFixed(BASE_MVA * net.p_load[f], 7, 2) << " "
+      << common::FormatFixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
   if (net.bus_type[f] != BUS_LOAD) {
     if (int g = FirstGeneratorAt(net, f); g != 0) {
-      out << FormatFixed(BASE_MVA * net.gen_p[g], 7, 2) << " "
-          << FormatFixed(BASE_MVA * net.gen_q[g], 7, 2) << " ";
+      out << common::FormatFixed(BASE_MVA * net.gen_p[g], 7, 2) << " "
+          << common::FormatFixed(BASE_MVA * net.gen_q[g], 7, 2) << " ";
     }
   }
   out << "\n";
@@ -48,13 +50,13 @@ void WriteBranchLine(const Network& net, int e, Totals& totals, std::ostream& ou
   totals.i2r_losses += flow.i2r_loss;
   totals.i2x_losses += flow.i2x_loss;
   totals.charging += flow.charging;
-  out << std::string(51, ' ') << FormatInteger(net.be_to[e], 4) << " "
-      << FormatFixed(BASE_MVA * flow.p, 7, 2) << " " << FormatFixed(BASE_MVA * flow.q, 7, 2) << " "
-      << FormatFixed(BASE_MVA * flow.mva, 7, 2) << "\n";
+  out << std::string(51, ' ') << common::FormatInteger(net.be_to[e], 4) << " "
+      << common::FormatFixed(BASE_MVA * flow.p, 7, 2) << " " << common::FormatFixed(BASE_MVA * flow.q, 7, 2) << " "
+      << common::FormatFixed(BASE_MVA * flow.mva, 7, 2) << "\n";
 }
 
 void WriteTotal(const char* label, Real value, std::ostream& out) {
-  out << label << FormatFixed(BASE_MVA * value, 7, 2) << "\n";
+  out << label << common::FormatFixed(BASE_MVA * value, 7, 2) << "\n";
 }
 
 }  // namespace
@@ -92,3 +94,5 @@ void PrintSolution(Network& net, std::ostream& out) {
   WriteTotal("  Total I2X Mvar losses  = ", totals.i2x_losses, out);
   WriteTotal("  Total charging Mvar    = ", totals.charging, out);
 }
+
+}  // namespace gridflow

@@ -4,6 +4,8 @@
 
 #include "gridflow/network.h"
 
+namespace gridflow {
+
 // Writes the load-flow solution held now to `out`: per bus its voltage
 // (magnitude pu, angle in degrees), load and generation (MW, Mvar), the flow
 // into every branch end (MW, Mvar, MVA) computed from bus_v and ybus, then
@@ -13,3 +15,5 @@
 // generator-type bus without a generator record leaves the generation
 // columns empty, as a load bus does. Writes are not checked.
 void PrintSolution(Network& net, std::ostream& out);
+
+}  // namespace gridflow

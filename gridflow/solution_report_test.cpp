@@ -7,6 +7,8 @@
 #include "gridflow/newton_raphson.h"
 #include "gridflow/test_networks.h"
 
+namespace gridflow {
+
 namespace {
 
 std::string Report(Network& net) {
@@ -118,7 +120,7 @@ TEST(PrintSolution, FiveBusTotalsMatchThePublishedSolution) {
   // balance the rest: 31.18 + 22.58 - 40.00 = 13.76.
   auto net = FiveBusNetwork(5.0);
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   NewtonRaphsonSolve(*net, console);
   std::string report = Report(*net);
   struct Total {
@@ -143,3 +145,5 @@ TEST(PrintSolution, FiveBusTotalsMatchThePublishedSolution) {
 }
 
 }  // namespace
+
+}  // namespace gridflow

@@ -16,6 +16,8 @@
 #include "gridflow/network.h"
 #include "gridflow/solution_report.h"
 
+namespace gridflow {
+
 struct TestLoad {
   int bus;
   Real p, q;  // per unit
@@ -93,7 +95,7 @@ inline std::unique_ptr<Network> FiveBusNetwork(Real q_max) {
 template <typename Solve>
 std::string ConsoleOf(Solve solve, Network& net) {
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   solve(net, console);
   return screen.str();
 }
@@ -201,3 +203,5 @@ inline void ExpectFirstLimitMessageAfterFirstBlockBelow(const std::string& scree
   for (std::size_t b = 0; b < first_below; ++b) EXPECT_EQ(CountOf(blocks[b], " Gen "), 0) << b;
   EXPECT_GT(CountOf(blocks[first_below], " Gen "), 0) << blocks[first_below];
 }
+
+}  // namespace gridflow

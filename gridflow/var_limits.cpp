@@ -2,7 +2,9 @@
 
 #include "common/number_format.h"
 
-void CheckGeneratorVarLimits(Network& net, Console& console) {
+namespace gridflow {
+
+void CheckGeneratorVarLimits(Network& net, common::Console& console) {
   net.gens_within_limits = true;
   for (int g = 1; g <= net.gen_count; ++g) {
     int b = net.gen_bus[g];
@@ -12,14 +14,14 @@ void CheckGeneratorVarLimits(Network& net, Console& console) {
       net.q_sched[b] = net.gen_q_max[g] - net.q_load[b];
       if (net.bus_type[b] != BUS_AT_MAX_VARS) {
         net.gens_within_limits = false;
-        console.out << " Gen " << FormatInteger(g, 0) << " at max var limit\n";
+        console.out << " Gen " << common::FormatInteger(g, 0) << " at max var limit\n";
         net.bus_type[b] = BUS_AT_MAX_VARS;
       }
     } else if (net.gen_q[g] < net.gen_q_min[g]) {
       net.q_sched[b] = net.gen_q_min[g] - net.q_load[b];
       if (net.bus_type[b] != BUS_AT_MIN_VARS) {
         net.gens_within_limits = false;
-        console.out << " Gen " << FormatInteger(g, 0) << " at min var limit\n";
+        console.out << " Gen " << common::FormatInteger(g, 0) << " at min var limit\n";
         net.bus_type[b] = BUS_AT_MIN_VARS;
       }
     } else {
@@ -27,3 +29,5 @@ void CheckGeneratorVarLimits(Network& net, Console& console) {
     }
   }
 }
+
+}  // namespace gridflow

@@ -6,6 +6,8 @@
 
 #include "gridflow/test_networks.h"
 
+namespace gridflow {
+
 namespace {
 
 // Swing bus 1 with generator 1; generator 2 at bus 2, whose load is 0.25 pu
@@ -15,7 +17,7 @@ std::unique_ptr<Network> TwoGenerators() {
                       {{1, 2, 0.0, 0.1, 0.0}});
 }
 
-void Check(Network& net, Console& console) { CheckGeneratorVarLimits(net, console); }
+void Check(Network& net, common::Console& console) { CheckGeneratorVarLimits(net, console); }
 
 TEST(CheckGeneratorVarLimits, TypeTransitions) {
   const std::string MAX = " Gen 2 at max var limit\n";
@@ -96,3 +98,5 @@ TEST(CheckGeneratorVarLimits, NoGeneratorsOrOnlyTheSwingGeneratorLeaveTheFlagTru
 }
 
 }  // namespace
+
+}  // namespace gridflow

@@ -3,6 +3,8 @@
 #include "common/number_format.h"
 #include "common/text_writer.h"
 
+namespace gridflow {
+
 namespace {
 
 // Width of the magnitude and angle fields.
@@ -10,15 +12,15 @@ constexpr int VOLTAGE_FIELD_WIDTH = 20;
 
 }  // namespace
 
-void WriteVoltageFile(Network& net, Console& console, Keyboard& keyboard) {
+void WriteVoltageFile(Network& net, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << "Enter name of solution data file :";
   std::string solution_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
   console.EndLine();
 
-  TextWriter solution_file(net.io, console.out, "\r\n");
+  common::TextWriter solution_file(net.io, console.out, "\r\n");
   auto failed = [&] {
-    IoErrorReport(net.io, net.file_line, console);
+    common::IoErrorReport(net.io, net.file_line, console);
     return net.io.io_failed;
   };
   net.file_line = 0;
@@ -35,14 +37,16 @@ void WriteVoltageFile(Network& net, Console& console, Keyboard& keyboard) {
   }
   for (int i = 1; i <= net.bus_count; ++i) {
     ++net.file_line;
-    solution_file.Write(FormatInteger(i, 4) + " ");
+    solution_file.Write(common::FormatInteger(i, 4) + " ");
     if (failed()) return;
-    solution_file.Write(FormatScientific(net.bus_v_polar[i].re, VOLTAGE_FIELD_WIDTH) + " ");
+    solution_file.Write(common::FormatScientific(net.bus_v_polar[i].re, VOLTAGE_FIELD_WIDTH) + " ");
     if (failed()) return;
-    solution_file.Write(FormatScientific(net.bus_v_polar[i].im, VOLTAGE_FIELD_WIDTH) + " ");
+    solution_file.Write(common::FormatScientific(net.bus_v_polar[i].im, VOLTAGE_FIELD_WIDTH) + " ");
     if (failed()) return;
     solution_file.EndLine();
     if (failed()) return;
   }
   solution_file.Close();
 }
+
+}  // namespace gridflow

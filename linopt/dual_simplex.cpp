@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace linopt {
+
 namespace {
 
 Real Cleared(Real value) { return std::fabs(value) < LP_TOLERANCE ? 0 : value; }
@@ -172,3 +174,5 @@ Real ObjectiveValue(const LpProblem& lp) {
   for (int j = 1; j <= lp.var_count; ++j) sum += lp.cost[j] * lp.x_val[j];
   return sum - lp.obj_offset;
 }
+
+}  // namespace linopt

@@ -3,6 +3,8 @@
 #include "common/real.h"
 #include "linopt/lp_problem.h"
 
+namespace linopt {
+
 inline constexpr Real LP_TOLERANCE = 1.0E-6;
 inline constexpr Real BIG_BOUND = 1.0E9;
 inline constexpr int LP_ITERATION_LIMIT = 40;
@@ -34,3 +36,5 @@ void Pivot(LpProblem& lp, int row, int column);
 
 // The objective at the present point, constant included.
 Real ObjectiveValue(const LpProblem& lp);
+
+}  // namespace linopt

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace linopt {
+
 namespace {
 
 void ExpectRow(const LpProblem& lp, int i, const std::vector<Real>& row, Real rhs) {
@@ -303,3 +305,5 @@ TEST(Pivot, ClearsValuesBelowTheTolerance) {
 }
 
 }  // namespace
+
+}  // namespace linopt

@@ -6,6 +6,10 @@
 #include "common/io_status.h"
 #include "common/real.h"
 
+namespace linopt {
+
+using common::Real;
+
 // Capacities of the tables. The columns are the file's variables plus one
 // logical per constraint, so variables and constraints together may number
 // at most MAX_COLUMNS.
@@ -27,7 +31,7 @@ struct LpProblem {
   std::string input_file_name;
   char input_char = '\0';
   int file_line = 0;
-  IoStatus io;
+  common::IoStatus io;
 
   // The problem as read.
   std::string title1;
@@ -59,3 +63,5 @@ struct LpProblem {
   int pivot_col = 0;
   bool pivot_found = false;
 };
+
+}  // namespace linopt

@@ -8,13 +8,15 @@
 #include "linopt/dual_simplex.h"
 #include "linopt/simplex_run.h"
 
+namespace linopt {
+
 void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
   out << '\n';
   out << " SOLUTION " << '\n';
   out << "         XMIN         X            XMAX       VARIABLE DESCRIPTION " << '\n';
   for (int j = 1; j <= lp.struct_count; ++j) {
-    out << FormatInteger(j, 2) << "  " << FormatFixed(lp.x_min[j], 11, 4) << "  "
-        << FormatFixed(lp.x_val[j], 11, 4) << "  " << FormatFixed(lp.x_max[j], 11, 4)
+    out << common::FormatInteger(j, 2) << "  " << common::FormatFixed(lp.x_min[j], 11, 4) << "  "
+        << common::FormatFixed(lp.x_val[j], 11, 4) << "  " << common::FormatFixed(lp.x_max[j], 11, 4)
         << lp.var_desc[j] << '\n';
   }
 
@@ -26,13 +28,13 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
     for (int j = 1; j <= lp.struct_count; ++j) activity += lp.orig_a[i][j] * lp.x_val[j];
     std::string binding_mark = "       ";
     if (std::fabs(activity - lp.orig_rhs[i]) < BINDING_TOLERANCE) binding_mark = "BINDING";
-    out << FormatInteger(i, 2) << "       " << FormatFixed(activity, 11, 4) << "  "
-        << lp.con_type[i] << "  " << FormatFixed(lp.orig_rhs[i], 11, 4) << "     "
+    out << common::FormatInteger(i, 2) << "       " << common::FormatFixed(activity, 11, 4) << "  "
+        << lp.con_type[i] << "  " << common::FormatFixed(lp.orig_rhs[i], 11, 4) << "     "
         << binding_mark << '\n';
   }
 }
 
-void ReportOutcome(const LpProblem& lp, Console& console, std::ostream& report) {
+void ReportOutcome(const LpProblem& lp, common::Console& console, std::ostream& report) {
   switch (RunOutcome(lp)) {
     case LpOutcome::kInfeasible:
       console.out << " infeasible solution ";
@@ -48,3 +50,5 @@ void ReportOutcome(const LpProblem& lp, Console& console, std::ostream& report) 
   }
   PrintLpSolution(report, lp);
 }
+
+}  // namespace linopt

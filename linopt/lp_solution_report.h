@@ -4,7 +4,11 @@
 
 #include "linopt/lp_problem.h"
 
+namespace common {
 class Console;
+}  // namespace common
+
+namespace linopt {
 
 inline constexpr Real BINDING_TOLERANCE = 0.001;
 
@@ -18,4 +22,6 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp);
 // could enter, else the solution on `report` (the printer or the console, as
 // chosen). A run that stopped at its iteration limit outside the bounds first
 // says on the console that the values reported are not a solution.
-void ReportOutcome(const LpProblem& lp, Console& console, std::ostream& report);
+void ReportOutcome(const LpProblem& lp, common::Console& console, std::ostream& report);
+
+}  // namespace linopt

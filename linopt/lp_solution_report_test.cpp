@@ -6,6 +6,8 @@
 
 #include "common/console.h"
 
+namespace linopt {
+
 namespace {
 
 // Two structural variables and two logicals (never listed). The activities
@@ -61,7 +63,7 @@ TEST(LpSolution, InfeasibleGoesToTheConsoleOnly) {
   lp.pivot_found = false;
   std::ostringstream screen;
   std::ostringstream printer;
-  Console console(screen, false);
+  common::Console console(screen, false);
   ReportOutcome(lp, console, printer);
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str(), "");
@@ -73,3 +75,5 @@ TEST(LpSolution, InfeasibleGoesToTheConsoleOnly) {
 }
 
 }  // namespace
+
+}  // namespace linopt

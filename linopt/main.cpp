@@ -13,22 +13,22 @@
 #include "linopt/simplex_run.h"
 
 int main(int argc, char** argv) {
-  if (auto status = HandleCommandLine(
+  if (auto status = common::HandleCommandLine(
           {"linopt", "Bounded-variable dual simplex solver for linear programmes."}, argc, argv,
           std::cout, std::cerr)) {
     return *status;
   }
-  KeepRunningWhenConsoleCloses();
-  Console console(std::cout, isatty(1));
-  Keyboard keyboard(std::cin);
-  Printer printer("linopt.prn", console);
+  common::KeepRunningWhenConsoleCloses();
+  common::Console console(std::cout, isatty(1));
+  common::Keyboard keyboard(std::cin);
+  common::Printer printer("linopt.prn", console);
 
-  LpProblem lp;
-  ReadProblem(lp, console, keyboard, printer.out());
+  linopt::LpProblem lp;
+  linopt::ReadProblem(lp, console, keyboard, printer.out());
   if (lp.io.io_failed) return 0;
   std::ostream& report = lp.to_printer ? printer.out() : console.out;
-  SetupStartingBasis(lp);
-  RunSimplex(lp, report);
-  ReportOutcome(lp, console, report);
+  linopt::SetupStartingBasis(lp);
+  linopt::RunSimplex(lp, report);
+  linopt::ReportOutcome(lp, console, report);
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "common/number_format.h"
 
+namespace linopt {
+
 namespace {
 
 // Width 7 gives the 8-character form (two significant digits), width 17 the
@@ -16,7 +18,7 @@ template <typename Values>
 void WriteRow(std::ostream& out, const Values& values, int count) {
   for (int j = 1; j <= count; ++j) {
     if (j > 1 && (j - 1) % VALUES_PER_LINE == 0) out << '\n';
-    out << FormatScientific(values[j], SHORT_FORM) << "  ";
+    out << common::FormatScientific(values[j], SHORT_FORM) << "  ";
   }
 }
 
@@ -46,12 +48,14 @@ void EchoProblem(std::ostream& out, const LpProblem& lp) {
     out << '\n';
     out << "Constraint " << i << '\n';
     WriteRow(out, lp.tableau[i], n);
-    out << "   " << lp.con_type[i] << "   " << FormatScientific(lp.rhs[i], SHORT_FORM) << '\n';
+    out << "   " << lp.con_type[i] << "   " << common::FormatScientific(lp.rhs[i], SHORT_FORM) << '\n';
     out << '\n';
   }
 
   for (int j = 1; j <= n; ++j) {
-    out << j << FormatScientific(lp.x_max[j], LONG_FORM)
-        << FormatScientific(lp.x_min[j], LONG_FORM) << '\n';
+    out << j << common::FormatScientific(lp.x_max[j], LONG_FORM)
+        << common::FormatScientific(lp.x_min[j], LONG_FORM) << '\n';
   }
 }
+
+}  // namespace linopt

@@ -4,6 +4,8 @@
 
 #include "linopt/lp_problem.h"
 
+namespace linopt {
+
 // The report header: an empty line, " file: " and the data file name, an
 // empty line, the two titles.
 void PrintProblemHeader(std::ostream& out, const LpProblem& lp);
@@ -13,3 +15,5 @@ void PrintProblemHeader(std::ostream& out, const LpProblem& lp);
 // and right-hand side after the last coefficient), then each variable's
 // number with its upper and lower bound in the long form.
 void EchoProblem(std::ostream& out, const LpProblem& lp);
+
+}  // namespace linopt

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace linopt {
+
 namespace {
 
 TEST(ProblemEcho, Header) {
@@ -115,3 +117,5 @@ TEST(EchoProblem, NoVariablesStillEndTheEmptyCostRow) {
 }
 
 }  // namespace
+
+}  // namespace linopt

@@ -7,11 +7,13 @@
 #include "common/text_reader.h"
 #include "linopt/problem_echo.h"
 
+namespace linopt {
+
 namespace {
 
 // The file-layer check after an item: report a failure with the record number.
-bool CheckFailed(LpProblem& lp, Console& console) {
-  IoErrorReport(lp.io, lp.file_line, console);
+bool CheckFailed(LpProblem& lp, common::Console& console) {
+  common::IoErrorReport(lp.io, lp.file_line, console);
   return lp.io.io_failed;
 }
 
@@ -34,7 +36,7 @@ void ClearTables(LpProblem& lp) {
 }
 
 // Record 3, with the counts the tables cannot hold turned away.
-bool ReadCounts(LpProblem& lp, TextReader& file, Console& console) {
+bool ReadCounts(LpProblem& lp, common::TextReader& file, common::Console& console) {
   ++lp.file_line;
   lp.var_count = file.ReadInteger();
   lp.constraint_count = file.ReadInteger();
@@ -43,22 +45,22 @@ bool ReadCounts(LpProblem& lp, TextReader& file, Console& console) {
   const int n = lp.var_count;
   const int m = lp.constraint_count;
   if (n < 0 || m < 0) {
-    IoRefusalReport(lp.io, lp.file_line, console, "Negative number of variables or constraints");
+    common::IoRefusalReport(lp.io, lp.file_line, console, "Negative number of variables or constraints");
     return false;
   }
   if (m > MAX_ROWS) {
-    IoRefusalReport(lp.io, lp.file_line, console, "Too many constraints: at most 20");
+    common::IoRefusalReport(lp.io, lp.file_line, console, "Too many constraints: at most 20");
     return false;
   }
   if (n + m > MAX_COLUMNS) {
-    IoRefusalReport(lp.io, lp.file_line, console,
+    common::IoRefusalReport(lp.io, lp.file_line, console,
                     "Too many variables and constraints: at most 50 together");
     return false;
   }
   return true;
 }
 
-bool ReadConstraint(LpProblem& lp, int i, TextReader& file, Console& console) {
+bool ReadConstraint(LpProblem& lp, int i, common::TextReader& file, common::Console& console) {
   ++lp.file_line;
   for (int j = 1; j <= lp.var_count; ++j) {
     lp.tableau[i][j] = file.ReadReal();
@@ -71,7 +73,7 @@ bool ReadConstraint(LpProblem& lp, int i, TextReader& file, Console& console) {
   } while (lp.input_char == ' ');
   lp.con_type[i] = lp.input_char;
   if (!ValidConstraintType(lp.con_type[i])) {
-    IoRefusalReport(lp.io, lp.file_line, console, "Constraint type must be <, = or >");
+    common::IoRefusalReport(lp.io, lp.file_line, console, "Constraint type must be <, = or >");
     return false;
   }
   lp.rhs[i] = file.ReadReal();
@@ -81,8 +83,8 @@ bool ReadConstraint(LpProblem& lp, int i, TextReader& file, Console& console) {
 
 }  // namespace
 
-void ReadProblemFile(LpProblem& lp, Console& console) {
-  TextReader file(lp.io);
+void ReadProblemFile(LpProblem& lp, common::Console& console) {
+  common::TextReader file(lp.io);
   lp.file_line = 0;
   file.Name(lp.input_file_name);
   if (CheckFailed(lp, console)) return;
@@ -141,7 +143,7 @@ void ReadProblemFile(LpProblem& lp, Console& console) {
   CheckFailed(lp, console);
 }
 
-void ReadProblem(LpProblem& lp, Console& console, Keyboard& keyboard, std::ostream& printer) {
+void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard, std::ostream& printer) {
   lp.diag_output = false;
   console.out << " DO YOU WANT DIAGNOSTIC OUTPUT ? (Y or N) ";
   lp.input_char = keyboard.ReadChar();
@@ -165,3 +167,5 @@ void ReadProblem(LpProblem& lp, Console& console, Keyboard& keyboard, std::ostre
   PrintProblemHeader(out, lp);
   if (lp.diag_output) EchoProblem(out, lp);
 }
+
+}  // namespace linopt

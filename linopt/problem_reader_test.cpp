@@ -10,6 +10,8 @@
 
 #include "common/console.h"
 
+namespace linopt {
+
 namespace {
 
 std::string WriteFixture(const std::string& name, const std::string& text) {
@@ -26,7 +28,7 @@ struct Read {
 Read ReadText(const std::string& name, const std::string& text) {
   Read result;
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   result.lp.input_file_name = WriteFixture(name, text);
   ReadProblemFile(result.lp, console);
   std::filesystem::remove(result.lp.input_file_name);
@@ -101,7 +103,7 @@ TEST(ProblemReader, ClearsTablesLeftFromBefore) {
   lp.rhs[2] = 9;
   lp.iteration = 12;
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   lp.input_file_name = WriteFixture("small.dat", "t\nt\n1 1\n1\n0\n1 > 1\n1 0 1 x\n");
   ReadProblemFile(lp, console);
   std::filesystem::remove(lp.input_file_name);
@@ -179,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProblemReader, MissingFile) {
   LpProblem lp;
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   lp.input_file_name = (std::filesystem::temp_directory_path() / "linopt_no_such.dat").string();
   std::filesystem::remove(lp.input_file_name);
   ReadProblemFile(lp, console);
@@ -206,3 +208,5 @@ TEST(ProblemReader, CapacityIsAccepted) {
 }
 
 }  // namespace
+
+}  // namespace linopt

@@ -3,26 +3,28 @@
 #include "common/number_format.h"
 #include "linopt/dual_simplex.h"
 
+namespace linopt {
+
 namespace {
 
 constexpr int LONG_FORM = 17;
 
 void WriteViolation(std::ostream& out, int row, Real amount) {
-  out << " constraint " << row << " violation = " << FormatScientific(amount, LONG_FORM)
+  out << " constraint " << row << " violation = " << common::FormatScientific(amount, LONG_FORM)
       << '\n';
 }
 
 }  // namespace
 
 void PrintPivot(std::ostream& out, const LpProblem& lp) {
-  out << " pivot row = " << FormatInteger(lp.pivot_row, 4) << "   pivot col = "
-      << FormatInteger(lp.pivot_col, 4) << '\n';
+  out << " pivot row = " << common::FormatInteger(lp.pivot_row, 4) << "   pivot col = "
+      << common::FormatInteger(lp.pivot_col, 4) << '\n';
 }
 
 void PrintIteration(std::ostream& out, const LpProblem& lp) {
   const Real value = ObjectiveValue(lp);
   out << '\n';
-  out << "    ITER = " << lp.iteration << "  COST = " << FormatScientific(value, LONG_FORM)
+  out << "    ITER = " << lp.iteration << "  COST = " << common::FormatScientific(value, LONG_FORM)
       << '\n';
   if (!lp.diag_output) return;
   for (int j = 1; j <= lp.var_count; ++j) {
@@ -31,3 +33,5 @@ void PrintIteration(std::ostream& out, const LpProblem& lp) {
     if (lp.x_val[j] < lp.x_min[j]) WriteViolation(out, lp.basic_row[j], lp.x_min[j] - lp.x_val[j]);
   }
 }
+
+}  // namespace linopt

@@ -11,6 +11,8 @@
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
 
+namespace linopt {
+
 namespace {
 
 // reference/optima.txt holds the optima of the reference problems as found by
@@ -31,7 +33,7 @@ TEST(ReferenceOptima, SameObjectiveOrInfeasible) {
 
     LpProblem lp;
     std::ostringstream screen;
-    Console console(screen, false);
+    common::Console console(screen, false);
     lp.input_file_name = folder + name;
     ReadProblemFile(lp, console);
     ASSERT_FALSE(lp.io.io_failed) << screen.str();
@@ -56,3 +58,5 @@ TEST(ReferenceOptima, SameObjectiveOrInfeasible) {
 }
 
 }  // namespace
+
+}  // namespace linopt

@@ -3,6 +3,8 @@
 #include "linopt/dual_simplex.h"
 #include "linopt/progress_lines.h"
 
+namespace linopt {
+
 void RunSimplex(LpProblem& lp, std::ostream& out) {
   lp.obj_offset = -lp.obj_const;
   PrintIteration(out, lp);
@@ -28,3 +30,5 @@ LpOutcome RunOutcome(const LpProblem& lp) {
   ChooseLeaving(lp, outside, violation);
   return outside != 0 ? LpOutcome::kIterationLimit : LpOutcome::kOptimal;
 }
+
+}  // namespace linopt

@@ -4,6 +4,8 @@
 
 #include "linopt/lp_problem.h"
 
+namespace linopt {
+
 // The iterations after SetupStartingBasis: the line of iteration 0, then per
 // iteration the choice of the leaving column, the ratio test, the pivot (with
 // its pivot line) and the progress line, until every basic column lies within
@@ -19,3 +21,5 @@ enum class LpOutcome { kOptimal, kInfeasible, kIterationLimit };
 // outside its bounds (by more than LP_TOLERANCE, as ChooseLeaving tests);
 // else optimal.
 LpOutcome RunOutcome(const LpProblem& lp);
+
+}  // namespace linopt

@@ -9,6 +9,8 @@
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_solution_report.h"
 
+namespace linopt {
+
 namespace {
 
 TEST(SimplexRun, StartWithinEveryBoundEndsInTheFirstIterationWithoutPivot) {
@@ -132,7 +134,7 @@ TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
   // The report of the point reached follows, as it stands, after one
   // console line that says what it is.
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   ReportOutcome(lp, console, out);
   EXPECT_EQ(screen.str(),
             " Iteration limit of 40 reached: the values reported are not a solution\n");
@@ -155,9 +157,11 @@ TEST(SimplexRun, IterationLimitWithinTheBoundsIsASolution) {
   EXPECT_NE(out.str().find("\n    ITER = 40  COST =  8.0000000000E+02\n"), std::string::npos);
   EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   ReportOutcome(lp, console, out);
   EXPECT_EQ(screen.str(), "");
 }
 
 }  // namespace
+
+}  // namespace linopt

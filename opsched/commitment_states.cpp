@@ -5,6 +5,8 @@
 
 #include "opsched/status_table_report.h"
 
+namespace opsched {
+
 namespace {
 
 // Average full-load cost per MW and hour. A unit with no maximum output has
@@ -106,3 +108,5 @@ void BuildStates(OpschedState& st, std::ostream& out) {
 
   PrintStatusTable(st, out);
 }
+
+}  // namespace opsched

@@ -5,6 +5,8 @@
 
 #include "opsched/opsched_state.h"
 
+namespace opsched {
+
 // The order option that builds the states from the priority order; every
 // other value enumerates all unit combinations.
 inline constexpr int PRIORITY_ORDER_OPTION = 1;
@@ -26,3 +28,5 @@ UnitSet InitialUnitSet(UnitInts init_status, int unit_count);
 // `st.sort_order`[1 .. n]: the indices in ascending order of value, equal
 // values with the higher index first.
 void SortAscending(OpschedState& st, std::span<const Real> a, int n);
+
+}  // namespace opsched

@@ -7,6 +7,8 @@
 
 #include "opsched/study_fixture.h"
 
+namespace opsched {
+
 namespace {
 
 constexpr const char* ADDED_NOTICE = "INITIAL STATE NOT IN PRIORITY LIST, ADDING STATE TO LIST\n";
@@ -183,3 +185,5 @@ TEST(PrintStatusTable, FourUnitsGiveLinesOf23Characters) {
 }
 
 }  // namespace
+
+}  // namespace opsched

@@ -7,6 +7,8 @@
 #include "opsched/schedule_report.h"
 #include "opsched/state_costs.h"
 
+namespace opsched {
+
 void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs, int& count,
                         int limit) {
   SortAscending(st, costs, st.state_count);
@@ -111,3 +113,5 @@ void CommitmentStudy(OpschedState& st, std::ostream& out) {
     out << "THERE IS NO SOLUTION" << '\n';
   }
 }
+
+}  // namespace opsched

@@ -4,6 +4,8 @@
 
 #include "opsched/opsched_state.h"
 
+namespace opsched {
+
 // The whole study: builds the states, searches forward through the periods
 // keeping the `search_n` cheapest paths and trying the `search_x` cheapest
 // states of each period (both first lowered to `state_count`), honours the
@@ -24,3 +26,5 @@ void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& cos
 // `min_up` hours, every unit switched on off at least `min_down` hours),
 // `trial_start_cost` (R, the start-ups' costs) and `trial_updown`.
 void CheckTransition(OpschedState& st, int r, int s);
+
+}  // namespace opsched

@@ -9,6 +9,8 @@
 #include "opsched/commitment_states.h"
 #include "opsched/study_fixture.h"
 
+namespace opsched {
+
 namespace {
 
 // CheckTransition from state 1 (counters `before`) to state 2 (`units`).
@@ -267,3 +269,5 @@ TEST(CommitmentStudy, InitialStatusZeroHidesTheInitialLine) {
 }
 
 }  // namespace
+
+}  // namespace opsched

@@ -12,16 +12,16 @@
 #include "opsched/run_dialog.h"
 
 int main(int argc, char** argv) {
-  if (auto status = HandleCommandLine(
+  if (auto status = common::HandleCommandLine(
           {"opsched", "Unit commitment over up to 8 load periods by forward dynamic programming."},
           argc, argv, std::cout, std::cerr)) {
     return *status;
   }
-  KeepRunningWhenConsoleCloses();
-  Console console(std::cout, isatty(1));
-  Keyboard keyboard(std::cin);
-  Printer printer("opsched.prn", console);
-  auto state = std::make_unique<OpschedState>();
-  RunOpsched(*state, console, keyboard, printer);
+  common::KeepRunningWhenConsoleCloses();
+  common::Console console(std::cout, isatty(1));
+  common::Keyboard keyboard(std::cin);
+  common::Printer printer("opsched.prn", console);
+  auto state = std::make_unique<opsched::OpschedState>();
+  opsched::RunOpsched(*state, console, keyboard, printer);
   return 0;
 }

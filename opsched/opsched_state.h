@@ -7,6 +7,10 @@
 #include "common/io_status.h"
 #include "common/real.h"
 
+namespace opsched {
+
+using common::Real;
+
 // Capacities of the tables.
 inline constexpr int MAX_UNITS = 10;
 inline constexpr int MAX_PERIODS = 8;
@@ -53,7 +57,7 @@ struct OpschedState {
   char updown_answer = '\0';
 
   // File status and the reader's line counter.
-  IoStatus io;
+  common::IoStatus io;
   int file_line = 0;
 
   // Unit and load data.
@@ -86,3 +90,5 @@ struct OpschedState {
   int prev_count = 0, pres_count = 0;
   bool path_found = false;
 };
+
+}  // namespace opsched

@@ -16,6 +16,8 @@
 #include "opsched/commitment_study.h"
 #include "opsched/study_fixture.h"
 
+namespace opsched {
+
 namespace {
 
 constexpr double NO_COST = std::numeric_limits<double>::infinity();
@@ -236,3 +238,5 @@ TEST(ForwardSearch, ReferencesAgreeWithEachOther) {
 }
 
 }  // namespace
+
+}  // namespace opsched

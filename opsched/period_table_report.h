@@ -4,7 +4,11 @@
 
 #include "opsched/opsched_state.h"
 
+namespace opsched {
+
 // Writes the table of period p to `out` (p = 0: the initial conditions):
 // every feasible state reached, with its up/down counters, production cost,
 // path and accumulated cost.
 void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out);
+
+}  // namespace opsched

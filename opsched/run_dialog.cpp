@@ -11,13 +11,15 @@
 #include "opsched/unit_data_reader.h"
 #include "opsched/unit_data_report.h"
 
+namespace opsched {
+
 namespace {
 constexpr std::size_t FILE_NAME_LENGTH = 25;
 
 bool IsYes(char c) { return c == 'y' || c == 'Y'; }
 }  // namespace
 
-bool GetInput(OpschedState& st, Console& console, Keyboard& keyboard) {
+bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyboard) {
   std::ostream& screen = console.out;
   console.EndLine();
   st.to_printer = false;
@@ -71,7 +73,7 @@ bool GetInput(OpschedState& st, Console& console, Keyboard& keyboard) {
   return true;
 }
 
-void RunOpsched(OpschedState& st, Console& console, Keyboard& keyboard, Printer& printer) {
+void RunOpsched(OpschedState& st, common::Console& console, common::Keyboard& keyboard, common::Printer& printer) {
   for (;;) {
     if (GetInput(st, console, keyboard)) {
       if (st.to_printer) printer.NewReport();
@@ -85,3 +87,5 @@ void RunOpsched(OpschedState& st, Console& console, Keyboard& keyboard, Printer&
     if (!keyboard.ReadYes()) return;
   }
 }
+
+}  // namespace opsched

@@ -12,6 +12,8 @@
 #include "common/keyboard.h"
 #include "opsched/study_fixture.h"
 
+namespace opsched {
+
 namespace {
 
 std::string WriteStudyFile() {
@@ -39,9 +41,9 @@ TEST(GetInput, AnswersSetTheOptions) {
     auto st = NewState();
     std::istringstream typed(c.printer + "\n" + path + "\n" + c.option + "\n" + c.search_n +
                              "\n" + c.search_x + "\n" + c.updown + "\n");
-    Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+    common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
     std::ostringstream screen;
-    Console console(screen, false);
+    common::Console console(screen, false);
     EXPECT_TRUE(GetInput(*st, console, keyboard));
     EXPECT_EQ(st->to_printer, c.to_printer) << c.printer;
     EXPECT_EQ(st->order_option, c.order_option) << c.option;
@@ -56,9 +58,9 @@ TEST(GetInput, AnswersSetTheOptions) {
 TEST(GetInput, FileNameIsCutTo25Characters) {
   auto st = NewState();
   std::istringstream typed("n\nabcdefghijklmnopqrstuvwxyz0123\n");
-  Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+  common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   EXPECT_FALSE(GetInput(*st, console, keyboard));
   EXPECT_EQ(st->input_file_name, "abcdefghijklmnopqrstuvwxy");
 }
@@ -73,9 +75,9 @@ TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
   }
   auto st = NewState();
   std::istringstream typed("n\n" + path + "\n2\n");
-  Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+  common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
   std::ostringstream screen;
-  Console console(screen, true);  // the user's Enter has ended the option's line
+  common::Console console(screen, true);  // the user's Enter has ended the option's line
   EXPECT_FALSE(GetInput(*st, console, keyboard));
   const std::string tail =
       "ENTER OPTION NUMBER : \aComplete enumeration is limited to 8 units; this file has 9\n";
@@ -85,3 +87,5 @@ TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
 }
 
 }  // namespace
+
+}  // namespace opsched

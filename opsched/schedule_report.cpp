@@ -7,6 +7,8 @@
 #include "common/number_format.h"
 #include "opsched/status_table_report.h"
 
+namespace opsched {
+
 void PrintSchedule(const OpschedState& st, std::ostream& out) {
   out << '\n';
   const PeriodRecord& last = st.period[st.period_count];
@@ -19,19 +21,21 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
     }
   }
   out << "OPTIMUM COMMITMENT SCHEDULE " << '\n' << '\n';
-  out << "TOTAL COST = " << FormatFixed(best, 0, 2) << " R" << '\n' << '\n';
+  out << "TOTAL COST = " << common::FormatFixed(best, 0, 2) << " R" << '\n' << '\n';
   out << "PERIOD STATE    UNIT STATUS " << std::string(std::max(0, 4 * st.unit_count - 11), ' ')
       << " PCOST     LOAD" << '\n';
   out << std::string(12, ' ');
-  for (int u = 1; u <= st.unit_count; ++u) out << FormatInteger(u, 4);
+  for (int u = 1; u <= st.unit_count; ++u) out << common::FormatInteger(u, 4);
   out << "       R/HR      MW" << '\n';
   out << std::string(4 * st.unit_count + 34, '-') << '\n';
   for (int t = st.period_count; t >= 1; --t) {
     const PeriodRecord& record = st.period[t];
-    out << FormatInteger(t, 4) << "    " << FormatInteger(b, 3) << "   ";
+    out << common::FormatInteger(t, 4) << "    " << common::FormatInteger(b, 3) << "   ";
     for (int u = 1; u <= st.unit_count; ++u) out << UnitStatusText(st.state_units[b], u);
-    out << "  " << FormatFixed(record.pcost[b], 7, 0) << "   " << FormatFixed(record.load, 8, 3)
+    out << "  " << common::FormatFixed(record.pcost[b], 7, 0) << "   " << common::FormatFixed(record.load, 8, 3)
         << '\n';
     b = record.path[b];
   }
 }
+
+}  // namespace opsched

@@ -7,6 +7,8 @@
 
 #include "opsched/study_fixture.h"
 
+namespace opsched {
+
 namespace {
 
 TEST(PrintSchedule, LastPeriodFirstAndTiesToTheHigherState) {
@@ -59,3 +61,5 @@ TEST(PrintSchedule, HeadingWidensWithTheUnits) {
 }
 
 }  // namespace
+
+}  // namespace opsched

@@ -1,5 +1,7 @@
 #include "opsched/state_costs.h"
 
+namespace opsched {
+
 namespace {
 
 Real LoadedStateCost(OpschedState& st, UnitSet units, Real load) {
@@ -52,3 +54,5 @@ void StateCosts(OpschedState& st, int p) {
     st.period[p].pcost[s] = LoadedStateCost(st, st.state_units[s], st.period[p].load);
   }
 }
+
+}  // namespace opsched

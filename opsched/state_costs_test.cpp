@@ -4,6 +4,8 @@
 
 #include "opsched/study_fixture.h"
 
+namespace opsched {
+
 namespace {
 
 // One period of load `load` and the single state `units`; its cost.
@@ -98,3 +100,5 @@ TEST(StateCosts, EveryStateOfThePeriodIsCosted) {
 }
 
 }  // namespace
+
+}  // namespace opsched

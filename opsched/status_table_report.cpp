@@ -5,17 +5,21 @@
 
 #include "common/number_format.h"
 
+namespace opsched {
+
 const char* UnitStatusText(UnitSet set, int unit) { return InSet(set, unit) ? "ON  " : "OFF "; }
 
 void PrintStatusTable(const OpschedState& st, std::ostream& out) {
   out << '\n' << "UNIT STATUS TABLE USED IN DYNAMIC PROGRAMMING SEARCH" << '\n';
   out << '\n' << "STATE  UNIT STATUS" << '\n';
   out << "     ";
-  for (int u = 1; u <= st.unit_count; ++u) out << FormatInteger(u, 4);
+  for (int u = 1; u <= st.unit_count; ++u) out << common::FormatInteger(u, 4);
   out << '\n' << std::string(4 * st.unit_count + 7, '-') << '\n';
   for (int s = 1; s <= st.state_count; ++s) {
-    out << FormatInteger(s, 4) << "   ";
+    out << common::FormatInteger(s, 4) << "   ";
     for (int u = 1; u <= st.unit_count; ++u) out << UnitStatusText(st.state_units[s], u);
     out << '\n';
   }
 }
+
+}  // namespace opsched

@@ -6,6 +6,8 @@
 
 #include "opsched/opsched_state.h"
 
+namespace opsched {
+
 struct UnitFixture {
   Real min_mw, max_mw, inc_hr, no_load_cost, start_cost, fuel_cost;
   int min_up, min_down, init_status;
@@ -39,3 +41,5 @@ inline void AddWorkedUnits(OpschedState& st) {
   AddUnit(st, {2, 10, 900, 10, 20, 20, 0, 0, 1});
   AddUnit(st, {3, 8, 800, 15, 30, 20, 0, 0, -1});
 }
+
+}  // namespace opsched

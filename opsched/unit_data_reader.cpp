@@ -6,15 +6,17 @@
 #include "common/io_status.h"
 #include "common/text_reader.h"
 
+namespace opsched {
+
 namespace {
 constexpr std::size_t TITLE_LENGTH = 80;
 }  // namespace
 
-void ReadUnitData(OpschedState& st, Console& console) {
-  TextReader file(st.io);
+void ReadUnitData(OpschedState& st, common::Console& console) {
+  common::TextReader file(st.io);
   // True when the last item failed; the report is then on the console.
   auto failed = [&] {
-    IoErrorReport(st.io, st.file_line, console);
+    common::IoErrorReport(st.io, st.file_line, console);
     return st.io.io_failed;
   };
 
@@ -38,7 +40,7 @@ void ReadUnitData(OpschedState& st, Console& console) {
   st.unit_count = file.ReadInteger();
   if (failed()) return;
   if (st.unit_count < MIN_UNIT_COUNT || st.unit_count > MAX_UNITS) {
-    IoRefusalReport(st.io, st.file_line, console,
+    common::IoRefusalReport(st.io, st.file_line, console,
                     "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) +
                         " to " + std::to_string(MAX_UNITS));
     return;
@@ -76,7 +78,7 @@ void ReadUnitData(OpschedState& st, Console& console) {
   st.period_count = file.ReadInteger();
   if (failed()) return;
   if (st.period_count < MIN_PERIOD_COUNT || st.period_count > MAX_PERIODS) {
-    IoRefusalReport(st.io, st.file_line, console,
+    common::IoRefusalReport(st.io, st.file_line, console,
                     "The number of periods must be from " + std::to_string(MIN_PERIOD_COUNT) +
                         " to " + std::to_string(MAX_PERIODS));
     return;
@@ -95,3 +97,5 @@ void ReadUnitData(OpschedState& st, Console& console) {
   file.Close();
   failed();
 }
+
+}  // namespace opsched

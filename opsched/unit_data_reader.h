@@ -2,7 +2,11 @@
 
 #include "opsched/opsched_state.h"
 
+namespace common {
 class Console;
+}  // namespace common
+
+namespace opsched {
 
 // Accepted range of the unit count and the period count of a data file.
 inline constexpr int MIN_UNIT_COUNT = 1;
@@ -15,4 +19,6 @@ inline constexpr int MIN_PERIOD_COUNT = 0;
 // item that cannot be opened or read, and through a refusal on the line of
 // a unit count outside 1..MAX_UNITS or a period count outside
 // 0..MAX_PERIODS; it then returns at once, keeping what was read.
-void ReadUnitData(OpschedState& st, Console& console);
+void ReadUnitData(OpschedState& st, common::Console& console);
+
+}  // namespace opsched

@@ -11,6 +11,8 @@
 #include "opsched/study_fixture.h"
 #include "opsched/unit_data_report.h"
 
+namespace opsched {
+
 namespace {
 
 // Writes `text` to a file of the test's own and reads it.
@@ -29,7 +31,7 @@ ReadResult ReadText(const std::string& text) {
   ReadResult r{NewState(), {}};
   r.st->input_file_name = path;
   std::ostringstream screen;
-  Console console(screen, false);
+  common::Console console(screen, false);
   ReadUnitData(*r.st, console);
   std::filesystem::remove(path);
   r.console = screen.str();
@@ -129,7 +131,7 @@ TEST(ReadUnitData, FileFailuresNameTheirLine) {
     } else {
       r.st->input_file_name = ::testing::TempDir() + "opsched_no_such_file.dat";
       std::ostringstream screen;
-      Console console(screen, false);
+      common::Console console(screen, false);
       ReadUnitData(*r.st, console);
       r.console = screen.str();
     }
@@ -207,3 +209,5 @@ TEST(PrintUnitData, ReportShowsFractionsAndOptionsAsTyped) {
 }
 
 }  // namespace
+
+}  // namespace opsched
