@@ -15,6 +15,7 @@ inline constexpr int IO_PATH_NOT_FOUND = 3;
 inline constexpr int IO_TOO_MANY_FILES = 4;
 inline constexpr int IO_ACCESS_DENIED = 5;
 inline constexpr int IO_READ_ERROR = 100;
+inline constexpr int IO_FILE_NOT_OPEN = 103;
 inline constexpr int IO_WRITE_ERROR = 101;
 inline constexpr int IO_NUMERIC_FORMAT = 106;
 inline constexpr int IO_WRITE_PROTECTED = 150;
@@ -40,6 +41,13 @@ inline void SetPendingStatus(IoStatus& io, int code) {
 // cursor first goes to column 1 of row 24 and that row is cleared.
 // Never fails.
 void IoErrorReport(IoStatus& io, int line, Console& console);
+
+// The check after every item read or written: IoErrorReport, then whether
+// it reported a failure (the caller then leaves its reading or writing).
+inline bool IoErrorReported(IoStatus& io, int line, Console& console) {
+  IoErrorReport(io, line, console);
+  return io.io_failed;
+}
 
 // Status of a data file that was read but refused (its content does not fit
 // the program's tables); not a file-layer code, so it has no message text.

@@ -63,7 +63,7 @@ char Keyboard::ReadChar() {
 
 bool Keyboard::ReadYes() {
   char c = ReadChar();
-  return c == 'y' || c == 'Y';
+  return IsYes(c);
 }
 
 int Keyboard::ReadInteger(bool keep_rest) {

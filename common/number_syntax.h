@@ -6,7 +6,7 @@
 
 namespace common {
 
-// Largest magnitude a data file may hold (the range of the original type).
+// Largest magnitude a data file may hold.
 inline constexpr Real MAX_REAL_MAGNITUDE = 1.7e38;
 
 // True when `text` is, in full, an integer: an optional sign and decimal

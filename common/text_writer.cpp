@@ -31,7 +31,7 @@ void TextWriter::Write(std::string_view text) {
     return;
   }
   if (file_ == nullptr) {
-    SetPendingStatus(io_, 103);  // "File not open"
+    SetPendingStatus(io_, IO_FILE_NOT_OPEN);  // written before Create
     return;
   }
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {

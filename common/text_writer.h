@@ -21,7 +21,7 @@ class TextWriter {
 
   // Names the file (nothing fails here).
   void Name(std::string_view file_name);
-  // Creates it, replacing a file of that name: 2/3 missing directory, 4 too
+  // Creates it, replacing a file of that name: 3 missing directory, 4 too
   // many files, 5 denied or a directory, 150 read-only, 101 other failures.
   void Create();
   // 101 on a failed write (a full disk included), 150 read-only.

@@ -25,8 +25,6 @@ inline constexpr Real BASE_MVA = 100;
 inline constexpr Real RAD_TO_DEG = 57.29577951;
 
 // Maximum lengths of the short strings.
-inline constexpr std::size_t FILE_NAME_LENGTH = 25;
-inline constexpr std::size_t TITLE_LENGTH = 80;
 inline constexpr std::size_t BUS_NAME_LENGTH = 8;
 inline constexpr std::size_t TYPE_WORD_LENGTH = 4;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/short_string.h"
 #include "common/text_reader.h"
 #include "gridflow/admittance.h"
 #include "gridflow/bus_state.h"
@@ -18,12 +19,6 @@ struct NetworkFileReader {
 
   NetworkFileReader(Network& n, common::Console& c) : net(n), console(c), file(n.io) {}
 
-  // Takes the status of the last item; true when reading must stop.
-  bool Failed() {
-    common::IoErrorReport(net.io, net.file_line, console);
-    return net.io.io_failed;
-  }
-
   // Refuses the file at the present line; always true (reading stops).
   bool Refuse(const std::string& problem) {
     common::IoRefusalReport(net.io, net.file_line, console, problem);
@@ -34,7 +29,7 @@ struct NetworkFileReader {
 
   bool ReadBusNumber(int& bus, const char* what) {
     bus = file.ReadInteger();
-    if (Failed()) return true;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
     if (bus < 1 || bus > net.bus_count) {
       return Refuse(std::string(what) + " " + std::to_string(bus) + " is not a bus number " +
                     BusRange());
@@ -44,7 +39,7 @@ struct NetworkFileReader {
 
   bool ReadReal(Real& value) {
     value = file.ReadReal();
-    return Failed();
+    return common::IoErrorReported(net.io, net.file_line, console);
   }
 
   // One number alone on its line, which must lie within low..high.
@@ -52,7 +47,7 @@ struct NetworkFileReader {
     ++net.file_line;
     count = file.ReadInteger();
     file.SkipLine();
-    if (Failed()) return true;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
     if (count < low || count > high) {
       return Refuse(std::string(what) + " " + std::to_string(count) + " is not within " +
                     std::to_string(low) + " to " + std::to_string(high));
@@ -62,13 +57,13 @@ struct NetworkFileReader {
 
   bool ReadTitles() {
     net.file_line = 1;
-    net.title1 = file.ReadString(TITLE_LENGTH);
+    net.title1 = file.ReadString(common::TITLE_LENGTH);
     file.SkipLine();
-    if (Failed()) return true;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
     ++net.file_line;
-    net.title2 = file.ReadString(TITLE_LENGTH);
+    net.title2 = file.ReadString(common::TITLE_LENGTH);
     file.SkipLine();
-    return Failed();
+    return common::IoErrorReported(net.io, net.file_line, console);
   }
 
   // The bus name runs from the first non-space after the number to the next
@@ -78,12 +73,12 @@ struct NetworkFileReader {
     char c;
     do {
       c = file.ReadChar();
-      if (Failed()) return true;
+      if (common::IoErrorReported(net.io, net.file_line, console)) return true;
     } while (c == ' ');
     while (c != ' ' && c != common::TextReader::LINE_END) {
       if (name.size() < BUS_NAME_LENGTH) name += c;
       c = file.ReadChar();
-      if (Failed()) return true;
+      if (common::IoErrorReported(net.io, net.file_line, console)) return true;
     }
     return false;
   }
@@ -142,7 +137,7 @@ struct NetworkFileReader {
       if (ReadReal(rec.charging) || ReadReal(rec.mva_limit)) return true;
       file.ReadChar();  // the one separator after the MVA limit, whatever it is
       rec.type_word = file.ReadString(TYPE_WORD_LENGTH);
-      if (Failed()) return true;
+      if (common::IoErrorReported(net.io, net.file_line, console)) return true;
       rec.tran = 0;
       if (rec.type_word == "TRAN") {
         if (net.transformer_count == MAX_TRANSFORMERS) {
@@ -150,9 +145,9 @@ struct NetworkFileReader {
         }
         int t = ++net.transformer_count;
         net.tran_tap_bus[t] = file.ReadInteger();
-        if (Failed()) return true;
+        if (common::IoErrorReported(net.io, net.file_line, console)) return true;
         net.tran_nontap_bus[t] = file.ReadInteger();
-        if (Failed()) return true;
+        if (common::IoErrorReported(net.io, net.file_line, console)) return true;
         if (ReadReal(net.tran_ratio[t])) return true;
         rec.tran = t;
       }
@@ -165,9 +160,9 @@ struct NetworkFileReader {
   bool ReadFile(BranchRecords& records) {
     net.file_line = 0;
     file.Name(net.input_file_name);
-    if (Failed()) return true;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
     file.Open();
-    if (Failed()) return true;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
     if (ReadTitles()) return true;
     if (ReadCount(net.bus_count, 1, MAX_BUSES, "Number of buses") ||
         ReadCount(net.gen_count, 0, MAX_GENERATORS, "Number of generators") ||
@@ -186,7 +181,7 @@ struct NetworkFileReader {
 void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << " Enter name of input data file :";
-  net.input_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+  net.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
   console.EndLine();
 
   BranchRecords records{};
@@ -197,7 +192,7 @@ void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& k
   console.out << "Do you want output on printer? (Y or N) ";
   char answer = keyboard.ReadChar();
   console.EndLine();
-  net.output_device = (answer == 'Y' || answer == 'y') ? "printer" : "display";
+  net.output_device = common::IsYes(answer) ? "printer" : "display";
 
   InitBusState(net);
   BuildBranchEndTable(net, records);

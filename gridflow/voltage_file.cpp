@@ -1,5 +1,6 @@
 #include "gridflow/voltage_file.h"
 
+#include "common/short_string.h"
 #include "common/number_format.h"
 #include "common/text_writer.h"
 
@@ -15,36 +16,32 @@ constexpr int VOLTAGE_FIELD_WIDTH = 20;
 void WriteVoltageFile(Network& net, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << "Enter name of solution data file :";
-  std::string solution_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+  std::string solution_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
   console.EndLine();
 
   common::TextWriter solution_file(net.io, console.out, "\r\n");
-  auto failed = [&] {
-    common::IoErrorReport(net.io, net.file_line, console);
-    return net.io.io_failed;
-  };
   net.file_line = 0;
   solution_file.Name(solution_file_name);
-  if (failed()) return;
+  if (common::IoErrorReported(net.io, net.file_line, console)) return;
   solution_file.Create();
-  if (failed()) return;
+  if (common::IoErrorReported(net.io, net.file_line, console)) return;
 
   for (const std::string* title : {&net.title1, &net.title2}) {
     ++net.file_line;
     solution_file.Write(*title);
     solution_file.EndLine();
-    if (failed()) return;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return;
   }
   for (int i = 1; i <= net.bus_count; ++i) {
     ++net.file_line;
     solution_file.Write(common::FormatInteger(i, 4) + " ");
-    if (failed()) return;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return;
     solution_file.Write(common::FormatScientific(net.bus_v_polar[i].re, VOLTAGE_FIELD_WIDTH) + " ");
-    if (failed()) return;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return;
     solution_file.Write(common::FormatScientific(net.bus_v_polar[i].im, VOLTAGE_FIELD_WIDTH) + " ");
-    if (failed()) return;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return;
     solution_file.EndLine();
-    if (failed()) return;
+    if (common::IoErrorReported(net.io, net.file_line, console)) return;
   }
   solution_file.Close();
 }

@@ -17,8 +17,6 @@ inline constexpr int MAX_COLUMNS = 50;
 inline constexpr int MAX_ROWS = 20;
 
 // Longest texts the tables hold.
-inline constexpr int FILE_NAME_LENGTH = 25;
-inline constexpr int TITLE_LENGTH = 80;
 inline constexpr int DESCRIPTION_LENGTH = 40;
 
 // Everything one run of the program knows: the answers, the problem as read,

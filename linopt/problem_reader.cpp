@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/short_string.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/text_reader.h"
@@ -11,11 +12,6 @@ namespace linopt {
 
 namespace {
 
-// The file-layer check after an item: report a failure with the record number.
-bool CheckFailed(LpProblem& lp, common::Console& console) {
-  common::IoErrorReport(lp.io, lp.file_line, console);
-  return lp.io.io_failed;
-}
 
 bool ValidConstraintType(char type) { return type == '<' || type == '=' || type == '>'; }
 
@@ -41,7 +37,7 @@ bool ReadCounts(LpProblem& lp, common::TextReader& file, common::Console& consol
   lp.var_count = file.ReadInteger();
   lp.constraint_count = file.ReadInteger();
   file.SkipLine();
-  if (CheckFailed(lp, console)) return false;
+  if (common::IoErrorReported(lp.io, lp.file_line, console)) return false;
   const int n = lp.var_count;
   const int m = lp.constraint_count;
   if (n < 0 || m < 0) {
@@ -64,12 +60,12 @@ bool ReadConstraint(LpProblem& lp, int i, common::TextReader& file, common::Cons
   ++lp.file_line;
   for (int j = 1; j <= lp.var_count; ++j) {
     lp.tableau[i][j] = file.ReadReal();
-    if (CheckFailed(lp, console)) return false;
+    if (common::IoErrorReported(lp.io, lp.file_line, console)) return false;
   }
   // The type character stands after the last coefficient, on its line.
   do {
     lp.input_char = file.ReadChar();
-    if (CheckFailed(lp, console)) return false;
+    if (common::IoErrorReported(lp.io, lp.file_line, console)) return false;
   } while (lp.input_char == ' ');
   lp.con_type[i] = lp.input_char;
   if (!ValidConstraintType(lp.con_type[i])) {
@@ -78,7 +74,7 @@ bool ReadConstraint(LpProblem& lp, int i, common::TextReader& file, common::Cons
   }
   lp.rhs[i] = file.ReadReal();
   file.SkipLine();
-  return !CheckFailed(lp, console);
+  return !common::IoErrorReported(lp.io, lp.file_line, console);
 }
 
 }  // namespace
@@ -87,20 +83,20 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
   common::TextReader file(lp.io);
   lp.file_line = 0;
   file.Name(lp.input_file_name);
-  if (CheckFailed(lp, console)) return;
+  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
   file.Open();
-  if (CheckFailed(lp, console)) return;
+  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
 
   ClearTables(lp);
 
   ++lp.file_line;
-  lp.title1 = file.ReadString(TITLE_LENGTH);
+  lp.title1 = file.ReadString(common::TITLE_LENGTH);
   file.SkipLine();
-  if (CheckFailed(lp, console)) return;
+  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
   ++lp.file_line;
-  lp.title2 = file.ReadString(TITLE_LENGTH);
+  lp.title2 = file.ReadString(common::TITLE_LENGTH);
   file.SkipLine();
-  if (CheckFailed(lp, console)) return;
+  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
 
   if (!ReadCounts(lp, file, console)) return;
   const int n = lp.var_count;
@@ -109,16 +105,16 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
   ++lp.file_line;
   for (int j = 1; j < n; ++j) {
     lp.cost[j] = file.ReadReal();
-    if (CheckFailed(lp, console)) return;
+    if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
   }
   if (n >= 1) lp.cost[n] = file.ReadReal();
   file.SkipLine();
-  if (CheckFailed(lp, console)) return;
+  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
 
   ++lp.file_line;
   lp.obj_const = file.ReadReal();
   file.SkipLine();
-  if (CheckFailed(lp, console)) return;
+  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
 
   for (int i = 1; i <= m; ++i) {
     if (!ReadConstraint(lp, i, file, console)) return;
@@ -136,29 +132,29 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
     lp.x_max[j] = file.ReadReal();
     lp.var_desc[j] = file.ReadString(DESCRIPTION_LENGTH);
     file.SkipLine();
-    if (CheckFailed(lp, console)) return;
+    if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
   }
 
   file.Close();
-  CheckFailed(lp, console);
+  common::IoErrorReport(lp.io, lp.file_line, console);
 }
 
 void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard, std::ostream& printer) {
   lp.diag_output = false;
   console.out << " DO YOU WANT DIAGNOSTIC OUTPUT ? (Y or N) ";
   lp.input_char = keyboard.ReadChar();
-  lp.diag_output = lp.input_char == 'y' || lp.input_char == 'Y';
+  lp.diag_output = common::IsYes(lp.input_char);
   console.EndLine();
 
   lp.to_printer = false;
   console.out << " DO YOU WANT OUTPUT ON PRINTER? (Y or N) ";
   lp.input_char = keyboard.ReadChar();
-  lp.to_printer = lp.input_char == 'y' || lp.input_char == 'Y';
+  lp.to_printer = common::IsYes(lp.input_char);
   console.EndLine();
 
   lp.file_line = 0;
   console.out << " ENTER NAME OF INPUT DATA FILE :";
-  lp.input_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+  lp.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
 
   ReadProblemFile(lp, console);
   if (lp.io.io_failed) return;

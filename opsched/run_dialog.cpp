@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/short_string.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/printer.h"
@@ -14,9 +15,7 @@
 namespace opsched {
 
 namespace {
-constexpr std::size_t FILE_NAME_LENGTH = 25;
 
-bool IsYes(char c) { return c == 'y' || c == 'Y'; }
 }  // namespace
 
 bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyboard) {
@@ -28,7 +27,7 @@ bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyb
 
   console.EndLine();
   screen << "ENTER NAME OF INPUT FILE : " << std::flush;
-  st.input_file_name = keyboard.ReadLine(FILE_NAME_LENGTH);
+  st.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
 
   ReadUnitData(st, console);
   if (st.io.io_failed) return false;
@@ -63,7 +62,7 @@ bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyb
   screen << "INCLUDE UP/DOWN TIME CONSTRAINTS (Y OR N) : " << std::flush;
   st.updown_answer = keyboard.ReadChar();
   console.EndLine();
-  if (!IsYes(st.updown_answer)) {
+  if (!common::IsYes(st.updown_answer)) {
     // Zero minimum times switch the constraints off for the whole study.
     for (int u = 1; u <= st.unit_count; ++u) {
       st.min_up[u] = 0;

@@ -2,43 +2,35 @@
 
 #include <string>
 
+#include "common/short_string.h"
 #include "common/console.h"
 #include "common/io_status.h"
 #include "common/text_reader.h"
 
 namespace opsched {
 
-namespace {
-constexpr std::size_t TITLE_LENGTH = 80;
-}  // namespace
-
 void ReadUnitData(OpschedState& st, common::Console& console) {
   common::TextReader file(st.io);
-  // True when the last item failed; the report is then on the console.
-  auto failed = [&] {
-    common::IoErrorReport(st.io, st.file_line, console);
-    return st.io.io_failed;
-  };
 
   st.file_line = 0;
   file.Name(st.input_file_name);
-  if (failed()) return;
+  if (common::IoErrorReported(st.io, st.file_line, console)) return;
   file.Open();
-  if (failed()) return;
+  if (common::IoErrorReported(st.io, st.file_line, console)) return;
   console.EndLine();
 
   ++st.file_line;
-  st.title1 = file.ReadString(TITLE_LENGTH);
+  st.title1 = file.ReadString(common::TITLE_LENGTH);
   file.SkipLine();
-  if (failed()) return;
+  if (common::IoErrorReported(st.io, st.file_line, console)) return;
   ++st.file_line;
-  st.title2 = file.ReadString(TITLE_LENGTH);
+  st.title2 = file.ReadString(common::TITLE_LENGTH);
   file.SkipLine();
-  if (failed()) return;
+  if (common::IoErrorReported(st.io, st.file_line, console)) return;
 
   ++st.file_line;
   st.unit_count = file.ReadInteger();
-  if (failed()) return;
+  if (common::IoErrorReported(st.io, st.file_line, console)) return;
   if (st.unit_count < MIN_UNIT_COUNT || st.unit_count > MAX_UNITS) {
     common::IoRefusalReport(st.io, st.file_line, console,
                     "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) +
@@ -50,33 +42,33 @@ void ReadUnitData(OpschedState& st, common::Console& console) {
   for (int u = 1; u <= st.unit_count; ++u) {
     ++st.file_line;  // caption line, never interpreted
     file.SkipLine();
-    if (failed()) return;
+    if (common::IoErrorReported(st.io, st.file_line, console)) return;
 
     ++st.file_line;
     st.min_mw[u] = file.ReadReal();
     st.max_mw[u] = file.ReadReal();
     st.inc_hr[u] = file.ReadReal();
     file.SkipLine();
-    if (failed()) return;
+    if (common::IoErrorReported(st.io, st.file_line, console)) return;
 
     ++st.file_line;
     st.no_load_cost[u] = file.ReadReal();
     st.start_cost[u] = file.ReadReal();
     st.fuel_cost[u] = file.ReadReal();
     file.SkipLine();
-    if (failed()) return;
+    if (common::IoErrorReported(st.io, st.file_line, console)) return;
 
     ++st.file_line;
     st.min_up[u] = file.ReadInteger();
     st.min_down[u] = file.ReadInteger();
     st.init_status[u] = file.ReadInteger();
     file.SkipLine();
-    if (failed()) return;
+    if (common::IoErrorReported(st.io, st.file_line, console)) return;
   }
 
   ++st.file_line;
   st.period_count = file.ReadInteger();
-  if (failed()) return;
+  if (common::IoErrorReported(st.io, st.file_line, console)) return;
   if (st.period_count < MIN_PERIOD_COUNT || st.period_count > MAX_PERIODS) {
     common::IoRefusalReport(st.io, st.file_line, console,
                     "The number of periods must be from " + std::to_string(MIN_PERIOD_COUNT) +
@@ -85,17 +77,17 @@ void ReadUnitData(OpschedState& st, common::Console& console) {
   }
   st.period_hours = file.ReadReal();
   file.SkipLine();
-  if (failed()) return;
+  if (common::IoErrorReported(st.io, st.file_line, console)) return;
 
   // The loads follow one another without regard to line ends.
   for (int p = 1; p <= st.period_count; ++p) {
     ++st.file_line;
     st.period[p].load = file.ReadReal();
-    if (failed()) return;
+    if (common::IoErrorReported(st.io, st.file_line, console)) return;
   }
 
   file.Close();
-  failed();
+  common::IoErrorReport(st.io, st.file_line, console);
 }
 
 }  // namespace opsched

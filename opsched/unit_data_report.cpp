@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "common/keyboard.h"
 #include "common/number_format.h"
 
 namespace opsched {
@@ -31,7 +32,7 @@ void PrintUnitData(const OpschedState& st, std::ostream& out) {
       << '\n';
   out << '\n' << "NUMBER OF SEARCH STATES PRESENT PERIOD = " << common::FormatInteger(st.search_x, 4)
       << '\n';
-  bool included = st.updown_answer == 'y' || st.updown_answer == 'Y';
+  bool included = common::IsYes(st.updown_answer);
   out << '\n'
       << (included ? " MIN UP/DOWN CONSTRAINTS ARE INCLUDED"
                    : " MIN UP/DOWN CONSTRAINTS ARE NOT INCLUDED")
