@@ -21,8 +21,7 @@ void WriteHelp(const ProgramInfo& program, std::ostream& out) {
 // One line on `err` naming the argument; always USAGE_ERROR.
 int Refuse(const ProgramInfo& program, std::string_view what, std::string_view arg,
            std::ostream& err) {
-  err << program.name << ": " << what << " '" << arg << "'; try " << program.name
-      << " --help\n";
+  err << program.name << ": " << what << " '" << arg << "'; try " << program.name << " --help\n";
   return USAGE_ERROR;
 }
 
@@ -30,9 +29,8 @@ int Refuse(const ProgramInfo& program, std::string_view what, std::string_view a
 
 std::string_view ProjectVersion() { return POWERSTUDIES_VERSION; }
 
-std::optional<int> HandleCommandLine(const ProgramInfo& program,
-                                     std::span<const char* const> args, std::ostream& out,
-                                     std::ostream& err) {
+std::optional<int> HandleCommandLine(const ProgramInfo& program, std::span<const char* const> args,
+                                     std::ostream& out, std::ostream& err) {
   if (args.empty()) return std::nullopt;
   std::string_view first = args[0];
   bool help = first == "--help";

@@ -21,9 +21,8 @@ std::string_view ProjectVersion();
 // runs as usual. "--help": usage on `out`, status 0. "--version": the name
 // and the project version on `out`, status 0. Anything else: one line on
 // `err`, status 2.
-std::optional<int> HandleCommandLine(const ProgramInfo& program,
-                                     std::span<const char* const> args, std::ostream& out,
-                                     std::ostream& err);
+std::optional<int> HandleCommandLine(const ProgramInfo& program, std::span<const char* const> args,
+                                     std::ostream& out, std::ostream& err);
 
 // The same, from main's own arguments.
 std::optional<int> HandleCommandLine(const ProgramInfo& program, int argc, char** argv,

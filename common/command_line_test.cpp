@@ -79,8 +79,7 @@ TEST(CommandLine, AnyOtherArgumentIsOneLineOnErrorAndStatusTwo) {
       {{""}, "gridflow: unknown argument ''; try gridflow --help\n"},
       {{"net.dat", "--help"}, "gridflow: unknown argument 'net.dat'; try gridflow --help\n"},
       {{"--help", "extra"}, "gridflow: unexpected argument 'extra'; try gridflow --help\n"},
-      {{"--version", "--help"},
-       "gridflow: unexpected argument '--help'; try gridflow --help\n"},
+      {{"--version", "--help"}, "gridflow: unexpected argument '--help'; try gridflow --help\n"},
   };
   for (const Case& c : cases) {
     Outcome o = Invoke(c.args);

@@ -1,9 +1,8 @@
-#include "common/io_status.h"
-
 #include <cstdio>
 #include <ostream>
 
 #include "common/console.h"
+#include "common/io_status.h"
 #include "common/number_format.h"
 
 namespace common {

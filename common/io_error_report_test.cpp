@@ -1,10 +1,9 @@
-#include "common/io_status.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "common/console.h"
+#include "common/io_status.h"
 
 namespace common {
 

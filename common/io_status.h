@@ -23,8 +23,8 @@ inline constexpr int IO_WRITE_PROTECTED = 150;
 // The file-status variables a program holds once. The file layer leaves the
 // status of a failed operation in `pending`; IoErrorReport takes it.
 struct IoStatus {
-  int pending = 0;       // status of the last failed operation, not yet taken
-  int io_code = 0;       // status taken by the last IoErrorReport
+  int pending = 0;  // status of the last failed operation, not yet taken
+  int io_code = 0;  // status taken by the last IoErrorReport
   bool io_failed = false;
 };
 

@@ -52,9 +52,7 @@ std::string Keyboard::NextLine() {
   return line;
 }
 
-std::string Keyboard::ReadLine(std::size_t max_length) {
-  return Truncate(NextLine(), max_length);
-}
+std::string Keyboard::ReadLine(std::size_t max_length) { return Truncate(NextLine(), max_length); }
 
 char Keyboard::ReadChar() {
   std::string line = NextLine();

@@ -12,9 +12,7 @@ namespace common {
 inline constexpr std::size_t MAX_TYPED_LINE = 1048576;
 
 // A yes/no answer is yes exactly when its first character is y or Y.
-inline bool IsYes(char first_character) {
-  return first_character == 'y' || first_character == 'Y';
-}
+inline bool IsYes(char first_character) { return first_character == 'y' || first_character == 'Y'; }
 
 // The keyboard: answers typed one line at a time (a CR before the LF is not
 // part of the answer; at most MAX_TYPED_LINE characters of a line are kept).

@@ -42,9 +42,7 @@ std::string NonFinite(Real value, int width) {
 
 }  // namespace
 
-std::string FormatInteger(long value, int width) {
-  return PadLeft(std::to_string(value), width);
-}
+std::string FormatInteger(long value, int width) { return PadLeft(std::to_string(value), width); }
 
 std::string FormatFixed(Real value, int width, int decimals) {
   if (!std::isfinite(value)) return NonFinite(value, width);
@@ -69,8 +67,10 @@ std::string FormatFixed(Real value, int width, int decimals) {
     if (round_up) {
       int i = static_cast<int>(places.size()) - 1;
       while (i >= 0 && places[i] == '9') places[i--] = '0';
-      if (i >= 0) ++places[i];
-      else places.insert(places.begin(), '1');
+      if (i >= 0)
+        ++places[i];
+      else
+        places.insert(places.begin(), '1');
     }
     std::size_t int_len = places.size() - decimals;
     number = places.substr(0, int_len);

@@ -1,8 +1,9 @@
 #include "common/os_status.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
-#include <sys/stat.h>
 
 #include "common/io_status.h"
 
@@ -24,14 +25,19 @@ int MissingStatus(std::string_view path) {
 
 int CommonStatus(int error_number) {
   switch (error_number) {
-    case ENOTDIR: return IO_PATH_NOT_FOUND;
+    case ENOTDIR:
+      return IO_PATH_NOT_FOUND;
     case EMFILE:
-    case ENFILE: return IO_TOO_MANY_FILES;
+    case ENFILE:
+      return IO_TOO_MANY_FILES;
     case EACCES:
     case EPERM:
-    case EISDIR: return IO_ACCESS_DENIED;
-    case EROFS: return IO_WRITE_PROTECTED;
-    default: return 0;
+    case EISDIR:
+      return IO_ACCESS_DENIED;
+    case EROFS:
+      return IO_WRITE_PROTECTED;
+    default:
+      return 0;
   }
 }
 

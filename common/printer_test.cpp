@@ -1,12 +1,12 @@
 #include "common/printer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "common/console.h"
 
@@ -29,7 +29,8 @@ TEST(Printer, ASpoolThatFailedIsTriedAgainForEveryReport) {
   Console console(screen, false);
   Printer printer(name, console);
   const std::string refused =
-      "Printer file " + name + " cannot be written (Is a directory); printing to the screen instead.\n";
+      "Printer file " + name +
+      " cannot be written (Is a directory); printing to the screen instead.\n";
 
   printer.NewReport();
   printer.out() << "first\n";

@@ -1,12 +1,12 @@
 #include "common/text_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "common/number_syntax.h"
 
@@ -33,12 +33,10 @@ struct SyntaxCase {
 
 TEST(ParseReal, AcceptsOnlyTheDataFileSyntax) {
   const SyntaxCase cases[] = {
-      {"12", true, 12},       {"-3", true, -3},         {"1.5", true, 1.5},
-      {"1.", false, 0},       {".5", false, 0},         {"1e3", true, 1000},
-      {"-0.5E-3", true, -0.0005}, {"+5", true, 5},      {"abc", false, 0},
-      {"1.2.3", false, 0},    {"12x", false, 0},        {"1e", false, 0},
-      {"-", false, 0},        {"1.7E38", true, 1.7e38}, {"1.8E38", false, 0},
-      {"", false, 0},
+      {"12", true, 12},  {"-3", true, -3},         {"1.5", true, 1.5},         {"1.", false, 0},
+      {".5", false, 0},  {"1e3", true, 1000},      {"-0.5E-3", true, -0.0005}, {"+5", true, 5},
+      {"abc", false, 0}, {"1.2.3", false, 0},      {"12x", false, 0},          {"1e", false, 0},
+      {"-", false, 0},   {"1.7E38", true, 1.7e38}, {"1.8E38", false, 0},       {"", false, 0},
   };
   for (const SyntaxCase& c : cases) {
     Real value = -99;
@@ -55,9 +53,9 @@ TEST(ParseInteger, IsSixteenBitsSigned) {
     bool valid;
     int value;
   } cases[] = {
-      {"12", true, 12},   {"-3", true, -3},       {"+5", true, 5},        {"1.5", false, 0},
+      {"12", true, 12},       {"-3", true, -3},         {"+5", true, 5},     {"1.5", false, 0},
       {"32767", true, 32767}, {"-32768", true, -32768}, {"32768", false, 0}, {"0007", true, 7},
-      {"abc", false, 0},  {"3a", false, 0},
+      {"abc", false, 0},      {"3a", false, 0},
   };
   for (const auto& c : cases) {
     int value = -99;
@@ -87,7 +85,7 @@ TEST(TextReader, ReadsItemsAcrossLinesAndLineEnds) {
   EXPECT_EQ(reader.ReadChar(), TextReader::LINE_END);
   reader.SkipLine();
   EXPECT_EQ(reader.ReadString(80), "last");
-  EXPECT_EQ(reader.ReadString(80), "");  // the rest of a begun last line
+  EXPECT_EQ(reader.ReadString(80), "");                // the rest of a begun last line
   EXPECT_EQ(reader.ReadChar(), TextReader::LINE_END);  // the end of the file ends the line
   EXPECT_EQ(io.pending, 0);
   reader.SkipLine();
@@ -131,8 +129,8 @@ TEST(TextReader, WhereAFileEndsOrFails) {
       {"bare CRs end no line", "T1\rT2\r3\r", nullptr, "sks", 2, IO_READ_ERROR},
       {"integer outside 16 bits", "70000", nullptr, "i", 0, IO_NUMERIC_FORMAT},
       {"real above 1.7E38", "1e39", nullptr, "r", 0, IO_NUMERIC_FORMAT},
-      {"end of file right after the MVA limit", "3 1 0.08 0.24 0.025 100.0", nullptr,
-       "iirrrrcsk", -1, 0},
+      {"end of file right after the MVA limit", "3 1 0.08 0.24 0.025 100.0", nullptr, "iirrrrcsk",
+       -1, 0},
       {"a line of the longest length", longest + "\r\n2", nullptr, "ski", -1, 0},
       {"a line one longer", longest + "x\n", nullptr, "s", 0, IO_READ_ERROR},
       {"a long line after the first", "1\n" + longest + "xx", nullptr, "iki", 2, IO_READ_ERROR},
@@ -150,11 +148,21 @@ TEST(TextReader, WhereAFileEndsOrFails) {
     int failed_at = -1;
     for (int k = 0; c.operations[k] != '\0' && failed_at < 0; ++k) {
       switch (c.operations[k]) {
-        case 's': reader.ReadString(80); break;
-        case 'k': reader.SkipLine(); break;
-        case 'i': reader.ReadInteger(); break;
-        case 'r': reader.ReadReal(); break;
-        case 'c': reader.ReadChar(); break;
+        case 's':
+          reader.ReadString(80);
+          break;
+        case 'k':
+          reader.SkipLine();
+          break;
+        case 'i':
+          reader.ReadInteger();
+          break;
+        case 'r':
+          reader.ReadReal();
+          break;
+        case 'c':
+          reader.ReadChar();
+          break;
       }
       if (io.pending != 0) failed_at = k;
     }

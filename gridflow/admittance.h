@@ -9,8 +9,8 @@ struct BranchRecord {
   int from_bus = 0;
   int to_bus = 0;
   Real r = 0, x = 0, charging = 0, mva_limit = 0;  // per unit; MVA as read
-  std::string type_word;                          // "TRAN" marks a transformer
-  int tran = 0;                                   // transformer number, 0 for a line
+  std::string type_word;                           // "TRAN" marks a transformer
+  int tran = 0;                                    // transformer number, 0 for a line
 };
 
 using BranchRecords = Table<BranchRecord, MAX_BRANCH_RECORDS>;

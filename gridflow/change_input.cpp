@@ -25,12 +25,13 @@ void ShowSubMenu(std::ostream& out) {
 // The dialog shared by the voltage and MW changes: list, prompt, read a bus
 // and a value, apply it to every generator of that bus, until bus 0.
 template <typename ListLine, typename Apply>
-void GeneratorDialog(Network& net, common::Console& console, common::Keyboard& keyboard, const char* heading,
-                     const char* prompt, ListLine list_line, Apply apply) {
+void GeneratorDialog(Network& net, common::Console& console, common::Keyboard& keyboard,
+                     const char* heading, const char* prompt, ListLine list_line, Apply apply) {
   for (;;) {
     console.out << heading << "\n\n";
     for (int g = 1; g <= net.gen_count; ++g) {
-      console.out << "  Generator bus " << common::FormatInteger(net.gen_bus[g], 2) << list_line(g) << "\n";
+      console.out << "  Generator bus " << common::FormatInteger(net.gen_bus[g], 2) << list_line(g)
+                  << "\n";
     }
     console.out << prompt << "\n";
     console.out << " (enter 0 0 to terminate ): \n";
@@ -98,7 +99,9 @@ void ChangeGeneratorMW(Network& net, common::Console& console, common::Keyboard&
   GeneratorDialog(
       net, console, keyboard, " Present generator MW schedules are : ",
       " Enter generator bus number, a space, new scheduled MW ",
-      [&](int g) { return " scheduled MW = " + common::FormatFixed(BASE_MVA * net.gen_p[g], 7, 2); },
+      [&](int g) {
+        return " scheduled MW = " + common::FormatFixed(BASE_MVA * net.gen_p[g], 7, 2);
+      },
       [&](int g, Real value) { net.gen_p[g] = value / BASE_MVA; });
 }
 

@@ -46,9 +46,9 @@ struct PolarCase {
 TEST(ComplexArithmetic, PolarFormUsesThePrincipalArctangent) {
   const PolarCase cases[] = {
       {{1, 1}, std::sqrt(2.0), PI / 4, {1, 1}},
-      {{-1, 0}, 1, 0, {1, 0}},          // the angle of the opposite value
+      {{-1, 0}, 1, 0, {1, 0}},  // the angle of the opposite value
       {{-1, 1}, std::sqrt(2.0), -PI / 4, {1, -1}},
-      {{0, 2}, 2, PI / 2, {0, 2}},      // exactly 90 degrees, no division by zero
+      {{0, 2}, 2, PI / 2, {0, 2}},  // exactly 90 degrees, no division by zero
       {{0, -2}, 2, -PI / 2, {0, -2}},
       {{0, 0}, 0, 0, {0, 0}},
   };

@@ -119,8 +119,9 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       if (stop != GaussSeidelStop::kNone) {
         Restore(net, kept);
         console.StartMessageLine();
-        console.out << " Gauss-Seidel run stopped in iteration " << common::FormatInteger(net.iteration, 0)
-                    << ": bus " << common::FormatInteger(i, 0) << StopReason(stop) << "\n";
+        console.out << " Gauss-Seidel run stopped in iteration "
+                    << common::FormatInteger(net.iteration, 0) << ": bus "
+                    << common::FormatInteger(i, 0) << StopReason(stop) << "\n";
         return;
       }
     }

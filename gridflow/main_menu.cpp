@@ -30,7 +30,8 @@ void ShowMenu(std::ostream& out) {
 
 }  // namespace
 
-void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keyboard, common::Printer& printer) {
+void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keyboard,
+                 common::Printer& printer) {
   const bool to_printer = net.output_device == "printer";
   std::ostream& reports = to_printer ? printer.out() : console.out;
   do {

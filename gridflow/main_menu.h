@@ -10,6 +10,7 @@ namespace gridflow {
 // The main menu loop: shows the options, reads one, acts on it, until
 // option 7. Reports go to the printer when output_device is "printer";
 // everything else goes to the console.
-void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keyboard, common::Printer& printer);
+void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keyboard,
+                 common::Printer& printer);
 
 }  // namespace gridflow

@@ -30,7 +30,7 @@ inline constexpr std::size_t TYPE_WORD_LENGTH = 4;
 
 // Bus types.
 inline constexpr std::uint8_t BUS_LOAD = 0;
-inline constexpr std::uint8_t BUS_GENERATOR = 1;   // holds its scheduled voltage
+inline constexpr std::uint8_t BUS_GENERATOR = 1;    // holds its scheduled voltage
 inline constexpr std::uint8_t BUS_AT_MAX_VARS = 2;  // held at its reactive upper limit
 inline constexpr std::uint8_t BUS_AT_MIN_VARS = 3;  // held at its reactive lower limit
 inline constexpr std::uint8_t BUS_SWING = 4;

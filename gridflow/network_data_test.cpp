@@ -1,13 +1,13 @@
 #include "gridflow/network_data.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace gridflow {
 
@@ -98,7 +98,8 @@ TEST(ReadNetworkData, ALoneCrIsPartOfTheNameAndTheFileEndEndsTheLastBranch) {
 }
 
 TEST(BuildAdmittanceMatrix, TransformerEntersLikeALineAndChargingAtBothEnds) {
-  ReadResult r = Read(Header(2, 0, 1, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
+  ReadResult r = Read(Header(2, 0, 1, 1) +
+                      "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
                       "1 2 0.0 0.1 0.02 100.0 TRAN 1 2 0.95\n");
   const Network& net = *r.net;
   ASSERT_FALSE(net.io.io_failed) << r.screen;
@@ -111,7 +112,8 @@ TEST(BuildAdmittanceMatrix, TransformerEntersLikeALineAndChargingAtBothEnds) {
 }
 
 TEST(BuildAdmittanceMatrix, ParallelLinesAdd) {
-  ReadResult r = Read(Header(2, 0, 2, 1) + "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
+  ReadResult r = Read(Header(2, 0, 2, 1) +
+                      "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
                       "1 2 0.03 0.04 0.0 100.0 LINE\n"
                       "2 1 0.03 0.04 0.0 100.0 LINE\n");
   const Network& net = *r.net;
@@ -209,8 +211,7 @@ TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
     EXPECT_NE(r.screen.find("\a"), std::string::npos) << c.content;
     EXPECT_NE(r.screen.find(where), std::string::npos) << r.screen;
     if (c.message != nullptr) {
-      EXPECT_NE(r.screen.find(std::string("\a") + c.message + "\n"), std::string::npos)
-          << r.screen;
+      EXPECT_NE(r.screen.find(std::string("\a") + c.message + "\n"), std::string::npos) << r.screen;
     }
     EXPECT_EQ(r.screen.find("printer"), std::string::npos) << "asked after a refusal";
   }
@@ -242,13 +243,13 @@ TEST(ReadNetworkData, RefusesAnEleventhTransformerAnd41stBranch) {
 
 TEST(ReadNetworkData, PrematureEndAndBadNumbersReportTheLine) {
   const RefusalCase cases[] = {
-      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n", 8},           // second bus missing
-      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n2 Bname", 8},    // name never closed
-      {Header(1, 0, 0, 1) + "1 A 0 .5 0.9 1.1\n", 7},          // no digit before the point
-      {Header(1, 0, 0, 1) + "1 A 0 5. 0.9 1.1\n", 7},          // none after it
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n", 8},         // second bus missing
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n2 Bname", 8},  // name never closed
+      {Header(1, 0, 0, 1) + "1 A 0 .5 0.9 1.1\n", 7},        // no digit before the point
+      {Header(1, 0, 0, 1) + "1 A 0 5. 0.9 1.1\n", 7},        // none after it
       {"only a title\n", 2},
-      {"Only title", 2},                      // the missing line is the second
-      {"title one\rtitle two\r1\r", 2},       // a bare CR ends no line
+      {"Only title", 2},                 // the missing line is the second
+      {"title one\rtitle two\r1\r", 2},  // a bare CR ends no line
       {"", 1},
   };
   for (const RefusalCase& c : cases) {

@@ -101,7 +101,8 @@ TEST(NewtonRaphsonSolve, RunThatDoesNotConvergeMakesElevenIterations) {
   EXPECT_EQ(CountOf(screen, STARS), 11);
   EXPECT_NE(screen.find("ITERATION 11\n"), std::string::npos);
   EXPECT_EQ(CountOf(screen, "stopped"), 0) << screen;
-  const std::string end = "\n\n Newton-Raphson run reached its iteration limit without converging\n";
+  const std::string end =
+      "\n\n Newton-Raphson run reached its iteration limit without converging\n";
   ASSERT_GT(screen.size(), end.size());
   EXPECT_EQ(screen.substr(screen.size() - end.size()), end);
   auto converging = FiveBusNetwork(5.0);

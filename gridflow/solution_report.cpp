@@ -31,8 +31,8 @@ void WriteHeading(const Network& net, std::ostream& out) {
 
 void WriteBusLine(const Network& net, int f, std::ostream& out) {
   out << "\n"
-      << common::FormatInteger(f, 4) << " " << common::FormatFixed(net.bus_v_polar[f].re, 6, 4) << " "
-      << common::FormatFixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
+      << common::FormatInteger(f, 4) << " " << common::FormatFixed(net.bus_v_polar[f].re, 6, 4)
+      << " " << common::FormatFixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
       << common::FormatFixed(BASE_MVA * net.p_load[f], 7, 2) << " "
       << common::FormatFixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
   if (net.bus_type[f] != BUS_LOAD) {
@@ -51,7 +51,8 @@ void WriteBranchLine(const Network& net, int e, Totals& totals, std::ostream& ou
   totals.i2x_losses += flow.i2x_loss;
   totals.charging += flow.charging;
   out << std::string(51, ' ') << common::FormatInteger(net.be_to[e], 4) << " "
-      << common::FormatFixed(BASE_MVA * flow.p, 7, 2) << " " << common::FormatFixed(BASE_MVA * flow.q, 7, 2) << " "
+      << common::FormatFixed(BASE_MVA * flow.p, 7, 2) << " "
+      << common::FormatFixed(BASE_MVA * flow.q, 7, 2) << " "
       << common::FormatFixed(BASE_MVA * flow.mva, 7, 2) << "\n";
 }
 

@@ -194,8 +194,7 @@ inline bool AllBelow(const std::string& block, Real threshold) {
 
 // The limit check runs first after the first block whose figures are all
 // below `threshold`: the first limit message belongs to that block.
-inline void ExpectFirstLimitMessageAfterFirstBlockBelow(const std::string& screen,
-                                                        Real threshold) {
+inline void ExpectFirstLimitMessageAfterFirstBlockBelow(const std::string& screen, Real threshold) {
   std::vector<std::string> blocks = ProgressBlocks(screen);
   std::size_t first_below = 0;
   while (first_below < blocks.size() && !AllBelow(blocks[first_below], threshold)) ++first_below;

@@ -1,7 +1,7 @@
 #include "gridflow/voltage_file.h"
 
-#include "common/short_string.h"
 #include "common/number_format.h"
+#include "common/short_string.h"
 #include "common/text_writer.h"
 
 namespace gridflow {

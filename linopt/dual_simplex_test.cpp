@@ -181,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     lp.cost[3] = -3e9;
                   },
                   0},
-        RatioCase{"leaving_within_bounds",
-                  [](LpProblem& lp) { lp.x_val[6] = 0; }, 0}),
+        RatioCase{"leaving_within_bounds", [](LpProblem& lp) { lp.x_val[6] = 0; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RatioTest, SkippedColumnCountsAgainFromZero) {
@@ -289,7 +288,7 @@ TEST(Pivot, ClearsValuesBelowTheTolerance) {
 
   EXPECT_EQ(lp.tableau[1][2], 0);  // 7.5E-7
   EXPECT_EQ(lp.tableau[1][3], 0.5);
-  EXPECT_EQ(lp.rhs[1], 0);         // 7.5E-7
+  EXPECT_EQ(lp.rhs[1], 0);  // 7.5E-7
   EXPECT_EQ(lp.tableau[2][1], 0);
   EXPECT_EQ(lp.tableau[2][2], 1);
   EXPECT_EQ(lp.tableau[2][3], 0);  // 5E-7
@@ -297,9 +296,9 @@ TEST(Pivot, ClearsValuesBelowTheTolerance) {
   EXPECT_EQ(lp.cost[2], 2e-6);     // at the tolerance or above: kept
   EXPECT_EQ(lp.cost[3], 0);        // 5E-7
   EXPECT_EQ(lp.cost[1], 0);
-  EXPECT_EQ(lp.x_val[3], 0);       // the leaving column on its violated bound
+  EXPECT_EQ(lp.x_val[3], 0);  // the leaving column on its violated bound
   EXPECT_EQ(lp.x_val[1], 0);
-  EXPECT_EQ(lp.x_val[4], 0);       // -3E-7
+  EXPECT_EQ(lp.x_val[4], 0);  // -3E-7
   EXPECT_EQ(lp.basic_row[1], 1);
   EXPECT_EQ(lp.basic_row[3], 0);
 }

@@ -16,8 +16,8 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
   out << "         XMIN         X            XMAX       VARIABLE DESCRIPTION " << '\n';
   for (int j = 1; j <= lp.struct_count; ++j) {
     out << common::FormatInteger(j, 2) << "  " << common::FormatFixed(lp.x_min[j], 11, 4) << "  "
-        << common::FormatFixed(lp.x_val[j], 11, 4) << "  " << common::FormatFixed(lp.x_max[j], 11, 4)
-        << lp.var_desc[j] << '\n';
+        << common::FormatFixed(lp.x_val[j], 11, 4) << "  "
+        << common::FormatFixed(lp.x_max[j], 11, 4) << lp.var_desc[j] << '\n';
   }
 
   out << '\n';

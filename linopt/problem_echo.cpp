@@ -48,7 +48,8 @@ void EchoProblem(std::ostream& out, const LpProblem& lp) {
     out << '\n';
     out << "Constraint " << i << '\n';
     WriteRow(out, lp.tableau[i], n);
-    out << "   " << lp.con_type[i] << "   " << common::FormatScientific(lp.rhs[i], SHORT_FORM) << '\n';
+    out << "   " << lp.con_type[i] << "   " << common::FormatScientific(lp.rhs[i], SHORT_FORM)
+        << '\n';
     out << '\n';
   }
 

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "common/short_string.h"
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "common/short_string.h"
 #include "common/text_reader.h"
 #include "linopt/problem_echo.h"
 
 namespace linopt {
 
 namespace {
-
 
 bool ValidConstraintType(char type) { return type == '<' || type == '=' || type == '>'; }
 
@@ -41,7 +40,8 @@ bool ReadCounts(LpProblem& lp, common::TextReader& file, common::Console& consol
   const int n = lp.var_count;
   const int m = lp.constraint_count;
   if (n < 0 || m < 0) {
-    common::IoRefusalReport(lp.io, lp.file_line, console, "Negative number of variables or constraints");
+    common::IoRefusalReport(lp.io, lp.file_line, console,
+                            "Negative number of variables or constraints");
     return false;
   }
   if (m > MAX_ROWS) {
@@ -50,7 +50,7 @@ bool ReadCounts(LpProblem& lp, common::TextReader& file, common::Console& consol
   }
   if (n + m > MAX_COLUMNS) {
     common::IoRefusalReport(lp.io, lp.file_line, console,
-                    "Too many variables and constraints: at most 50 together");
+                            "Too many variables and constraints: at most 50 together");
     return false;
   }
   return true;
@@ -139,7 +139,8 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
   common::IoErrorReport(lp.io, lp.file_line, console);
 }
 
-void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard, std::ostream& printer) {
+void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard,
+                 std::ostream& printer) {
   lp.diag_output = false;
   console.out << " DO YOU WANT DIAGNOSTIC OUTPUT ? (Y or N) ";
   lp.input_char = keyboard.ReadChar();

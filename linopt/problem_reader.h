@@ -16,7 +16,8 @@ namespace linopt {
 // the chosen output (`printer` when the user chose it, else the console).
 // Leaves lp.io.io_failed true when the file failed or was refused; the file's
 // messages are then on the console and nothing was printed.
-void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard, std::ostream& printer);
+void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard,
+                 std::ostream& printer);
 
 // Reads the file named lp.input_file_name into the tables, checking after
 // every item as the file layer requires, and refuses counts over capacity

@@ -15,7 +15,8 @@ namespace linopt {
 namespace {
 
 std::string WriteFixture(const std::string& name, const std::string& text) {
-  const auto path = std::filesystem::temp_directory_path() / ("linopt_reader_" + std::to_string(getpid()) + "_" + name);
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("linopt_reader_" + std::to_string(getpid()) + "_" + name);
   std::ofstream(path, std::ios::binary) << text;
   return path.string();
 }
@@ -38,20 +39,21 @@ Read ReadText(const std::string& name, const std::string& text) {
 
 TEST(ProblemReader, RowsOverSeveralLinesBoundsAndDescriptions) {
   const std::string title1 = std::string(80, 'A') + "BCDEF";
-  const Read r = ReadText("layout.dat",
-                          title1 + "\r\n"
-                          "  second title keeps its blanks\r\n"
-                          "3 2 rest of the counts line\r\n"
-                          "1.5\r\n"
-                          "-2 3E1 ignored words\r\n"
-                          "7 constant\r\n"
-                          "1\r\n"
-                          "2 3     <    10 note\r\n"
-                          "0 0\n"
-                          "1 = 2.5\n"
-                          "9 0 5   a description that is longer than forty characters\n"
-                          "4 -1 2 short\n"
-                          "1 0 1");
+  const Read r =
+      ReadText("layout.dat", title1 +
+                                 "\r\n"
+                                 "  second title keeps its blanks\r\n"
+                                 "3 2 rest of the counts line\r\n"
+                                 "1.5\r\n"
+                                 "-2 3E1 ignored words\r\n"
+                                 "7 constant\r\n"
+                                 "1\r\n"
+                                 "2 3     <    10 note\r\n"
+                                 "0 0\n"
+                                 "1 = 2.5\n"
+                                 "9 0 5   a description that is longer than forty characters\n"
+                                 "4 -1 2 short\n"
+                                 "1 0 1");
   const LpProblem& lp = r.lp;
   ASSERT_FALSE(lp.io.io_failed) << r.console_text;
   EXPECT_EQ(r.console_text, "");

@@ -17,8 +17,8 @@ void WriteViolation(std::ostream& out, int row, Real amount) {
 }  // namespace
 
 void PrintPivot(std::ostream& out, const LpProblem& lp) {
-  out << " pivot row = " << common::FormatInteger(lp.pivot_row, 4) << "   pivot col = "
-      << common::FormatInteger(lp.pivot_col, 4) << '\n';
+  out << " pivot row = " << common::FormatInteger(lp.pivot_row, 4)
+      << "   pivot col = " << common::FormatInteger(lp.pivot_col, 4) << '\n';
 }
 
 void PrintIteration(std::ostream& out, const LpProblem& lp) {

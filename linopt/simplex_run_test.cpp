@@ -58,8 +58,7 @@ TEST(SimplexRun, ViolationLinesWithDiagnosticOutputOnly) {
         " constraint 1 violation =  4.0000000000E+00\n"
         " constraint 2 violation =  6.0000000000E+00\n";
     const std::string violations1 = " constraint 1 violation =  2.0000000000E+00\n";
-    EXPECT_EQ(out.str(), "\n    ITER = 0  COST =  0.0000000000E+00\n" +
-                             (diag ? violations0 : "") +
+    EXPECT_EQ(out.str(), "\n    ITER = 0  COST =  0.0000000000E+00\n" + (diag ? violations0 : "") +
                              " pivot row =    2   pivot col =    1\n"
                              "\n    ITER = 1  COST =  2.0000000000E+00\n" +
                              (diag ? violations1 : "") +
@@ -141,8 +140,7 @@ TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
   const std::string report = out.str().substr(text.size());
   EXPECT_EQ(report.rfind("\n SOLUTION \n", 0), 0u);
   EXPECT_NE(report.find("\n40       0.0000       5.5000       1.0000\n"), std::string::npos);
-  EXPECT_NE(report.find("\n 1           44.5000  >      44.5000     BINDING\n"),
-            std::string::npos);
+  EXPECT_NE(report.find("\n 1           44.5000  >      44.5000     BINDING\n"), std::string::npos);
 }
 
 // With 39.5 the 40th pivot leaves x_40 = 39.5 - 39 = 0.5 within its bounds:

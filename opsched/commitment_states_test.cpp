@@ -115,8 +115,7 @@ TEST(BuildStates, CompleteEnumerationCountsDown) {
   std::ostringstream out;
   BuildStates(*st, out);
   EXPECT_EQ(States(*st), (std::vector<UnitSet>{SetOf({1, 2, 3}), SetOf({1, 2}), SetOf({1, 3}),
-                                               SetOf({1}), SetOf({2, 3}), SetOf({2}),
-                                               SetOf({3})}));
+                                               SetOf({1}), SetOf({2, 3}), SetOf({2}), SetOf({3})}));
   EXPECT_EQ(st->init_state, 1);
 }
 

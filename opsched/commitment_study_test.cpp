@@ -43,10 +43,28 @@ TEST(CheckTransition, MinimumTimesAndStartUps) {
       {"off 2 periods of 1 h, down 2: start", 1, {down2}, {-2}, SetOf({1}), true, 25, {1}},
       {"down time does not hold a unit that stays off", 1, {down2}, {-1}, 0, true, 0, {-2}},
       {"two start-ups add both costs, a shut-down adds none",
-       1, {free20, free30, free20}, {-3, -1, 4}, SetOf({1, 2}), true, 50, {1, 1, -1}},
+       1,
+       {free20, free30, free20},
+       {-3, -1, 4},
+       SetOf({1, 2}),
+       true,
+       50,
+       {1, 1, -1}},
       {"a failing unit refuses the whole change",
-       1, {free20, up5}, {-3, 2}, SetOf({1}), false, 0, {}},
-      {"status 0 counts as on: staying on costs no start-up", 1, {up1}, {0}, SetOf({1}), true, 0,
+       1,
+       {free20, up5},
+       {-3, 2},
+       SetOf({1}),
+       false,
+       0,
+       {}},
+      {"status 0 counts as on: staying on costs no start-up",
+       1,
+       {up1},
+       {0},
+       SetOf({1}),
+       true,
+       0,
        {1}},
       {"status 0 counts as on 0 periods: up 1 holds it", 1, {up1}, {0}, 0, false, 0, {}},
       {"status 0 with no up time may go off", 1, {free20}, {0}, 0, true, 0, {-1}},
@@ -112,7 +130,8 @@ std::string PeriodHeading(const std::string& title) {
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 TEST(CommitmentStudy, WorkedStudyCostsAndPaths) {
@@ -178,8 +197,8 @@ TEST(CommitmentStudy, SearchLimits) {
     st->min_down[2] = 2;
     std::ostringstream out;
     CommitmentStudy(*st, out);
-    EXPECT_TRUE(EndsWith(out.str(), PeriodHeading("PERIOD 1   SYSTEM LOAD = 9.800 MW") +
-                                        "THERE IS NO SOLUTION\n"));
+    EXPECT_TRUE(EndsWith(
+        out.str(), PeriodHeading("PERIOD 1   SYSTEM LOAD = 9.800 MW") + "THERE IS NO SOLUTION\n"));
     auto wider = WorkedStudy({9.8}, 1, 2);
     wider->min_down[2] = 2;
     std::ostringstream wider_out;
@@ -206,7 +225,8 @@ TEST(CommitmentStudy, PeriodWithoutSearchStatesHasNoSolution) {
     CommitmentStudy(*st, out);
     std::string text = out.str();
     EXPECT_TRUE(EndsWith(text, PeriodHeading(c.last_title) + "THERE IS NO SOLUTION\n"))
-        << c.last_title << "\n" << text;
+        << c.last_title << "\n"
+        << text;
     EXPECT_EQ(text.find("OPTIMUM"), std::string::npos);
   }
 }

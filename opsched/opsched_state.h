@@ -24,9 +24,7 @@ inline constexpr Real HUGE_COST = 1.0e12;
 using UnitSet = std::uint16_t;
 
 inline bool InSet(UnitSet set, int unit) { return (set >> unit) & 1U; }
-inline UnitSet WithUnit(UnitSet set, int unit) {
-  return static_cast<UnitSet>(set | (1U << unit));
-}
+inline UnitSet WithUnit(UnitSet set, int unit) { return static_cast<UnitSet>(set | (1U << unit)); }
 inline UnitSet WithoutUnit(UnitSet set, int unit) {
   return static_cast<UnitSet>(set & ~(1U << unit));
 }
@@ -39,10 +37,10 @@ using UnitCounters = std::array<UnitInts, MAX_STATES + 1>;
 
 // One load period's load and results; record 0 holds the initial conditions.
 struct PeriodRecord {
-  Real load = 0;        // MW
-  StateReals pcost{};   // production cost of each state for the whole period, R
-  StateReals fcost{};   // least accumulated cost of reaching each state, R
-  StateInts path{};     // state of the previous period on that path, 0 for none
+  Real load = 0;       // MW
+  StateReals pcost{};  // production cost of each state for the whole period, R
+  StateReals fcost{};  // least accumulated cost of reaching each state, R
+  StateInts path{};    // state of the previous period on that path, 0 for none
 };
 
 // Everything a run of the program works on. Tables are indexed from 1

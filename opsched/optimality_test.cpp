@@ -43,7 +43,9 @@ struct Sequence {
     x = x * 1664525u + 1013904223u;
     return low + (high - low) * (x >> 8) / double(1u << 24);
   }
-  int Whole(int low, int high) { return low + int(Next(0, 1) * (high - low + 1)) % (high - low + 1); }
+  int Whole(int low, int high) {
+    return low + int(Next(0, 1) * (high - low + 1)) % (high - low + 1);
+  }
 };
 
 Study MakeStudy(std::uint32_t seed, int units, int periods) {

@@ -14,8 +14,8 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
   if (p == 0) {
     out << " INITIAL CONDITIONS " << '\n';
   } else {
-    out << "PERIOD " << common::FormatInteger(p, 0) << "   SYSTEM LOAD = " << common::FormatFixed(record.load, 0, 3)
-        << " MW" << '\n';
+    out << "PERIOD " << common::FormatInteger(p, 0)
+        << "   SYSTEM LOAD = " << common::FormatFixed(record.load, 0, 3) << " MW" << '\n';
   }
   out << "STATE  UNIT STATUS " << std::string(std::max(0, 4 * st.unit_count - 11), ' ')
       << " PCOST  PATH    FCOST" << '\n';
@@ -28,8 +28,9 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
     if (record.pcost[s] == HUGE_COST || st.updown[s][1] == 0) continue;
     out << common::FormatInteger(s, 3) << "  ";
     for (int u = 1; u <= st.unit_count; ++u) out << common::FormatInteger(st.updown[s][u], 4);
-    out << "  " << common::FormatFixed(record.pcost[s], 7, 0) << "  " << common::FormatInteger(record.path[s], 3)
-        << "  " << common::FormatFixed(record.fcost[s], 9, 2) << '\n';
+    out << "  " << common::FormatFixed(record.pcost[s], 7, 0) << "  "
+        << common::FormatInteger(record.path[s], 3) << "  "
+        << common::FormatFixed(record.fcost[s], 9, 2) << '\n';
   }
 }
 

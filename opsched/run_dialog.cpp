@@ -3,10 +3,10 @@
 #include <ostream>
 #include <string>
 
-#include "common/short_string.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/printer.h"
+#include "common/short_string.h"
 #include "opsched/commitment_states.h"
 #include "opsched/commitment_study.h"
 #include "opsched/unit_data_reader.h"
@@ -14,9 +14,7 @@
 
 namespace opsched {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyboard) {
   std::ostream& screen = console.out;
@@ -72,7 +70,8 @@ bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyb
   return true;
 }
 
-void RunOpsched(OpschedState& st, common::Console& console, common::Keyboard& keyboard, common::Printer& printer) {
+void RunOpsched(OpschedState& st, common::Console& console, common::Keyboard& keyboard,
+                common::Printer& printer) {
   for (;;) {
     if (GetInput(st, console, keyboard)) {
       if (st.to_printer) printer.NewReport();

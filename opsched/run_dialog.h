@@ -20,6 +20,7 @@ bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyb
 // The run loop: options and data, data report and study on the chosen
 // stream, then the question whether to run again, until it is answered
 // with anything but yes.
-void RunOpsched(OpschedState& st, common::Console& console, common::Keyboard& keyboard, common::Printer& printer);
+void RunOpsched(OpschedState& st, common::Console& console, common::Keyboard& keyboard,
+                common::Printer& printer);
 
 }  // namespace opsched

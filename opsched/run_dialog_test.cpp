@@ -1,12 +1,12 @@
 #include "opsched/run_dialog.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "common/console.h"
 #include "common/keyboard.h"
@@ -39,8 +39,8 @@ TEST(GetInput, AnswersSetTheOptions) {
   std::string path = WriteStudyFile();
   for (const Case& c : cases) {
     auto st = NewState();
-    std::istringstream typed(c.printer + "\n" + path + "\n" + c.option + "\n" + c.search_n +
-                             "\n" + c.search_x + "\n" + c.updown + "\n");
+    std::istringstream typed(c.printer + "\n" + path + "\n" + c.option + "\n" + c.search_n + "\n" +
+                             c.search_x + "\n" + c.updown + "\n");
     common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
     std::ostringstream screen;
     common::Console console(screen, false);

@@ -32,8 +32,8 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
     const PeriodRecord& record = st.period[t];
     out << common::FormatInteger(t, 4) << "    " << common::FormatInteger(b, 3) << "   ";
     for (int u = 1; u <= st.unit_count; ++u) out << UnitStatusText(st.state_units[b], u);
-    out << "  " << common::FormatFixed(record.pcost[b], 7, 0) << "   " << common::FormatFixed(record.load, 8, 3)
-        << '\n';
+    out << "  " << common::FormatFixed(record.pcost[b], 7, 0) << "   "
+        << common::FormatFixed(record.load, 8, 3) << '\n';
     b = record.path[b];
   }
 }

@@ -36,12 +36,10 @@ TEST(PrintSchedule, LastPeriodFirstAndTiesToTheHigherState) {
                            "PERIOD STATE    UNIT STATUS  PCOST     LOAD\n"
                            "               1   2       R/HR      MW\n"
                            "------------------------------------------\n" +
-                           "   3" + "    " + "  2" + "   " + "ON  ON  " + "  " + "    300" +
-                           "   " + "  30.000\n" +
-                           "   2" + "    " + "  1" + "   " + "ON  OFF " + "  " + "    150" +
-                           "   " + "  20.000\n" +
-                           "   1" + "    " + "  2" + "   " + "ON  ON  " + "  " + "    121" +
-                           "   " + "  10.000\n");
+                           "   3" + "    " + "  2" + "   " + "ON  ON  " + "  " + "    300" + "   " +
+                           "  30.000\n" + "   2" + "    " + "  1" + "   " + "ON  OFF " + "  " +
+                           "    150" + "   " + "  20.000\n" + "   1" + "    " + "  2" + "   " +
+                           "ON  ON  " + "  " + "    121" + "   " + "  10.000\n");
 }
 
 TEST(PrintSchedule, HeadingWidensWithTheUnits) {

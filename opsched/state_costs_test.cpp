@@ -39,9 +39,15 @@ TEST(StateCosts, FeasibleOnlyStrictlyInsideTheRange) {
     bool feasible;
   };
   const Case cases[] = {
-      {SetOf({1, 2}), 18, false},   {SetOf({1, 2}), 5, false},  {SetOf({1, 2}), 17.999, true},
-      {SetOf({1, 2}), 5.001, true}, {SetOf({1, 2}), 30, false}, {SetOf({1, 2}), -1, false},
-      {0, 0, false},                {0, 10, false},             {SetOf({2}), 9, false},
+      {SetOf({1, 2}), 18, false},
+      {SetOf({1, 2}), 5, false},
+      {SetOf({1, 2}), 17.999, true},
+      {SetOf({1, 2}), 5.001, true},
+      {SetOf({1, 2}), 30, false},
+      {SetOf({1, 2}), -1, false},
+      {0, 0, false},
+      {0, 10, false},
+      {SetOf({2}), 9, false},
   };
   for (const Case& c : cases) {
     auto st = NewState();

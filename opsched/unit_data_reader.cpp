@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/short_string.h"
 #include "common/console.h"
 #include "common/io_status.h"
+#include "common/short_string.h"
 #include "common/text_reader.h"
 
 namespace opsched {
@@ -33,8 +33,8 @@ void ReadUnitData(OpschedState& st, common::Console& console) {
   if (common::IoErrorReported(st.io, st.file_line, console)) return;
   if (st.unit_count < MIN_UNIT_COUNT || st.unit_count > MAX_UNITS) {
     common::IoRefusalReport(st.io, st.file_line, console,
-                    "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) +
-                        " to " + std::to_string(MAX_UNITS));
+                            "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) +
+                                " to " + std::to_string(MAX_UNITS));
     return;
   }
   file.SkipLine();
@@ -71,8 +71,9 @@ void ReadUnitData(OpschedState& st, common::Console& console) {
   if (common::IoErrorReported(st.io, st.file_line, console)) return;
   if (st.period_count < MIN_PERIOD_COUNT || st.period_count > MAX_PERIODS) {
     common::IoRefusalReport(st.io, st.file_line, console,
-                    "The number of periods must be from " + std::to_string(MIN_PERIOD_COUNT) +
-                        " to " + std::to_string(MAX_PERIODS));
+                            "The number of periods must be from " +
+                                std::to_string(MIN_PERIOD_COUNT) + " to " +
+                                std::to_string(MAX_PERIODS));
     return;
   }
   st.period_hours = file.ReadReal();

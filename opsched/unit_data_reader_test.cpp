@@ -50,8 +50,8 @@ const std::string UNIT_TWO =
     "0 0 -1\n";
 
 TEST(ReadUnitData, TwoUnitsAndLoadsOnOneLine) {
-  ReadResult r = ReadText("FIRST TITLE\nSECOND TITLE\n2\n" + UNIT_ONE + UNIT_TWO +
-                          "3 1\n150 250 180\n");
+  ReadResult r =
+      ReadText("FIRST TITLE\nSECOND TITLE\n2\n" + UNIT_ONE + UNIT_TWO + "3 1\n150 250 180\n");
   const OpschedState& st = *r.st;
   EXPECT_FALSE(st.io.io_failed);
   EXPECT_EQ(r.console, "\n");
@@ -147,7 +147,7 @@ TEST(ReadUnitData, CountsBeyondTheTablesAreRefused) {
   };
   const std::string units = "T1\nT2\n1\n" + UNIT_ONE;
   const Case cases[] = {
-      {"T1\nT2\n11\n", 3}, {"T1\nT2\n0\n", 3},   {"T1\nT2\n-1\n", 3},
+      {"T1\nT2\n11\n", 3},  {"T1\nT2\n0\n", 3},    {"T1\nT2\n-1\n", 3},
       {units + "9 1\n", 8}, {units + "-1 1\n", 8},
   };
   for (const Case& c : cases) {
@@ -155,8 +155,8 @@ TEST(ReadUnitData, CountsBeyondTheTablesAreRefused) {
     EXPECT_TRUE(r.st->io.io_failed) << c.text;
     std::string limit = c.line == 3 ? "The number of units must be from 1 to 10"
                                     : "The number of periods must be from 0 to 8";
-    EXPECT_EQ(r.console, "\n\a" + limit + "\n error on line " + std::to_string(c.line) +
-                             " of input file \n");
+    EXPECT_EQ(r.console,
+              "\n\a" + limit + "\n error on line " + std::to_string(c.line) + " of input file \n");
   }
   for (const char* text : {"T1\nT2\n10\n", "T1\nT2\n1\nU\n2 10 900\n10 20 20\n0 0 1\n8 1\n"}) {
     ReadResult r = ReadText(text);
