@@ -34,7 +34,7 @@ if [ -d "$source/tools" ]; then
   for f in "$source"/tools/*; do
     n=$(basename "$f")
     [ -f "$f" ] || continue
-    case "$n" in *test*) continue ;; esac
+    case "$n" in *test* | CMakeLists.txt) continue ;; esac
     installed=$prefix/share/powerstudies/tools/$n
     cmp -s "$f" "$installed" || say "tool $n is not installed"
     if [ -x "$f" ] && [ ! -x "$installed" ]; then say "tool $n is not installed as a program"; fi
