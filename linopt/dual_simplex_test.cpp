@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0},
         RatioCase{"leaving_within_bounds", [](LpProblem& lp) { lp.x_val[6] = 0; }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(RatioTest, SkippedColumnCountsAgainFromZero) {
   LpProblem lp = RatioRow();

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\aConstraint type must be <, = or >\n error on line 6 of input file \n"},
         FailureCase{"type_tab", "t\nt\n1 1\n1\n0\n1\t> 1\n",
                     "\aConstraint type must be <, = or >\n error on line 6 of input file \n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(ProblemReader, MissingFile) {
   LpProblem lp;
