@@ -3,7 +3,9 @@
 #include <limits>
 #include <ostream>
 
+#include "opsched/sort_ascending.h"
 #include "opsched/status_table_report.h"
+#include "opsched/unit_cost.h"
 
 namespace opsched {
 
@@ -17,7 +19,7 @@ void ComputeAverageCosts(OpschedState& st) {
       st.avg_cost[u] = std::numeric_limits<Real>::infinity();
       continue;
     }
-    Real full_load = st.fuel_cost[u] * st.max_mw[u] * st.inc_hr[u] / 1000 + st.no_load_cost[u];
+    Real full_load = UnitHourlyCost(st, u, st.max_mw[u]);
     st.avg_cost[u] = full_load / st.max_mw[u];
   }
 }
@@ -61,30 +63,6 @@ UnitSet InitialUnitSet(UnitInts init_status, int unit_count) {
     if (init_status[u] > 0) set = WithUnit(set, u);
   }
   return set;
-}
-
-void SortAscending(OpschedState& st, std::span<const Real> a, int n) {
-  std::array<int, MAX_STATES + 1> next{};
-  int head = 1;
-  next[1] = 0;
-  for (int b = 2; b <= n; ++b) {
-    // b goes in front of the first element not below it, so in front of
-    // every equal element already in the list.
-    int before = 0;
-    int c = head;
-    while (c != 0 && !(a[c] >= a[b])) {
-      before = c;
-      c = next[c];
-    }
-    next[b] = c;
-    if (before == 0) {
-      head = b;
-    } else {
-      next[before] = b;
-    }
-  }
-  int position = 0;
-  for (int c = head; c != 0 && position < n; c = next[c]) st.sort_order[++position] = c;
 }
 
 void BuildStates(OpschedState& st, std::ostream& out) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <span>
 
 #include "opsched/opsched_state.h"
 
@@ -23,10 +22,5 @@ void BuildStates(OpschedState& st, std::ostream& out);
 
 // The set of units 1 .. unit_count whose initial status is greater than 0.
 UnitSet InitialUnitSet(UnitInts init_status, int unit_count);
-
-// Orders a[1 .. n] (n at most MAX_STATES, a holding index 0 unused) into
-// `st.sort_order`[1 .. n]: the indices in ascending order of value, equal
-// values with the higher index first.
-void SortAscending(OpschedState& st, std::span<const Real> a, int n);
 
 }  // namespace opsched

@@ -5,6 +5,7 @@
 #include "opsched/commitment_states.h"
 #include "opsched/period_table_report.h"
 #include "opsched/schedule_report.h"
+#include "opsched/sort_ascending.h"
 #include "opsched/state_costs.h"
 
 namespace opsched {
@@ -50,7 +51,11 @@ void CheckTransition(OpschedState& st, int r, int s) {
   }
 }
 
-void CommitmentStudy(OpschedState& st, std::ostream& out) {
+namespace {
+
+// The states, the search limits and period 0: the initial state alone, at
+// no cost, with the initial up/down counters.
+void StartStudy(OpschedState& st, std::ostream& out) {
   BuildStates(st, out);
   if (st.search_n > st.state_count) st.search_n = st.state_count;
   if (st.search_x > st.state_count) st.search_x = st.state_count;
@@ -66,44 +71,56 @@ void CommitmentStudy(OpschedState& st, std::ostream& out) {
   initial.path[s0] = 0;
   for (int u = 1; u <= st.unit_count; ++u) st.updown[s0][u] = st.init_status[u];
   PrintPeriodTable(st, 0, out);
+}
 
-  st.path_found = true;
-  for (int t = 1; t <= st.period_count && st.path_found; ++t) {
-    PeriodRecord& previous = st.period[t - 1];
-    PeriodRecord& present = st.period[t];
-    st.prev_updown = st.updown;
-    for (int s = 1; s <= st.state_count; ++s) {
-      present.fcost[s] = HUGE_COST;
-      present.path[s] = 0;
-      for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = 0;
-    }
-    // Period 1 starts from the initial state alone.
-    if (t == 1) {
-      st.prev_list[1] = st.init_state;
-      st.prev_count = 1;
-    } else {
-      SelectSearchStates(st, st.prev_list, previous.fcost, st.prev_count, st.search_n);
-    }
-    StateCosts(st, t);
-    SelectSearchStates(st, st.pres_list, present.pcost, st.pres_count, st.search_x);
+// Period t: the cheapest allowed change into each of the present search
+// states from the previous search states. Sets `path_found` when any state
+// of the period is reached.
+void StudyPeriod(OpschedState& st, int t) {
+  PeriodRecord& previous = st.period[t - 1];
+  PeriodRecord& present = st.period[t];
+  st.prev_updown = st.updown;
+  for (int s = 1; s <= st.state_count; ++s) {
+    present.fcost[s] = HUGE_COST;
+    present.path[s] = 0;
+    for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = 0;
+  }
+  // Period 1 starts from the initial state alone.
+  if (t == 1) {
+    st.prev_list[1] = st.init_state;
+    st.prev_count = 1;
+  } else {
+    SelectSearchStates(st, st.prev_list, previous.fcost, st.prev_count, st.search_n);
+  }
+  StateCosts(st, t);
+  SelectSearchStates(st, st.pres_list, present.pcost, st.pres_count, st.search_x);
 
-    st.path_found = false;
-    for (int k = 1; k <= st.pres_count; ++k) {
-      int s = st.pres_list[k];
-      for (int j = 1; j <= st.prev_count; ++j) {
-        int r = st.prev_list[j];
-        CheckTransition(st, r, s);
-        if (!st.trial_ok) continue;
-        Real cand = (previous.fcost[r] + st.trial_start_cost) + present.pcost[s];
-        // An equal cost replaces the stored one: the change examined last wins.
-        if (cand <= present.fcost[s]) {
-          present.fcost[s] = cand;
-          for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = st.trial_updown[u];
-          present.path[s] = r;
-          st.path_found = true;
-        }
+  st.path_found = false;
+  for (int k = 1; k <= st.pres_count; ++k) {
+    int s = st.pres_list[k];
+    for (int j = 1; j <= st.prev_count; ++j) {
+      int r = st.prev_list[j];
+      CheckTransition(st, r, s);
+      if (!st.trial_ok) continue;
+      Real cand = (previous.fcost[r] + st.trial_start_cost) + present.pcost[s];
+      // An equal cost replaces the stored one: the change examined last wins.
+      if (cand <= present.fcost[s]) {
+        present.fcost[s] = cand;
+        for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = st.trial_updown[u];
+        present.path[s] = r;
+        st.path_found = true;
       }
     }
+  }
+}
+
+}  // namespace
+
+void CommitmentStudy(OpschedState& st, std::ostream& out) {
+  StartStudy(st, out);
+  st.path_found = true;
+  for (int t = 1; t <= st.period_count && st.path_found; ++t) {
+    StudyPeriod(st, t);
     PrintPeriodTable(st, t, out);
   }
 

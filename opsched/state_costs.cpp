@@ -1,5 +1,7 @@
 #include "opsched/state_costs.h"
 
+#include "opsched/unit_cost.h"
+
 namespace opsched {
 
 namespace {
@@ -41,8 +43,7 @@ Real LoadedStateCost(OpschedState& st, UnitSet units, Real load) {
   Real cost = 0;
   for (int u = 1; u <= st.unit_count; ++u) {
     if (!InSet(units, u)) continue;
-    cost = cost + (st.fuel_cost[u] * st.unit_mw[u] * st.inc_hr[u] / 1000 + st.no_load_cost[u]) *
-                      st.period_hours;
+    cost = cost + UnitHourlyCost(st, u, st.unit_mw[u]) * st.period_hours;
   }
   return cost;
 }
