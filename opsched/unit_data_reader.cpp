@@ -9,86 +9,122 @@
 
 namespace opsched {
 
-void ReadUnitData(OpschedState& st, common::Console& console) {
-  common::TextReader file(st.io);
+namespace {
 
-  st.file_line = 0;
-  file.Name(st.input_file_name);
-  if (common::IoErrorReported(st.io, st.file_line, console)) return;
-  file.Open();
-  if (common::IoErrorReported(st.io, st.file_line, console)) return;
-  console.EndLine();
+// One pass of reading: the file, the line counter and the checks. Every step
+// returns true when reading must stop (a failure or a refusal, reported).
+struct UnitFileReader {
+  OpschedState& st;
+  common::Console& console;
+  common::TextReader file;
 
-  ++st.file_line;
-  st.title1 = file.ReadString(common::TITLE_LENGTH);
-  file.SkipLine();
-  if (common::IoErrorReported(st.io, st.file_line, console)) return;
-  ++st.file_line;
-  st.title2 = file.ReadString(common::TITLE_LENGTH);
-  file.SkipLine();
-  if (common::IoErrorReported(st.io, st.file_line, console)) return;
+  UnitFileReader(OpschedState& s, common::Console& c) : st(s), console(c), file(s.io) {}
 
-  ++st.file_line;
-  st.unit_count = file.ReadInteger();
-  if (common::IoErrorReported(st.io, st.file_line, console)) return;
-  if (st.unit_count < MIN_UNIT_COUNT || st.unit_count > MAX_UNITS) {
-    common::IoRefusalReport(st.io, st.file_line, console,
-                            "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) +
-                                " to " + std::to_string(MAX_UNITS));
-    return;
-  }
-  file.SkipLine();
+  bool Failed() { return common::IoErrorReported(st.io, st.file_line, console); }
 
-  for (int u = 1; u <= st.unit_count; ++u) {
-    ++st.file_line;  // caption line, never interpreted
+  bool ReadTitles() {
+    ++st.file_line;
+    st.title1 = file.ReadString(common::TITLE_LENGTH);
     file.SkipLine();
-    if (common::IoErrorReported(st.io, st.file_line, console)) return;
+    if (Failed()) return true;
+    ++st.file_line;
+    st.title2 = file.ReadString(common::TITLE_LENGTH);
+    file.SkipLine();
+    return Failed();
+  }
+
+  bool ReadUnitCount() {
+    ++st.file_line;
+    st.unit_count = file.ReadInteger();
+    if (Failed()) return true;
+    if (st.unit_count < MIN_UNIT_COUNT || st.unit_count > MAX_UNITS) {
+      common::IoRefusalReport(st.io, st.file_line, console,
+                              "The number of units must be from " + std::to_string(MIN_UNIT_COUNT) +
+                                  " to " + std::to_string(MAX_UNITS));
+      return true;
+    }
+    file.SkipLine();
+    return false;
+  }
+
+  // The four lines of unit u: a caption, never interpreted, then its
+  // outputs and heat rate, its costs, its times and initial status.
+  bool ReadUnit(int u) {
+    ++st.file_line;
+    file.SkipLine();
+    if (Failed()) return true;
 
     ++st.file_line;
     st.min_mw[u] = file.ReadReal();
     st.max_mw[u] = file.ReadReal();
     st.inc_hr[u] = file.ReadReal();
     file.SkipLine();
-    if (common::IoErrorReported(st.io, st.file_line, console)) return;
+    if (Failed()) return true;
 
     ++st.file_line;
     st.no_load_cost[u] = file.ReadReal();
     st.start_cost[u] = file.ReadReal();
     st.fuel_cost[u] = file.ReadReal();
     file.SkipLine();
-    if (common::IoErrorReported(st.io, st.file_line, console)) return;
+    if (Failed()) return true;
 
     ++st.file_line;
     st.min_up[u] = file.ReadInteger();
     st.min_down[u] = file.ReadInteger();
     st.init_status[u] = file.ReadInteger();
     file.SkipLine();
-    if (common::IoErrorReported(st.io, st.file_line, console)) return;
+    return Failed();
   }
 
-  ++st.file_line;
-  st.period_count = file.ReadInteger();
-  if (common::IoErrorReported(st.io, st.file_line, console)) return;
-  if (st.period_count < MIN_PERIOD_COUNT || st.period_count > MAX_PERIODS) {
-    common::IoRefusalReport(st.io, st.file_line, console,
-                            "The number of periods must be from " +
-                                std::to_string(MIN_PERIOD_COUNT) + " to " +
-                                std::to_string(MAX_PERIODS));
-    return;
+  bool ReadPeriods() {
+    ++st.file_line;
+    st.period_count = file.ReadInteger();
+    if (Failed()) return true;
+    if (st.period_count < MIN_PERIOD_COUNT || st.period_count > MAX_PERIODS) {
+      common::IoRefusalReport(st.io, st.file_line, console,
+                              "The number of periods must be from " +
+                                  std::to_string(MIN_PERIOD_COUNT) + " to " +
+                                  std::to_string(MAX_PERIODS));
+      return true;
+    }
+    st.period_hours = file.ReadReal();
+    file.SkipLine();
+    return Failed();
   }
-  st.period_hours = file.ReadReal();
-  file.SkipLine();
-  if (common::IoErrorReported(st.io, st.file_line, console)) return;
 
   // The loads follow one another without regard to line ends.
-  for (int p = 1; p <= st.period_count; ++p) {
-    ++st.file_line;
-    st.period[p].load = file.ReadReal();
-    if (common::IoErrorReported(st.io, st.file_line, console)) return;
+  bool ReadLoads() {
+    for (int p = 1; p <= st.period_count; ++p) {
+      ++st.file_line;
+      st.period[p].load = file.ReadReal();
+      if (Failed()) return true;
+    }
+    return false;
   }
 
-  file.Close();
-  common::IoErrorReport(st.io, st.file_line, console);
+  // Reads the whole file; true when it failed or was refused.
+  bool ReadFile() {
+    st.file_line = 0;
+    file.Name(st.input_file_name);
+    if (Failed()) return true;
+    file.Open();
+    if (Failed()) return true;
+    console.EndLine();
+    if (ReadTitles() || ReadUnitCount()) return true;
+    for (int u = 1; u <= st.unit_count; ++u) {
+      if (ReadUnit(u)) return true;
+    }
+    if (ReadPeriods() || ReadLoads()) return true;
+    file.Close();
+    return Failed();
+  }
+};
+
+}  // namespace
+
+void ReadUnitData(OpschedState& st, common::Console& console) {
+  UnitFileReader reader(st, console);
+  reader.ReadFile();
 }
 
 }  // namespace opsched
