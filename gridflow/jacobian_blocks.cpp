@@ -4,10 +4,6 @@ namespace gridflow {
 
 namespace {
 
-bool IsLoadType(std::uint8_t bus_type) {
-  return bus_type == BUS_LOAD || bus_type == BUS_AT_MAX_VARS || bus_type == BUS_AT_MIN_VARS;
-}
-
 // Row i := row i - B[i,k] row k, for the columns from k on, with row k
 // already normalised.
 void EliminateBlock(Network& net, int i, int k) {
@@ -28,7 +24,7 @@ void EliminateBlock(Network& net, int i, int k) {
 // singular; nothing is changed then.
 bool NormaliseRow(Network& net, int i) {
   Real w11, w12, w21, w22;
-  if (IsLoadType(net.bus_type[i])) {
+  if (RoleOf(net.bus_type[i]) == BusRole::kLoad) {
     Real h = net.jac_h[i][i], n = net.jac_n[i][i], j = net.jac_j[i][i], l = net.jac_l[i][i];
     Real det = h * l - j * n;
     if (det == 0.0) return false;
@@ -58,7 +54,7 @@ bool NormaliseRow(Network& net, int i) {
 
 int SolveJacobianBlocks(Network& net) {
   for (int i = 1; i <= net.bus_count; ++i) {
-    if (net.bus_type[i] == BUS_SWING) continue;
+    if (RoleOf(net.bus_type[i]) == BusRole::kSwing) continue;
     for (int k = 1; k < i; ++k) {
       if (net.jac_h[i][k] != 0.0 || net.jac_n[i][k] != 0.0 || net.jac_j[i][k] != 0.0 ||
           net.jac_l[i][k] != 0.0) {

@@ -14,7 +14,7 @@ constexpr std::size_t KEYBOARD_REAL_LENGTH = 20;
 
 }  // namespace
 
-std::string KeyboardRealText(std::string typed) {
+std::string KeyboardRealText(const std::string& typed) {
   std::string t = common::Truncate(typed, KEYBOARD_REAL_LENGTH);
   for (char& c : t) {
     if (c == '\t') c = ' ';  // a tab separates like a blank

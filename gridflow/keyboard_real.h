@@ -16,6 +16,6 @@ Real ReadKeyboardReal(common::Keyboard& keyboard);
 
 // The text that ReadKeyboardReal converts, built from the typed text `typed`
 // (its first 20 characters); exposed for testing.
-std::string KeyboardRealText(std::string typed);
+std::string KeyboardRealText(const std::string& typed);
 
 }  // namespace gridflow

@@ -35,6 +35,17 @@ inline constexpr std::uint8_t BUS_AT_MAX_VARS = 2;  // held at its reactive uppe
 inline constexpr std::uint8_t BUS_AT_MIN_VARS = 3;  // held at its reactive lower limit
 inline constexpr std::uint8_t BUS_SWING = 4;
 
+// What a bus contributes to the Newton-Raphson equations and variables: a
+// load bus, or a generator held at a reactive limit, both its P and Q; a
+// generator holding its voltage only its P; the swing bus neither.
+enum class BusRole { kLoad, kHoldsVoltage, kSwing };
+
+inline BusRole RoleOf(std::uint8_t bus_type) {
+  if (bus_type == BUS_GENERATOR) return BusRole::kHoldsVoltage;
+  if (bus_type == BUS_SWING) return BusRole::kSwing;
+  return BusRole::kLoad;
+}
+
 template <typename T, int N>
 using Table = std::array<T, N + 1>;  // indexed from 1; element 0 unused
 

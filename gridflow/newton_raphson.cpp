@@ -11,15 +11,6 @@ namespace gridflow {
 
 namespace {
 
-// What a bus contributes to the equations and the variables.
-enum class Role { kLoad, kHoldsVoltage, kSwing };
-
-Role RoleOf(std::uint8_t bus_type) {
-  if (bus_type == BUS_GENERATOR) return Role::kHoldsVoltage;
-  if (bus_type == BUS_SWING) return Role::kSwing;
-  return Role::kLoad;
-}
-
 struct LargestMismatch {
   Real p = 0;
   Real q = 0;
@@ -37,7 +28,7 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
   net.q_mismatch[i] = 0.0;
   net.vmag_step[i] = 0.0;
   net.angle_step[i] = 0.0;
-  Role row = RoleOf(net.bus_type[i]);
+  BusRole row = RoleOf(net.bus_type[i]);
   Real e = net.bus_v[i].re, f = net.bus_v[i].im;
   for (int k = 1; k <= net.bus_count; ++k) {
     net.jac_h[i][k] = 0.0;
@@ -53,13 +44,13 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
       net.bus_i[i].im += c;
       Real h = f * a - e * c;
       Real n = e * a + f * c;
-      Role column = RoleOf(net.bus_type[k]);
-      if (row == Role::kSwing || column == Role::kSwing) continue;
+      BusRole column = RoleOf(net.bus_type[k]);
+      if (row == BusRole::kSwing || column == BusRole::kSwing) continue;
       net.jac_h[i][k] = h;
-      if (column == Role::kLoad) net.jac_n[i][k] = n;
-      if (row == Role::kLoad) {
+      if (column == BusRole::kLoad) net.jac_n[i][k] = n;
+      if (row == BusRole::kLoad) {
         net.jac_j[i][k] = -n;
-        if (column == Role::kLoad) net.jac_l[i][k] = h;
+        if (column == BusRole::kLoad) net.jac_l[i][k] = h;
       }
     } else if (k == i) {
       net.bus_i[i].re = (net.bus_i[i].re + vk.re * g) - vk.im * b;
@@ -72,7 +63,7 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
 
   Real g = net.ybus[i][i].re, b = net.ybus[i][i].im;
   Real m2 = net.bus_v_polar[i].re * net.bus_v_polar[i].re;
-  if (row == Role::kLoad) {
+  if (row == BusRole::kLoad) {
     net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
     net.q_mismatch[i] = net.q_sched[i] - net.q_calc[i];
     RaiseTo(largest.p, net.p_mismatch[i]);
@@ -81,7 +72,7 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
     net.jac_n[i][i] = g * m2 + net.p_calc[i];
     net.jac_j[i][i] = net.p_calc[i] - g * m2;
     net.jac_l[i][i] = net.q_calc[i] - b * m2;
-  } else if (row == Role::kHoldsVoltage) {
+  } else if (row == BusRole::kHoldsVoltage) {
     net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
     RaiseTo(largest.p, net.p_mismatch[i]);
     net.jac_h[i][i] = -net.q_calc[i] - b * m2;
