@@ -84,7 +84,7 @@ void RatioTest(LpProblem& lp, bool& found, int leaving, int& row, int& column) {
       const Real d = lp.cost[j];
       bool eligible = lp.basic_row[j] == 0;
       // A column that keeps leaving is passed over once, against cycling.
-      if (lp.leave_count[j] > 5) {
+      if (lp.leave_count[j] > CYCLING_LEAVE_COUNT) {
         lp.leave_count[j] = 0;
         eligible = false;
       }

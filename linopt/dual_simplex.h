@@ -8,6 +8,9 @@ namespace linopt {
 inline constexpr Real LP_TOLERANCE = 1.0E-6;
 inline constexpr Real BIG_BOUND = 1.0E9;
 inline constexpr int LP_ITERATION_LIMIT = 40;
+// A column that has left the basis more than this many times is passed over
+// once by the ratio test, against cycling.
+inline constexpr int CYCLING_LEAVE_COUNT = 5;
 
 // Adds one logical column per constraint (bounds by the constraint's type:
 // "=" fixed at 0, "<" from 0 to BIG_BOUND, ">" from -BIG_BOUND to 0), puts

@@ -9,7 +9,7 @@
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_problem.h"
 #include "linopt/lp_solution_report.h"
-#include "linopt/problem_reader.h"
+#include "linopt/question_dialog.h"
 #include "linopt/simplex_run.h"
 
 int main(int argc, char** argv) {

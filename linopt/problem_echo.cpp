@@ -37,7 +37,7 @@ void EchoProblem(std::ostream& out, const LpProblem& lp) {
   const int m = lp.constraint_count;
   out << '\n';
   out << " Number of variables = " << n << '\n';
-  out << " Numbar of constraints = " << m << '\n';
+  out << " Numbar of constraints = " << m << '\n';  // "Numbar" as the report has always read
   out << '\n';
 
   out << "Objective function" << '\n';

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "common/console.h"
-#include "common/keyboard.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
-#include "linopt/problem_echo.h"
 
 namespace linopt {
 
@@ -45,12 +43,14 @@ bool ReadCounts(LpProblem& lp, common::TextReader& file, common::Console& consol
     return false;
   }
   if (m > MAX_ROWS) {
-    common::IoRefusalReport(lp.io, lp.file_line, console, "Too many constraints: at most 20");
+    common::IoRefusalReport(lp.io, lp.file_line, console,
+                            "Too many constraints: at most " + std::to_string(MAX_ROWS));
     return false;
   }
   if (n + m > MAX_COLUMNS) {
-    common::IoRefusalReport(lp.io, lp.file_line, console,
-                            "Too many variables and constraints: at most 50 together");
+    common::IoRefusalReport(
+        lp.io, lp.file_line, console,
+        "Too many variables and constraints: at most " + std::to_string(MAX_COLUMNS) + " together");
     return false;
   }
   return true;
@@ -102,6 +102,8 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
   const int n = lp.var_count;
   const int m = lp.constraint_count;
 
+  // The last cost is read apart from the others: the check after it comes
+  // only once its line has been passed.
   ++lp.file_line;
   for (int j = 1; j < n; ++j) {
     lp.cost[j] = file.ReadReal();
@@ -137,32 +139,6 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
 
   file.Close();
   common::IoErrorReport(lp.io, lp.file_line, console);
-}
-
-void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard,
-                 std::ostream& printer) {
-  lp.diag_output = false;
-  console.out << " DO YOU WANT DIAGNOSTIC OUTPUT ? (Y or N) ";
-  lp.input_char = keyboard.ReadChar();
-  lp.diag_output = common::IsYes(lp.input_char);
-  console.EndLine();
-
-  lp.to_printer = false;
-  console.out << " DO YOU WANT OUTPUT ON PRINTER? (Y or N) ";
-  lp.input_char = keyboard.ReadChar();
-  lp.to_printer = common::IsYes(lp.input_char);
-  console.EndLine();
-
-  lp.file_line = 0;
-  console.out << " ENTER NAME OF INPUT DATA FILE :";
-  lp.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
-
-  ReadProblemFile(lp, console);
-  if (lp.io.io_failed) return;
-
-  std::ostream& out = lp.to_printer ? printer : console.out;
-  PrintProblemHeader(out, lp);
-  if (lp.diag_output) EchoProblem(out, lp);
 }
 
 }  // namespace linopt
