@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "common/number_syntax.h"
 #include "common/os_status.h"
@@ -89,9 +88,9 @@ bool TextReader::CurrentLine() {
     if (buffer_pos_ == buffer_.size() && !FillBuffer()) break;
     line_begun = true;
     const char* start = buffer_.data() + buffer_pos_;
-    std::size_t available = buffer_.size() - buffer_pos_;
-    const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
-    std::size_t take = lf != nullptr ? static_cast<std::size_t>(lf - start) : available;
+    const char* end = buffer_.data() + buffer_.size();
+    const char* lf = std::find(start, end, '\n');
+    std::size_t take = static_cast<std::size_t>(lf - start);
     // One more than the limit leaves room for the CR of a CR LF.
     if (line_.size() + take > MAX_LINE_LENGTH + 1) {
       SetPendingStatus(io_, IO_READ_ERROR);
@@ -99,7 +98,7 @@ bool TextReader::CurrentLine() {
     }
     line_.append(start, take);
     buffer_pos_ += take;
-    if (lf != nullptr) {
+    if (lf != end) {
       ++buffer_pos_;
       line_ended = true;
       if (!line_.empty() && line_.back() == '\r') line_.pop_back();
