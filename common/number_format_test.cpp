@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/short_string.h"
-
 namespace common {
 
 namespace {
@@ -20,14 +18,23 @@ struct FixedCase {
 
 TEST(FormatFixed, RoundsHalfAwayFromZeroAtTheLastDecimal) {
   const FixedCase cases[] = {
-      {65, 7, 2, "  65.00"},         {2.675, 7, 2, "   2.68"},  // 2.67499999... in binary, 2.675 to
-                                                                // 15 digits
+      {65, 7, 2, "  65.00"},
+      {2.675, 7, 2, "   2.68"},      // 2.67499999... in binary, 2.675 to
+                                     // 15 digits
       {-0.001, 7, 2, "  -0.00"},     // negative before rounding keeps its sign
       {1e9, 7, 2, "1000000000.00"},  // wider than its field: written in full
-      {1.25, 3, 1, "1.3"},           {172.5, 7, 0, "    173"},     {-172.5, 7, 0, "   -173"},
-      {0.0, 6, 3, " 0.000"},         {-0.0, 6, 3, " 0.000"},       {0.996, 5, 2, " 1.00"},
-      {9.9999, 6, 3, "10.000"},      {-129.585, 8, 2, " -129.59"}, {0.00004, 9, 5, "  0.00004"},
-      {0.000005, 9, 5, "  0.00001"}, {1.06, 9, 4, "   1.0600"},    {481, 0, 2, "481.00"},
+      {1.25, 3, 1, "1.3"},
+      {172.5, 7, 0, "    173"},
+      {-172.5, 7, 0, "   -173"},
+      {0.0, 6, 3, " 0.000"},
+      {-0.0, 6, 3, " 0.000"},
+      {0.996, 5, 2, " 1.00"},
+      {9.9999, 6, 3, "10.000"},
+      {-129.585, 8, 2, " -129.59"},
+      {0.00004, 9, 5, "  0.00004"},
+      {0.000005, 9, 5, "  0.00001"},
+      {1.06, 9, 4, "   1.0600"},
+      {481, 0, 2, "481.00"},
   };
   for (const FixedCase& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.expected)
@@ -75,11 +82,6 @@ TEST(FormatInteger, RightJustifiesAndNeverCuts) {
   EXPECT_EQ(FormatInteger(-12, 4), " -12");
   EXPECT_EQ(FormatInteger(12345, 3), "12345");
   EXPECT_EQ(FormatInteger(5, 0), "5");
-}
-
-TEST(Truncate, KeepsTheFirstCharacters) {
-  EXPECT_EQ(Truncate("Bus1234567", 8), "Bus12345");
-  EXPECT_EQ(Truncate("Bus", 8), "Bus");
 }
 
 }  // namespace

@@ -1,76 +1,23 @@
 #include "common/text_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 
-#include "common/number_syntax.h"
+#include "tests/fixture_file.h"
 
 namespace common {
 
 namespace {
 
-// A data file in the test's working folder, removed afterwards.
-struct DataFile {
-  std::string name;
-  // Tests run in parallel processes in one folder: one file name each.
-  explicit DataFile(const std::string& content)
-      : name("reader_test_" + std::to_string(getpid()) + ".dat") {
-    std::ofstream(name, std::ios::binary) << content;
-  }
-  ~DataFile() { std::remove(name.c_str()); }
-};
-
-struct SyntaxCase {
-  const char* text;
-  bool valid;
-  Real value;
-};
-
-TEST(ParseReal, AcceptsOnlyTheDataFileSyntax) {
-  const SyntaxCase cases[] = {
-      {"12", true, 12},  {"-3", true, -3},         {"1.5", true, 1.5},         {"1.", false, 0},
-      {".5", false, 0},  {"1e3", true, 1000},      {"-0.5E-3", true, -0.0005}, {"+5", true, 5},
-      {"abc", false, 0}, {"1.2.3", false, 0},      {"12x", false, 0},          {"1e", false, 0},
-      {"-", false, 0},   {"1.7E38", true, 1.7e38}, {"1.8E38", false, 0},       {"", false, 0},
-  };
-  for (const SyntaxCase& c : cases) {
-    Real value = -99;
-    EXPECT_EQ(ParseReal(c.text, value), c.valid) << c.text;
-    if (c.valid) {
-      EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-    }
-  }
-}
-
-TEST(ParseInteger, IsSixteenBitsSigned) {
-  const struct {
-    const char* text;
-    bool valid;
-    int value;
-  } cases[] = {
-      {"12", true, 12},       {"-3", true, -3},         {"+5", true, 5},     {"1.5", false, 0},
-      {"32767", true, 32767}, {"-32768", true, -32768}, {"32768", false, 0}, {"0007", true, 7},
-      {"abc", false, 0},      {"3a", false, 0},
-  };
-  for (const auto& c : cases) {
-    int value = -99;
-    EXPECT_EQ(ParseInteger(c.text, value), c.valid) << c.text;
-    if (c.valid) {
-      EXPECT_EQ(value, c.value) << c.text;
-    }
-  }
-}
+using testing_support::FixtureFile;
 
 TEST(TextReader, ReadsItemsAcrossLinesAndLineEnds) {
-  DataFile file("title line that is long\r\n  12 \t-3\n1.5\r\n\r\n 2e1 x\nlast");
+  FixtureFile file("reader", "title line that is long\r\n  12 \t-3\n1.5\r\n\r\n 2e1 x\nlast");
   IoStatus io;
   TextReader reader(io);
-  reader.Name(file.name);
+  reader.Name(file.name());
   reader.Open();
   EXPECT_EQ(io.pending, 0);
   EXPECT_EQ(reader.ReadString(10), "title line");
@@ -94,10 +41,10 @@ TEST(TextReader, ReadsItemsAcrossLinesAndLineEnds) {
 }
 
 TEST(TextReader, FailuresStayPendingAndBlockLaterReads) {
-  DataFile file("1 abc 3\n");
+  FixtureFile file("reader", "1 abc 3\n");
   IoStatus io;
   TextReader reader(io);
-  reader.Name(file.name);
+  reader.Name(file.name());
   reader.Open();
   EXPECT_EQ(reader.ReadInteger(), 1);
   EXPECT_EQ(reader.ReadInteger(), 0);
@@ -138,11 +85,11 @@ TEST(TextReader, WhereAFileEndsOrFails) {
       {"a read failure after opening", "", "/proc/self/mem", "s", 0, IO_READ_ERROR},
   };
   for (const EndCase& c : cases) {
-    std::optional<DataFile> file;
-    if (c.device == nullptr) file.emplace(c.content);
+    std::optional<FixtureFile> file;
+    if (c.device == nullptr) file.emplace("reader", c.content);
     IoStatus io;
     TextReader reader(io);
-    reader.Name(c.device != nullptr ? std::string(c.device) : file->name);
+    reader.Name(c.device != nullptr ? std::string(c.device) : file->name());
     reader.Open();
     ASSERT_EQ(io.pending, 0) << c.what;
     int failed_at = -1;
@@ -172,10 +119,10 @@ TEST(TextReader, WhereAFileEndsOrFails) {
 }
 
 TEST(TextReader, ALoneCrIsAnOrdinaryCharacter) {
-  DataFile file("2 So\rth 0.5\r\n");
+  FixtureFile file("reader", "2 So\rth 0.5\r\n");
   IoStatus io;
   TextReader reader(io);
-  reader.Name(file.name);
+  reader.Name(file.name());
   reader.Open();
   EXPECT_EQ(reader.ReadInteger(), 2);
   std::string read;

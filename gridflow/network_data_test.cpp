@@ -183,21 +183,24 @@ TEST(ReadNetworkData, LongTitleIsCutAndTheSecondReadFromTheNextLine) {
 struct RefusalCase {
   std::string content;
   int line;
-  const char* message = nullptr;  // the problem's line, where a case checks it
+  const char* message = nullptr;  // the problem's line (refusals only)
 };
 
 TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
   const std::string buses2 = "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n";
   const RefusalCase cases[] = {
-      {Header(26, 0, 0, 1), 3},
-      {Header(0, 0, 0, 1), 3},
-      {Header(2, 21, 0, 1), 4},
-      {Header(2, 0, 81, 1), 5},
-      {Header(2, 0, 0, 3), 6},
-      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n3 B 0 0 0.9 1.1\n", 8},
-      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n1 B 0 0 0.9 1.1\n", 8},
-      {Header(2, 1, 0, 1) + buses2 + "0 0.1 1.0 1 -1\n", 9},
-      {Header(2, 0, 1, 1) + buses2 + "1 3 0.01 0.1 0 1 LINE\n", 9},
+      {Header(26, 0, 0, 1), 3, "Number of buses 26 is not within 1 to 25"},
+      {Header(0, 0, 0, 1), 3, "Number of buses 0 is not within 1 to 25"},
+      {Header(2, 21, 0, 1), 4, "Number of generators 21 is not within 0 to 20"},
+      {Header(2, 0, 81, 1), 5, "Number of branches 81 is not within 0 to 80"},
+      {Header(2, 0, 0, 3), 6, "Swing bus 3 is not within 1 to 2"},
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n3 B 0 0 0.9 1.1\n", 8,
+       "Bus record number 3 is not a bus number 1 to 2"},
+      {Header(2, 0, 0, 1) + "1 A 0 0 0.9 1.1\n1 B 0 0 0.9 1.1\n", 8, "Bus 1 is given twice"},
+      {Header(2, 1, 0, 1) + buses2 + "0 0.1 1.0 1 -1\n", 9,
+       "Generator bus 0 is not a bus number 1 to 2"},
+      {Header(2, 0, 1, 1) + buses2 + "1 3 0.01 0.1 0 1 LINE\n", 9,
+       "Branch end 3 is not a bus number 1 to 2"},
       {Header(2, 0, 2, 1) + buses2 + "1 2 0.01 0.1 0 1 LINE\n1 2 0 0 0 1 LINE\n", 10,
        "Branch with R and X both 0"},
       // R*R + X*X underflows to 0: its admittance would be NaN.
@@ -225,7 +228,9 @@ TEST(ReadNetworkData, RefusesAnEleventhTransformerAnd41stBranch) {
   }
   ReadResult r = Read(text);
   EXPECT_TRUE(r.net->io.io_failed);
-  EXPECT_NE(r.screen.find(" error on line 29 of input file "), std::string::npos) << r.screen;
+  EXPECT_NE(r.screen.find("\aMore than 10 transformers\n error on line 29 of input file \n"),
+            std::string::npos)
+      << r.screen;
 
   // Self-joined branches take one entry each, so ten of them and 35 others
   // fit; the 36th two-ended branch is refused as soon as its to-bus is read,

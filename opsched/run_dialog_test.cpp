@@ -10,6 +10,7 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "common/printer.h"
 #include "opsched/study_fixture.h"
 
 namespace opsched {
@@ -84,6 +85,39 @@ TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
   ASSERT_GE(screen.str().size(), tail.size());
   EXPECT_EQ(screen.str().substr(screen.str().size() - tail.size()), tail);
   std::filesystem::remove(path);
+}
+
+// The console text of one whole session typed as `typed`.
+std::string Session(const std::string& typed) {
+  auto st = NewState();
+  std::istringstream in(typed);
+  common::Keyboard keyboard(in, [] { FAIL() << "input ran out"; });
+  std::ostringstream screen;
+  common::Console console(screen, false);
+  common::Printer printer("/dev/null", console);
+  RunOpsched(*st, console, keyboard, printer);
+  return screen.str();
+}
+
+TEST(RunOpsched, AStudyAfterALargerOnePrintsWhatAFreshSessionPrints) {
+  const std::string small = WriteStudyFile();
+  const std::string large = "/tmp/ol" + std::to_string(getpid()) + ".dat";
+  std::ofstream(large) << "T1\nT2\n3\nUNIT 1\n2 10 900\n10 20 20\n4 3 1\n"
+                          "UNIT 2\n1 15 1100\n12 30 25\n2 2 -1\n"
+                          "UNIT 3\n3 8 1000\n5 10 22\n1 1 2\n"
+                          "3 2\n12 25 18\n";
+  const std::string again = "DO YOU WANT TO RUN OPSCHED AGAIN? (Y OR N) : ";
+  auto study = [](const std::string& file, const char* option) {
+    return "n\n" + file + "\n" + option + "\n4\n4\ny\n";
+  };
+  const std::string both = Session(study(large, "2") + "y\n" + study(small, "1") + "n\n");
+  const std::string alone = Session(study(small, "1") + "n\n");
+  const std::size_t first_end = both.find(again);
+  ASSERT_NE(first_end, std::string::npos);
+  EXPECT_NE(both.find("TOTAL COST"), both.rfind("TOTAL COST")) << "both studies find a schedule";
+  EXPECT_EQ(both.substr(first_end + again.size()), alone);
+  std::filesystem::remove(small);
+  std::filesystem::remove(large);
 }
 
 }  // namespace

@@ -28,18 +28,18 @@ TEST(PrintSchedule, LastPeriodFirstAndTiesToTheHigherState) {
   st->period[1].pcost[2] = 120.5;
   std::ostringstream out;
   PrintSchedule(*st, out);
-  EXPECT_EQ(out.str(), std::string("\n") +
-                           "OPTIMUM COMMITMENT SCHEDULE \n"
-                           "\n"
-                           "TOTAL COST = 500.00 R\n"
-                           "\n"
-                           "PERIOD STATE    UNIT STATUS  PCOST     LOAD\n"
-                           "               1   2       R/HR      MW\n"
-                           "------------------------------------------\n" +
-                           "   3" + "    " + "  2" + "   " + "ON  ON  " + "  " + "    300" + "   " +
-                           "  30.000\n" + "   2" + "    " + "  1" + "   " + "ON  OFF " + "  " +
-                           "    150" + "   " + "  20.000\n" + "   1" + "    " + "  2" + "   " +
-                           "ON  ON  " + "  " + "    121" + "   " + "  10.000\n");
+  EXPECT_EQ(out.str(),
+            "\n"
+            "OPTIMUM COMMITMENT SCHEDULE \n"
+            "\n"
+            "TOTAL COST = 500.00 R\n"
+            "\n"
+            "PERIOD STATE    UNIT STATUS  PCOST     LOAD\n"
+            "               1   2       R/HR      MW\n"
+            "------------------------------------------\n"
+            "   3      2   ON  ON        300     30.000\n"
+            "   2      1   ON  OFF       150     20.000\n"
+            "   1      2   ON  ON        121     10.000\n");
 }
 
 TEST(PrintSchedule, HeadingWidensWithTheUnits) {
