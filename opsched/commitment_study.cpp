@@ -22,33 +22,59 @@ void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& cos
   }
 }
 
-void CheckTransition(OpschedState& st, int r, int s) {
-  st.trial_ok = true;
-  st.trial_start_cost = 0;
-  UnitSet units = st.state_units[s];
-  for (int u = 1; u <= st.unit_count && st.trial_ok; ++u) {
+TransitionMasks TransitionMasksOf(const OpschedState& st, int r) {
+  TransitionMasks masks;
+  for (int u = 1; u <= st.unit_count; ++u) {
     int c = st.prev_updown[r][u];
     if (c < 0) {
-      if (InSet(units, u)) {
-        if (-c * st.period_hours >= st.min_down[u]) {
-          st.trial_updown[u] = 1;
-          st.trial_start_cost = st.trial_start_cost + st.start_cost[u];
-        } else {
-          st.trial_ok = false;
-        }
-      } else {
-        st.trial_updown[u] = c - 1;
-      }
-    } else {  // a counter of 0 (an initial status) counts as on
-      if (InSet(units, u)) {
-        st.trial_updown[u] = c + 1;
-      } else if (c * st.period_hours >= st.min_up[u]) {
-        st.trial_updown[u] = -1;
-      } else {
-        st.trial_ok = false;
-      }
+      masks.off = WithUnit(masks.off, u);
+      if (!(-c * st.period_hours >= st.min_down[u])) masks.held_off = WithUnit(masks.held_off, u);
+    } else if (!(c * st.period_hours >= st.min_up[u])) {
+      // A counter of 0 (an initial status) counts as on.
+      masks.held_on = WithUnit(masks.held_on, u);
     }
   }
+  return masks;
+}
+
+Real StartCostSum(const OpschedState& st, UnitSet started) {
+  Real sum = 0;
+  for (int u = 1; u <= st.unit_count; ++u) {
+    if (InSet(started, u)) sum = sum + st.start_cost[u];
+  }
+  return sum;
+}
+
+void BuildStartCostTable(OpschedState& st) {
+  st.start_cost_of_set[0] = 0;
+  for (int u = 1; u <= st.unit_count; ++u) {
+    // The sets whose highest unit is u: those below it with u added.
+    UnitSet bit = WithUnit(0, u);
+    for (UnitSet below = 0; below < bit; below = static_cast<UnitSet>(below + 2)) {
+      st.start_cost_of_set[below | bit] = st.start_cost_of_set[below] + st.start_cost[u];
+    }
+  }
+}
+
+void NextCounters(const OpschedState& st, int r, UnitSet units, UnitInts& counters) {
+  for (int u = 1; u <= st.unit_count; ++u) {
+    int c = st.prev_updown[r][u];
+    if (c < 0) {
+      counters[u] = InSet(units, u) ? 1 : c - 1;
+    } else {
+      counters[u] = InSet(units, u) ? c + 1 : -1;
+    }
+  }
+}
+
+void CheckTransition(OpschedState& st, int r, int s) {
+  UnitSet units = st.state_units[s];
+  TransitionMasks masks = TransitionMasksOf(st, r);
+  st.trial_ok = TransitionAllowed(masks, units);
+  st.trial_start_cost = 0;
+  if (!st.trial_ok) return;
+  st.trial_start_cost = StartCostSum(st, units & masks.off);
+  NextCounters(st, r, units, st.trial_updown);
 }
 
 namespace {
@@ -57,6 +83,7 @@ namespace {
 // no cost, with the initial up/down counters.
 void StartStudy(OpschedState& st, std::ostream& out) {
   BuildStates(st, out);
+  BuildStartCostTable(st);
   if (st.search_n > st.state_count) st.search_n = st.state_count;
   if (st.search_x > st.state_count) st.search_x = st.state_count;
 
@@ -95,21 +122,31 @@ void StudyPeriod(OpschedState& st, int t) {
   StateCosts(st, t);
   SelectSearchStates(st, st.pres_list, present.pcost, st.pres_count, st.search_x);
 
+  // The tests of CheckTransition on whole unit sets: the masks once per
+  // previous state, the start-up costs from the table, the counters only
+  // for a change that is kept.
+  for (int j = 1; j <= st.prev_count; ++j)
+    st.prev_masks[j] = TransitionMasksOf(st, st.prev_list[j]);
   st.path_found = false;
   for (int k = 1; k <= st.pres_count; ++k) {
     int s = st.pres_list[k];
+    UnitSet units = st.state_units[s];
+    int kept = 0;
     for (int j = 1; j <= st.prev_count; ++j) {
+      const TransitionMasks& masks = st.prev_masks[j];
+      if (!TransitionAllowed(masks, units)) continue;
       int r = st.prev_list[j];
-      CheckTransition(st, r, s);
-      if (!st.trial_ok) continue;
-      Real cand = (previous.fcost[r] + st.trial_start_cost) + present.pcost[s];
+      Real cand = (previous.fcost[r] + st.start_cost_of_set[units & masks.off]) + present.pcost[s];
       // An equal cost replaces the stored one: the change examined last wins.
       if (cand <= present.fcost[s]) {
         present.fcost[s] = cand;
-        for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = st.trial_updown[u];
-        present.path[s] = r;
-        st.path_found = true;
+        kept = r;
       }
+    }
+    if (kept != 0) {
+      NextCounters(st, kept, units, st.updown[s]);
+      present.path[s] = kept;
+      st.path_found = true;
     }
   }
 }

@@ -25,6 +25,32 @@ void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& cos
 // to state s: sets `trial_ok` (every unit switched off has been on at least
 // `min_up` hours, every unit switched on off at least `min_down` hours),
 // `trial_start_cost` (R, the start-ups' costs) and `trial_updown`.
+// Built from `prev_updown`[r] alone, without the table below, so that it can
+// be called on any counters.
 void CheckTransition(OpschedState& st, int r, int s);
+
+// The masks of the counters `prev_updown`[r] (see TransitionMasks).
+TransitionMasks TransitionMasksOf(const OpschedState& st, int r);
+
+// True when a change with these masks may reach the set `units`: no unit
+// held off is started and no unit held on is stopped.
+inline bool TransitionAllowed(const TransitionMasks& masks, UnitSet units) {
+  return (units & masks.held_off) == 0 && (units & masks.held_on) == masks.held_on;
+}
+
+// The start-up costs of the units in `started` (R), summed from 0 unit by
+// unit in ascending unit order.
+Real StartCostSum(const OpschedState& st, UnitSet started);
+
+// Fills `start_cost_of_set` for every set of units 1 .. unit_count with
+// StartCostSum of that set, term for term: each set's sum is the sum of the
+// set without its highest unit plus that unit's cost.
+void BuildStartCostTable(OpschedState& st);
+
+// The counters after the change from the counters `prev_updown`[r] to the
+// set `units`, into counters[1 .. unit_count]: an on unit that stays on
+// counts up, an off unit that stays off counts down, a switched unit starts
+// at 1 or -1. Meaningful only for an allowed change.
+void NextCounters(const OpschedState& st, int r, UnitSet units, UnitInts& counters);
 
 }  // namespace opsched

@@ -86,6 +86,24 @@ TEST(CheckTransition, MinimumTimesAndStartUps) {
   }
 }
 
+// Costs whose sum depends on the order of the terms: 1E16 + 1 + 1 is 1E16
+// added in unit order and 1E16 + 2 the other way round.
+TEST(BuildStartCostTable, EverySetSumsItsUnitsInUnitOrder) {
+  const Real costs[] = {1e16, 1, 1, 0.1, 0.2, 0.3, -1e16, 3, 1e-3, 7};
+  auto st = NewState();
+  for (Real c : costs) AddUnit(*st, {0, 10, 1000, 0, c, 1, 0, 0, 0});
+  BuildStartCostTable(*st);
+  for (int set = 0; set < UNIT_SET_COUNT; set += 2) {
+    Real sum = 0;
+    for (int u = 1; u <= MAX_UNITS; ++u) {
+      if (InSet(static_cast<UnitSet>(set), u)) sum = sum + costs[u - 1];
+    }
+    ASSERT_EQ(st->start_cost_of_set[set], sum) << "set " << set;
+    ASSERT_EQ(StartCostSum(*st, static_cast<UnitSet>(set)), sum) << "set " << set;
+  }
+  EXPECT_EQ(st->start_cost_of_set[SetOf({1, 2, 3})], 1e16);
+}
+
 TEST(SelectSearchStates, CheapestFirstUpToTheLimitAndNeverHuge) {
   auto st = NewState();
   st->state_count = 5;

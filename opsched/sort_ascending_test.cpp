@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "opsched/study_fixture.h"
@@ -16,6 +17,9 @@ struct SortCase {
   std::vector<int> order;
 };
 
+constexpr Real kInf = std::numeric_limits<Real>::infinity();
+constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
+
 TEST(SortAscending, AscendingWithHigherIndexFirstOnTies) {
   const SortCase cases[] = {
       {{7}, {1}},
@@ -26,6 +30,12 @@ TEST(SortAscending, AscendingWithHigherIndexFirstOnTies) {
       {{2, 1, 2, 1}, {4, 2, 3, 1}},
       {{HUGE_COST, 173, 172}, {3, 2, 1}},
       {{0, -1, HUGE_COST, -1, 0}, {4, 2, 5, 1, 3}},
+      {{0.0, -0.0}, {2, 1}},
+      {{kInf, 3, kInf}, {2, 3, 1}},
+      // A NaN is never "not below" another value, nor one below it: it
+      // stays where the insertion leaves it.
+      {{kNaN, 1, 2}, {1, 2, 3}},
+      {{1, kNaN, 0}, {3, 1, 2}},
   };
   for (const SortCase& c : cases) {
     auto st = NewState();
@@ -36,6 +46,23 @@ TEST(SortAscending, AscendingWithHigherIndexFirstOnTies) {
     std::vector<int> got(st->sort_order.begin() + 1, st->sort_order.begin() + 1 + n);
     EXPECT_EQ(got, c.order) << "first value " << c.values[0] << ", n " << n;
   }
+}
+
+// A full table of many ties: each value in ascending order, and within one
+// value the indices from the highest down.
+TEST(SortAscending, FullTableOfTies) {
+  auto st = NewState();
+  std::array<Real, MAX_STATES + 1> a{};
+  for (int i = 1; i <= MAX_STATES; ++i) a[i] = static_cast<Real>((i * 7919) % 10);
+  SortAscending(*st, a, MAX_STATES);
+  std::vector<int> expected;
+  for (int v = 0; v < 10; ++v) {
+    for (int i = MAX_STATES; i >= 1; --i) {
+      if (a[i] == v) expected.push_back(i);
+    }
+  }
+  std::vector<int> got(st->sort_order.begin() + 1, st->sort_order.begin() + 1 + MAX_STATES);
+  EXPECT_EQ(got, expected);
 }
 
 }  // namespace
