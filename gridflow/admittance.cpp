@@ -47,6 +47,17 @@ void BuildAdmittanceMatrix(Network& net) {
     net.ybus[k][k].re = net.ybus[k][k].re + g;
     net.ybus[k][k].im = (net.ybus[k][k].im + b) + c;
   }
+  IndexAdmittanceMatrix(net);
+}
+
+void IndexAdmittanceMatrix(Network& net) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    int count = 0;
+    for (int j = 1; j <= net.bus_count; ++j) {
+      if (j == i || IsNonZero(net.ybus[i][j])) net.ybus_columns[i][count++] = j;
+    }
+    net.ybus_column_count[i] = count;
+  }
 }
 
 }  // namespace gridflow

@@ -26,6 +26,14 @@ void BuildBranchEndTable(Network& net, const BranchRecords& records);
 // lower-numbered bus: series admittance 1/(R + jX) off the diagonal
 // (negated) and on both diagonals, the whole charging susceptance added at
 // both ends. Tap ratios take no part. The caller has refused R = X = 0.
+// Indexes the matrix (IndexAdmittanceMatrix).
 void BuildAdmittanceMatrix(Network& net);
+
+// Lists, for rows 1..bus_count, the columns of ybus that the network sums
+// take (ybus_columns, ybus_column_count): the diagonal and every element
+// that is not exactly 0 + j0, in ascending order. A zero element adds
+// nothing to a sum, so the sums over the list are the sums over the row.
+// Called again whenever ybus is changed. Cannot fail.
+void IndexAdmittanceMatrix(Network& net);
 
 }  // namespace gridflow

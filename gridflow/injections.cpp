@@ -16,9 +16,9 @@ void AccumulateProduct(Complex& acc, Complex y, Complex v) {
 void ComputeBusInjections(Network& net) {
   for (int i = 1; i <= net.bus_count; ++i) {
     Complex current{0, 0};
-    for (int j = 1; j <= net.bus_count; ++j) {
-      if (j == i || IsNonZero(net.ybus[i][j]))
-        AccumulateProduct(current, net.ybus[i][j], net.bus_v[j]);
+    for (int n = 0; n < net.ybus_column_count[i]; ++n) {
+      int j = net.ybus_columns[i][n];
+      AccumulateProduct(current, net.ybus[i][j], net.bus_v[j]);
     }
     net.bus_i[i] = current;
     Complex v = net.bus_v[i];
@@ -29,8 +29,9 @@ void ComputeBusInjections(Network& net) {
 
 void OffDiagonalSum(const Network& net, Complex& sum, int k) {
   sum = {0, 0};
-  for (int j = 1; j <= net.bus_count; ++j) {
-    if (j == k || !IsNonZero(net.ybus[k][j])) continue;
+  for (int n = 0; n < net.ybus_column_count[k]; ++n) {
+    int j = net.ybus_columns[k][n];
+    if (j == k) continue;
     Complex t;
     CMul(t, net.bus_v[j], net.ybus[k][j]);
     CAdd(sum, sum, t);

@@ -8,7 +8,7 @@ namespace gridflow {
 // bus_i = sum over j of ybus[i,j] bus_v[j] (the diagonal term taken at its
 // own place in the column order), p_calc + j q_calc = bus_v conj(bus_i), per
 // unit, positive into the network. Off-diagonal elements that are exactly
-// 0 + j0 are skipped. Cannot fail.
+// 0 + j0 are skipped (the sums run over the index of ybus). Cannot fail.
 void ComputeBusInjections(Network& net);
 
 // sum := the current into bus k from all other buses, the sum over j != k of

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gridflow/admittance.h"
 #include "gridflow/test_networks.h"
 
 namespace gridflow {
@@ -32,6 +33,7 @@ TEST(OffDiagonalSum, ElementsWithOneZeroPartCountAndAnIsolatedBusGetsNothing) {
   net.ybus[1][2] = {0, 5};    // lossless
   net.ybus[1][3] = {2, 0};    // purely resistive
   net.ybus[4][4] = {0, 0.5};  // bus 4 touches nothing
+  IndexAdmittanceMatrix(net);
   net.bus_v[1] = {1, 0};
   net.bus_v[2] = {1, 0.1};
   net.bus_v[3] = {0.9, -0.2};

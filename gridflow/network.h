@@ -87,6 +87,10 @@ struct Network {
 
   // Matrices.
   BusMatrix<Complex> ybus{};
+  // The columns of each ybus row that the network sums take, ascending: the
+  // diagonal and every element that is not exactly 0 + j0. Built with ybus.
+  Table<std::array<int, MAX_BUSES>, MAX_BUSES> ybus_columns{};
+  Table<int, MAX_BUSES> ybus_column_count{};
   BusMatrix<Real> jac_h{}, jac_n{}, jac_j{}, jac_l{};
 
   // Generators, in file order.

@@ -35,9 +35,13 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
     net.jac_n[i][k] = 0.0;
     net.jac_j[i][k] = 0.0;
     net.jac_l[i][k] = 0.0;
+  }
+  // Only the elements of the index: a zero element gives zero entries.
+  for (int entry = 0; entry < net.ybus_column_count[i]; ++entry) {
+    int k = net.ybus_columns[i][entry];
     Real g = net.ybus[i][k].re, b = net.ybus[i][k].im;
     Complex vk = net.bus_v[k];
-    if (k != i && IsNonZero(net.ybus[i][k])) {
+    if (k != i) {
       Real a = vk.re * g - vk.im * b;
       Real c = vk.re * b + vk.im * g;
       net.bus_i[i].re += a;
@@ -52,7 +56,7 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
         net.jac_j[i][k] = -n;
         if (column == BusRole::kLoad) net.jac_l[i][k] = h;
       }
-    } else if (k == i) {
+    } else {
       net.bus_i[i].re = (net.bus_i[i].re + vk.re * g) - vk.im * b;
       net.bus_i[i].im = (net.bus_i[i].im + vk.re * b) + vk.im * g;
     }
