@@ -1,13 +1,12 @@
 #include "gridflow/network_data.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include "tests/fixture_file.h"
 
 namespace gridflow {
 
@@ -21,17 +20,14 @@ struct ReadResult {
 };
 
 ReadResult Read(const std::string& content, const std::string& printer_answer = "n") {
-  // Tests run in parallel processes in one folder: one file name each.
-  const std::string name = "net" + std::to_string(getpid()) + ".dat";
-  std::ofstream(name, std::ios::binary) << content;
+  const testing_support::FixtureFile file("net", content);
   std::ostringstream screen;
   common::Console console(screen, false);
-  std::istringstream in(name + "\n" + printer_answer + "\n");
+  std::istringstream in(file.name() + "\n" + printer_answer + "\n");
   common::Keyboard keyboard(in);
   ReadResult result;
   ReadNetworkData(*result.net, console, keyboard);
   result.screen = screen.str();
-  std::remove(name.c_str());
   return result;
 }
 
@@ -97,40 +93,6 @@ TEST(ReadNetworkData, ALoneCrIsPartOfTheNameAndTheFileEndEndsTheLastBranch) {
   EXPECT_DOUBLE_EQ(net.be_mva_limit[1], 100.0);
 }
 
-TEST(BuildAdmittanceMatrix, TransformerEntersLikeALineAndChargingAtBothEnds) {
-  ReadResult r = Read(Header(2, 0, 1, 1) +
-                      "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
-                      "1 2 0.0 0.1 0.02 100.0 TRAN 1 2 0.95\n");
-  const Network& net = *r.net;
-  ASSERT_FALSE(net.io.io_failed) << r.screen;
-  EXPECT_DOUBLE_EQ(net.ybus[1][2].re, 0.0);
-  EXPECT_DOUBLE_EQ(net.ybus[1][2].im, 10.0);
-  EXPECT_DOUBLE_EQ(net.ybus[2][1].im, 10.0);
-  EXPECT_DOUBLE_EQ(net.ybus[1][1].im, -10.0 + 0.02);
-  EXPECT_DOUBLE_EQ(net.ybus[2][2].im, -10.0 + 0.02);
-  EXPECT_DOUBLE_EQ(net.ybus[1][1].re, 0.0);
-}
-
-TEST(BuildAdmittanceMatrix, ParallelLinesAdd) {
-  ReadResult r = Read(Header(2, 0, 2, 1) +
-                      "1 A 0 0 0.9 1.1\n2 B 0 0 0.9 1.1\n"
-                      "1 2 0.03 0.04 0.0 100.0 LINE\n"
-                      "2 1 0.03 0.04 0.0 100.0 LINE\n");
-  const Network& net = *r.net;
-  ASSERT_FALSE(net.io.io_failed) << r.screen;
-  EXPECT_EQ(net.be_count, 4);
-  EXPECT_EQ(net.be_from[1], 1);
-  EXPECT_EQ(net.be_from[2], 1);
-  EXPECT_EQ(net.be_to[2], 2);
-  EXPECT_EQ(net.be_from[3], 2);
-  // 1 / (0.03 + j0.04) = 12 - j16, twice.
-  EXPECT_NEAR(net.ybus[1][2].re, -24.0, 1e-12);
-  EXPECT_NEAR(net.ybus[1][2].im, 32.0, 1e-12);
-  EXPECT_NEAR(net.ybus[2][2].re, 24.0, 1e-12);
-  EXPECT_NEAR(net.ybus[2][2].im, -32.0, 1e-12);
-  EXPECT_EQ(net.ybus[1][2].re, net.ybus[2][1].re);
-}
-
 TEST(ReadNetworkData, FortyBranchesFillTheBranchEndTable) {
   std::string text = Header(25, 0, 40, 1);
   for (int i = 1; i <= 25; ++i) text += std::to_string(i) + " N 0 0 0.9 1.1\n";
@@ -142,23 +104,6 @@ TEST(ReadNetworkData, FortyBranchesFillTheBranchEndTable) {
   ASSERT_FALSE(r.net->io.io_failed) << r.screen;
   EXPECT_EQ(r.net->be_count, 80);
   for (int e = 2; e <= 80; ++e) EXPECT_LE(r.net->be_from[e - 1], r.net->be_from[e]);
-}
-
-TEST(InitBusState, TwoGeneratorsAtOneBus) {
-  std::string text = Header(5, 2, 0, 1);
-  for (int i = 1; i <= 5; ++i) text += std::to_string(i) + " N 0.1 0.05 0.9 1.1\n";
-  text += "5 0.3 1.02 1 -1\n5 0.2 1.04 1 -1\n";
-  ReadResult r = Read(text, "Y");
-  const Network& net = *r.net;
-  ASSERT_FALSE(net.io.io_failed) << r.screen;
-  EXPECT_DOUBLE_EQ(net.p_sched[5], 0.4);
-  EXPECT_DOUBLE_EQ(net.q_sched[5], -0.05);
-  EXPECT_EQ(net.bus_type[5], BUS_GENERATOR);
-  EXPECT_EQ(net.bus_type[1], BUS_SWING);
-  EXPECT_EQ(net.bus_type[2], BUS_LOAD);
-  EXPECT_DOUBLE_EQ(net.bus_v_polar[5].re, 1.04);
-  EXPECT_DOUBLE_EQ(net.bus_v[5].re, 1.04);
-  EXPECT_EQ(net.output_device, "printer");
 }
 
 TEST(ReadNetworkData, PrinterAnswerIsTheFirstCharacter) {

@@ -1,25 +1,17 @@
 #include "linopt/problem_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "common/console.h"
+#include "tests/fixture_file.h"
 
 namespace linopt {
 
 namespace {
-
-std::string WriteFixture(const std::string& name, const std::string& text) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("linopt_reader_" + std::to_string(getpid()) + "_" + name);
-  std::ofstream(path, std::ios::binary) << text;
-  return path.string();
-}
 
 struct Read {
   LpProblem lp;
@@ -30,9 +22,9 @@ Read ReadText(const std::string& name, const std::string& text) {
   Read result;
   std::ostringstream screen;
   common::Console console(screen, false);
-  result.lp.input_file_name = WriteFixture(name, text);
+  const testing_support::FixtureFile file(name.substr(0, 8), text);
+  result.lp.input_file_name = file.name();
   ReadProblemFile(result.lp, console);
-  std::filesystem::remove(result.lp.input_file_name);
   result.console_text = screen.str();
   return result;
 }
@@ -106,9 +98,9 @@ TEST(ProblemReader, ClearsTablesLeftFromBefore) {
   lp.iteration = 12;
   std::ostringstream screen;
   common::Console console(screen, false);
-  lp.input_file_name = WriteFixture("small.dat", "t\nt\n1 1\n1\n0\n1 > 1\n1 0 1 x\n");
+  const testing_support::FixtureFile file("small", "t\nt\n1 1\n1\n0\n1 > 1\n1 0 1 x\n");
+  lp.input_file_name = file.name();
   ReadProblemFile(lp, console);
-  std::filesystem::remove(lp.input_file_name);
   ASSERT_FALSE(lp.io.io_failed) << screen.str();
   EXPECT_EQ(lp.x_max[4], 0);
   EXPECT_EQ(lp.cost[4], 0);

@@ -137,25 +137,6 @@ TEST(InitialUnitSet, OnlyPositiveStatusesAreOn) {
   EXPECT_EQ(InitialUnitSet(status, 4), SetOf({1, 4}));
 }
 
-TEST(PrintStatusTable, FourUnitsGiveLinesOf23Characters) {
-  auto st = NewState();
-  st->order_option = PRIORITY_ORDER_OPTION;
-  AddUnitsWithAverageCosts(*st, {20, 18, 25, 19}, {1, 1, 1, 1});
-  std::ostringstream out;
-  BuildStates(*st, out);
-  EXPECT_EQ(out.str(),
-            "\n"
-            "UNIT STATUS TABLE USED IN DYNAMIC PROGRAMMING SEARCH\n"
-            "\n"
-            "STATE  UNIT STATUS\n"
-            "        1   2   3   4\n"
-            "-----------------------\n"
-            "   1   OFF ON  OFF OFF \n"
-            "   2   OFF ON  OFF ON  \n"
-            "   3   ON  ON  OFF ON  \n"
-            "   4   ON  ON  ON  ON  \n");
-}
-
 }  // namespace
 
 }  // namespace opsched

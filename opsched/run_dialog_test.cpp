@@ -1,10 +1,7 @@
 #include "opsched/run_dialog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -12,18 +9,14 @@
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "opsched/study_fixture.h"
+#include "tests/fixture_file.h"
 
 namespace opsched {
 
 namespace {
 
-std::string WriteStudyFile() {
-  // One file per test process (tests run in parallel), its name within the
-  // 25 characters a typed file name keeps.
-  std::string path = "/tmp/od" + std::to_string(getpid()) + ".dat";
-  std::ofstream(path) << "T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 20\n4 3 1\n1 1\n5\n";
-  return path;
-}
+// A one-unit study of one period.
+constexpr const char* SMALL_STUDY = "T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 20\n4 3 1\n1 1\n5\n";
 
 TEST(GetInput, AnswersSetTheOptions) {
   struct Case {
@@ -37,7 +30,8 @@ TEST(GetInput, AnswersSetTheOptions) {
       {"", "-1", "32768", "1", "N", false, -1, 0, 1, 0, 0},
       {"y", "abc", "5", "5", "", true, 0, 5, 5, 0, 0},
   };
-  std::string path = WriteStudyFile();
+  const testing_support::FixtureFile study("od", SMALL_STUDY);
+  const std::string& path = study.name();
   for (const Case& c : cases) {
     auto st = NewState();
     std::istringstream typed(c.printer + "\n" + path + "\n" + c.option + "\n" + c.search_n + "\n" +
@@ -53,7 +47,6 @@ TEST(GetInput, AnswersSetTheOptions) {
     EXPECT_EQ(st->min_up[1], c.min_up) << c.updown;
     EXPECT_EQ(st->min_down[1], c.min_down) << c.updown;
   }
-  std::filesystem::remove(path);
 }
 
 TEST(GetInput, FileNameIsCutTo25Characters) {
@@ -67,13 +60,10 @@ TEST(GetInput, FileNameIsCutTo25Characters) {
 }
 
 TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
-  std::string path = "/tmp/oe" + std::to_string(getpid()) + ".dat";
-  {
-    std::ofstream file(path);
-    file << "T1\nT2\n9\n";
-    for (int u = 1; u <= 9; ++u) file << "UNIT\n2 10 900\n10 20 20\n4 3 1\n";
-    file << "1 1\n5\n";
-  }
+  std::string nine_units = "T1\nT2\n9\n";
+  for (int u = 1; u <= 9; ++u) nine_units += "UNIT\n2 10 900\n10 20 20\n4 3 1\n";
+  const testing_support::FixtureFile study("oe", nine_units + "1 1\n5\n");
+  const std::string& path = study.name();
   auto st = NewState();
   std::istringstream typed("n\n" + path + "\n2\n");
   common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
@@ -84,7 +74,6 @@ TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
       "ENTER OPTION NUMBER : \aComplete enumeration is limited to 8 units; this file has 9\n";
   ASSERT_GE(screen.str().size(), tail.size());
   EXPECT_EQ(screen.str().substr(screen.str().size() - tail.size()), tail);
-  std::filesystem::remove(path);
 }
 
 // The console text of one whole session typed as `typed`.
@@ -100,12 +89,14 @@ std::string Session(const std::string& typed) {
 }
 
 TEST(RunOpsched, AStudyAfterALargerOnePrintsWhatAFreshSessionPrints) {
-  const std::string small = WriteStudyFile();
-  const std::string large = "/tmp/ol" + std::to_string(getpid()) + ".dat";
-  std::ofstream(large) << "T1\nT2\n3\nUNIT 1\n2 10 900\n10 20 20\n4 3 1\n"
-                          "UNIT 2\n1 15 1100\n12 30 25\n2 2 -1\n"
-                          "UNIT 3\n3 8 1000\n5 10 22\n1 1 2\n"
-                          "3 2\n12 25 18\n";
+  const testing_support::FixtureFile small_file("os", SMALL_STUDY);
+  const testing_support::FixtureFile large_file("ol",
+                                                "T1\nT2\n3\nUNIT 1\n2 10 900\n10 20 20\n4 3 1\n"
+                                                "UNIT 2\n1 15 1100\n12 30 25\n2 2 -1\n"
+                                                "UNIT 3\n3 8 1000\n5 10 22\n1 1 2\n"
+                                                "3 2\n12 25 18\n");
+  const std::string& small = small_file.name();
+  const std::string& large = large_file.name();
   const std::string again = "DO YOU WANT TO RUN OPSCHED AGAIN? (Y OR N) : ";
   auto study = [](const std::string& file, const char* option) {
     return "n\n" + file + "\n" + option + "\n4\n4\ny\n";
@@ -116,8 +107,6 @@ TEST(RunOpsched, AStudyAfterALargerOnePrintsWhatAFreshSessionPrints) {
   ASSERT_NE(first_end, std::string::npos);
   EXPECT_NE(both.find("TOTAL COST"), both.rfind("TOTAL COST")) << "both studies find a schedule";
   EXPECT_EQ(both.substr(first_end + again.size()), alone);
-  std::filesystem::remove(small);
-  std::filesystem::remove(large);
 }
 
 }  // namespace

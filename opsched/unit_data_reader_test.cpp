@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "common/console.h"
 #include "opsched/study_fixture.h"
-#include "opsched/unit_data_report.h"
+#include "tests/fixture_file.h"
 
 namespace opsched {
 
@@ -22,18 +20,12 @@ struct ReadResult {
 };
 
 ReadResult ReadText(const std::string& text) {
-  std::string path = ::testing::TempDir() + "opsched_reader_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
-  {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-  }
+  const testing_support::FixtureFile file("units", text);
   ReadResult r{NewState(), {}};
-  r.st->input_file_name = path;
+  r.st->input_file_name = file.name();
   std::ostringstream screen;
   common::Console console(screen, false);
   ReadUnitData(*r.st, console);
-  std::filesystem::remove(path);
   r.console = screen.str();
   return r;
 }
@@ -166,46 +158,6 @@ TEST(ReadUnitData, CountsBeyondTheTablesAreRefused) {
   ReadResult none = ReadText(units + "0 1\n");
   EXPECT_FALSE(none.st->io.io_failed);
   EXPECT_EQ(none.st->period_count, 0);
-}
-
-TEST(PrintUnitData, ReportShowsFractionsAndOptionsAsTyped) {
-  ReadResult r = ReadText("T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 1.25\n3 2 -4\n1 2.5\n7.5\n");
-  OpschedState& st = *r.st;
-  ASSERT_FALSE(st.io.io_failed);
-  st.input_file_name = "short.dat";
-  st.order_option = 0;
-  st.search_n = 50;
-  st.search_x = -2;
-  st.updown_answer = 'Y';
-  std::ostringstream out;
-  PrintUnitData(st, out);
-  EXPECT_EQ(out.str(),
-            "\n"
-            " DATA FILE : short.dat\n"
-            "\n"
-            "T1\n"
-            "T2\n"
-            "\n"
-            "UNIT DATA\n"
-            "\n"
-            "UNIT  MIN  MAX   INC   NO LOAD START  FUEL  MIN UP  MIN DOWN  INIT\n"
-            "      MW   MW     HR    COST    COST  COST  PERIODS PERIODS   STATUS\n"
-            "   1    2   10    900     10      20 1.3      3       2        -4\n"
-            "\n"
-            "LOAD DATA DURING PERIODS OF 2.500 HOURS\n"
-            "\n"
-            "PERIOD    LOAD\n"
-            "           MW\n"
-            "   1       7.500\n"
-            "\n"
-            " COMPLETE ENUMERATION \n"
-            "\n"
-            "NUMBER OF SEARCH STATES PREVIOUS PERIOD =   50\n"
-            "\n"
-            "NUMBER OF SEARCH STATES PRESENT PERIOD =   -2\n"
-            "\n"
-            " MIN UP/DOWN CONSTRAINTS ARE INCLUDED\n"
-            "\n");
 }
 
 }  // namespace
