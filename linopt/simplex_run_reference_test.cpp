@@ -17,7 +17,7 @@ namespace {
 
 // reference/optima.txt holds the optima of the reference problems as found by
 // an independent solver (reference/generate_optima.py regenerates them).
-TEST(ReferenceOptima, SameObjectiveOrInfeasible) {
+TEST(SimplexRunReference, SameObjectiveOrInfeasible) {
   const std::string folder = std::string(SOURCE_DIR) + "/reference/";
   std::ifstream table(folder + "optima.txt");
   ASSERT_TRUE(table) << "no reference table in " << folder;

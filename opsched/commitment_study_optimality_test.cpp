@@ -210,7 +210,7 @@ void ExpectExact(const Study& s, double reference) {
   EXPECT_NEAR(SequenceCost(s, masks), reference, tolerance);
 }
 
-TEST(ForwardSearch, MatchesEverySequenceOnSmallStudies) {
+TEST(CommitmentStudyOptimality, MatchesEverySequenceOnSmallStudies) {
   const struct {
     std::uint32_t seed;
     int units, periods;
@@ -221,7 +221,7 @@ TEST(ForwardSearch, MatchesEverySequenceOnSmallStudies) {
   }
 }
 
-TEST(ForwardSearch, MatchesBackwardRecursionOnLargerStudies) {
+TEST(CommitmentStudyOptimality, MatchesBackwardRecursionOnLargerStudies) {
   const struct {
     std::uint32_t seed;
     int units, periods;
@@ -232,7 +232,7 @@ TEST(ForwardSearch, MatchesBackwardRecursionOnLargerStudies) {
   }
 }
 
-TEST(ForwardSearch, ReferencesAgreeWithEachOther) {
+TEST(CommitmentStudyOptimality, ReferencesAgreeWithEachOther) {
   for (std::uint32_t seed : {31u, 32u, 33u}) {
     Study s = MakeStudy(seed, 3, 3);
     EXPECT_NEAR(CheapestByEnumeration(s), CheapestByRecursion(s), 1e-6);
