@@ -141,29 +141,22 @@ std::string_view TextReader::NextToken() {
   return std::string_view(line_).substr(start, pos_ - start);
 }
 
-int TextReader::ReadInteger() {
+template <typename Number>
+Number TextReader::ReadNumber(bool (*parse)(std::string_view, Number&)) {
   if (Blocked()) return 0;
   std::string_view token = NextToken();
   if (io_.pending != 0) return 0;
-  int value = 0;
-  if (!ParseInteger(token, value)) {
+  Number value = 0;
+  if (!parse(token, value)) {
     SetPendingStatus(io_, IO_NUMERIC_FORMAT);
     return 0;
   }
   return value;
 }
 
-Real TextReader::ReadReal() {
-  if (Blocked()) return 0;
-  std::string_view token = NextToken();
-  if (io_.pending != 0) return 0;
-  Real value = 0;
-  if (!ParseReal(token, value)) {
-    SetPendingStatus(io_, IO_NUMERIC_FORMAT);
-    return 0;
-  }
-  return value;
-}
+int TextReader::ReadInteger() { return ReadNumber<int>(ParseInteger); }
+
+Real TextReader::ReadReal() { return ReadNumber<Real>(ParseReal); }
 
 char TextReader::ReadChar() {
   if (Blocked()) return '\0';

@@ -62,6 +62,9 @@ class TextReader {
   bool FillBuffer();
   bool Blocked() const { return io_.pending != 0 || fd_ < 0; }
   std::string_view NextToken();
+  // The next token as a number by `parse`: 106 when it is not one.
+  template <typename Number>
+  Number ReadNumber(bool (*parse)(std::string_view, Number&));
 
   IoStatus& io_;
   std::string name_;

@@ -7,19 +7,8 @@
 set -u
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 case_dir=$(cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-for f in "$case_dir"/*; do
-  n=$(basename "$f")
-  case "$n" in
-    stdin|stdout|expected|absent) ;;
-    *) cp -r "$f" "$work/" ;;
-  esac
-done
-
-input=/dev/null
-[ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
+. "$(dirname "$0")/case_folder.sh"
+prepare_case "$case_dir"
 # The pipe's read end is closed before the program starts, so its first write
 # to the console meets a closed pipe; SIGPIPE is set back to its default.
 (cd "$work" && timeout 60 perl -e '

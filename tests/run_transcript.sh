@@ -10,19 +10,8 @@
 set -u
 program=$1
 case_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-for f in "$case_dir"/*; do
-  n=$(basename "$f")
-  case "$n" in
-    stdin|stdout|expected|absent) ;;
-    *) cp -r "$f" "$work/" ;;
-  esac
-done
-
-input=/dev/null
-[ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
+. "$(dirname "$0")/case_folder.sh"
+prepare_case "$case_dir"
 (cd "$work" && timeout 60 "$program" <"$input" >"$work/.stdout" 2>"$work/.stderr")
 status=$?
 fail=0
