@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "opsched/status_table_report.h"
 
 namespace opsched {
 
@@ -17,12 +18,14 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
     out << "PERIOD " << common::FormatInteger(p, 0)
         << "   SYSTEM LOAD = " << common::FormatFixed(record.load, 0, 3) << " MW" << '\n';
   }
-  out << "STATE  UNIT STATUS " << std::string(std::max(0, 4 * st.unit_count - 11), ' ')
-      << " PCOST  PATH    FCOST" << '\n';
+  out << "STATE  UNIT STATUS ";
+  WriteRepeated(out, ' ', 4 * st.unit_count - 11);
+  out << " PCOST  PATH    FCOST" << '\n';
   out << "     ";
   for (int u = 1; u <= st.unit_count; ++u) out << common::FormatInteger(u, 4);
   out << "     R/HR            R" << '\n';
-  out << std::string(4 * st.unit_count + 30, '-') << '\n';
+  WriteRepeated(out, '-', 4 * st.unit_count + 30);
+  out << '\n';
   // A reached state never has a counter of 0.
   for (int s = 1; s <= st.state_count; ++s) {
     if (record.pcost[s] == HUGE_COST || st.updown[s][1] == 0) continue;

@@ -22,12 +22,14 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
   }
   out << "OPTIMUM COMMITMENT SCHEDULE " << '\n' << '\n';
   out << "TOTAL COST = " << common::FormatFixed(best, 0, 2) << " R" << '\n' << '\n';
-  out << "PERIOD STATE    UNIT STATUS " << std::string(std::max(0, 4 * st.unit_count - 11), ' ')
-      << " PCOST     LOAD" << '\n';
-  out << std::string(12, ' ');
+  out << "PERIOD STATE    UNIT STATUS ";
+  WriteRepeated(out, ' ', 4 * st.unit_count - 11);
+  out << " PCOST     LOAD" << '\n';
+  WriteRepeated(out, ' ', 12);
   for (int u = 1; u <= st.unit_count; ++u) out << common::FormatInteger(u, 4);
   out << "       R/HR      MW" << '\n';
-  out << std::string(4 * st.unit_count + 34, '-') << '\n';
+  WriteRepeated(out, '-', 4 * st.unit_count + 34);
+  out << '\n';
   for (int t = st.period_count; t >= 1; --t) {
     const PeriodRecord& record = st.period[t];
     out << common::FormatInteger(t, 4) << "    " << common::FormatInteger(b, 3) << "   ";
