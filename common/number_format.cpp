@@ -1,121 +1,209 @@
 #include "common/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <ostream>
+#include <string_view>
 
 namespace common {
 
 namespace {
 
-// Right-justifies `text` in `width` columns; never cuts.
-std::string PadLeft(const std::string& text, int width) {
-  if (static_cast<int>(text.size()) >= width) return text;
-  return std::string(width - text.size(), ' ') + text;
-}
+// Every value is first taken to this many significant digits.
+constexpr int SIGNIFICANT_DIGITS = 15;
 
-// Decimal form of |value| to 15 significant digits: digits d1..d15 and the
-// exponent of d1 (value = d1.d2d3... x 10^exponent).
+// Collects a number's text in a small chunk and hands it on a chunk at a
+// time, to a string or to a stream, so that no text of any length needs a
+// buffer of its own.
+class Emitter {
+ public:
+  explicit Emitter(std::string& text) : text_(&text) {}
+  explicit Emitter(std::ostream& stream) : stream_(&stream) {}
+  ~Emitter() { Flush(); }
+  Emitter(const Emitter&) = delete;
+  Emitter& operator=(const Emitter&) = delete;
+
+  void Put(char c) {
+    if (size_ == sizeof chunk_) Flush();
+    chunk_[size_++] = c;
+  }
+  void Put(std::string_view text) {
+    for (char c : text) Put(c);
+  }
+  void Repeat(char c, int count) {
+    for (; count > 0; --count) Put(c);
+  }
+
+ private:
+  void Flush() {
+    if (text_ != nullptr) {
+      text_->append(chunk_, size_);
+    } else {
+      stream_->write(chunk_, static_cast<std::streamsize>(size_));
+    }
+    size_ = 0;
+  }
+
+  std::string* text_ = nullptr;
+  std::ostream* stream_ = nullptr;
+  char chunk_[64];
+  std::size_t size_ = 0;
+};
+
+// Decimal form of a finite, nonzero |value| to 15 significant digits: digits
+// d1..d15 (values 0..9, d1 never 0) and the exponent of d1
+// (value = d1.d2d3... x 10^exponent), correctly rounded as printf's "%.14e".
 struct Decimal {
-  int digits[15];
+  int digits[SIGNIFICANT_DIGITS];
   int exponent;
 };
 
 Decimal ToDecimal(Real magnitude) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+  // "d.ddddddddddddddde+XX": one digit, point, 14 digits, 'e', sign, 2 or 3 digits.
+  char buffer[32];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                  std::chars_format::scientific, SIGNIFICANT_DIGITS - 1)
+                        .ptr;
   Decimal d{};
-  int k = 0;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') d.digits[k++] = *p - '0';
-  }
-  d.exponent = std::atoi(p + 1);
+  d.digits[0] = buffer[0] - '0';
+  for (int i = 1; i < SIGNIFICANT_DIGITS; ++i) d.digits[i] = buffer[i + 1] - '0';
+  const char* p = buffer + SIGNIFICANT_DIGITS + 2;  // the exponent's sign
+  bool negative = *p == '-';
+  int exponent = 0;
+  for (++p; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+  d.exponent = negative ? -exponent : exponent;
   return d;
 }
 
-std::string NonFinite(Real value, int width) {
-  if (std::isnan(value)) return PadLeft("NaN", width);
-  return PadLeft(value < 0 ? "-Inf" : "Inf", width);
+// Rounds digits[0..count) half away from zero on `dropped` (the first digit
+// left out). A carry out of the first digit leaves 1 followed by zeros, one
+// place higher: returns whether that happened.
+bool RoundHalfUp(int* digits, int count, int dropped) {
+  if (dropped < 5) return false;
+  int i = count - 1;
+  while (i >= 0 && digits[i] == 9) digits[i--] = 0;
+  if (i >= 0) {
+    ++digits[i];
+    return false;
+  }
+  if (count > 0) digits[0] = 1;
+  return true;
+}
+
+void EmitNonFinite(Emitter& out, Real value, int width) {
+  std::string_view name = std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
+  out.Repeat(' ', width - static_cast<int>(name.size()));
+  out.Put(name);
+}
+
+void EmitInteger(Emitter& out, long value, int width) {
+  char buffer[24];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  out.Repeat(' ', width - static_cast<int>(end - buffer));
+  out.Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+void EmitFixed(Emitter& out, Real value, int width, int decimals) {
+  if (!std::isfinite(value)) return EmitNonFinite(out, value, width);
+  decimals = std::max(decimals, 0);
+  // The digits kept down to the place 10^-decimals, rounded, and the place
+  // 10^lead of the first; every other place is 0.
+  int kept[SIGNIFICANT_DIGITS + 1] = {};
+  int count = 0;
+  int lead = -1;
+  if (value != 0) {
+    Decimal d = ToDecimal(std::fabs(value));
+    int next = d.exponent + decimals + 1;  // index of the first digit dropped
+    count = std::clamp(next, 0, SIGNIFICANT_DIGITS);
+    std::copy(d.digits, d.digits + count, kept);
+    lead = d.exponent;
+    int dropped = next >= 0 && next < SIGNIFICANT_DIGITS ? d.digits[next] : 0;
+    if (RoundHalfUp(kept, count, dropped)) {
+      kept[0] = 1;
+      count = 1;
+      ++lead;
+    }
+  }
+  bool negative = value < 0;
+  int top = std::max(lead, 0);
+  int length = (negative ? 1 : 0) + top + 1 + (decimals > 0 ? decimals + 1 : 0);
+  out.Repeat(' ', width - length);
+  if (negative) out.Put('-');
+  for (int place = top; place >= -decimals; --place) {
+    if (place == -1) out.Put('.');
+    int i = lead - place;
+    out.Put(static_cast<char>('0' + (i >= 0 && i < count ? kept[i] : 0)));
+  }
+}
+
+void EmitScientific(Emitter& out, Real value, int width) {
+  if (!std::isfinite(value)) return EmitNonFinite(out, value, width);
+  const int significant = std::clamp(width - 6, 2, 11);
+  int mantissa[SIGNIFICANT_DIGITS] = {};
+  int exponent = 0;
+  if (value != 0) {
+    Decimal d = ToDecimal(std::fabs(value));
+    std::copy(d.digits, d.digits + significant, mantissa);
+    exponent = d.exponent;
+    if (RoundHalfUp(mantissa, significant, d.digits[significant])) ++exponent;
+  }
+  int magnitude = std::abs(exponent);
+  int exponent_digits = magnitude >= 100 ? 3 : 2;
+  out.Repeat(' ', width - (significant + 4 + exponent_digits));
+  out.Put(value < 0 ? '-' : ' ');
+  out.Put(static_cast<char>('0' + mantissa[0]));
+  out.Put('.');
+  for (int i = 1; i < significant; ++i) out.Put(static_cast<char>('0' + mantissa[i]));
+  out.Put('E');
+  out.Put(exponent < 0 ? '-' : '+');
+  if (exponent_digits == 3) out.Put(static_cast<char>('0' + magnitude / 100));
+  out.Put(static_cast<char>('0' + magnitude / 10 % 10));
+  out.Put(static_cast<char>('0' + magnitude % 10));
 }
 
 }  // namespace
 
-std::string FormatInteger(long value, int width) { return PadLeft(std::to_string(value), width); }
+std::string FormatInteger(long value, int width) {
+  std::string text;
+  {
+    Emitter out(text);
+    EmitInteger(out, value, width);
+  }
+  return text;
+}
 
 std::string FormatFixed(Real value, int width, int decimals) {
-  if (!std::isfinite(value)) return NonFinite(value, width);
-  decimals = std::max(decimals, 0);
-  bool negative = value < 0;
-  // Digits of the integer and fraction parts, most significant first, with
-  // one digit of room for a carry.
-  std::string number;
-  if (value == 0) {
-    number = std::string(1, '0') + (decimals > 0 ? "." + std::string(decimals, '0') : "");
-  } else {
-    Decimal d = ToDecimal(std::fabs(value));
-    // Place value of digit i is 10^(exponent - i). Keep digits down to 10^-decimals.
-    int top = std::max(d.exponent, 0);  // highest place written
-    std::string places;                 // places 10^top .. 10^-decimals
-    for (int place = top; place >= -decimals; --place) {
-      int i = d.exponent - place;
-      places += (i >= 0 && i < 15) ? char('0' + d.digits[i]) : '0';
-    }
-    int next = d.exponent + decimals + 1;  // index of the first digit dropped
-    bool round_up = next >= 0 && next < 15 && d.digits[next] >= 5;
-    if (round_up) {
-      int i = static_cast<int>(places.size()) - 1;
-      while (i >= 0 && places[i] == '9') places[i--] = '0';
-      if (i >= 0)
-        ++places[i];
-      else
-        places.insert(places.begin(), '1');
-    }
-    std::size_t int_len = places.size() - decimals;
-    number = places.substr(0, int_len);
-    // Strip leading zeros of the integer part, keeping one.
-    std::size_t nz = number.find_first_not_of('0');
-    number = nz == std::string::npos ? "0" : number.substr(nz);
-    if (decimals > 0) number += "." + places.substr(int_len);
+  std::string text;
+  {
+    Emitter out(text);
+    EmitFixed(out, value, width, decimals);
   }
-  if (negative) number = "-" + number;
-  return PadLeft(number, width);
+  return text;
 }
 
 std::string FormatScientific(Real value, int width) {
-  if (!std::isfinite(value)) return NonFinite(value, width);
-  int significant = std::clamp(width - 6, 2, 11);
-  std::string mantissa;
-  int exponent = 0;
-  if (value == 0) {
-    mantissa = std::string(significant, '0');
-  } else {
-    Decimal d = ToDecimal(std::fabs(value));
-    exponent = d.exponent;
-    for (int i = 0; i < significant; ++i) mantissa += char('0' + d.digits[i]);
-    if (significant < 15 && d.digits[significant] >= 5) {
-      int i = significant - 1;
-      while (i >= 0 && mantissa[i] == '9') mantissa[i--] = '0';
-      if (i >= 0) {
-        ++mantissa[i];
-      } else {
-        mantissa.insert(mantissa.begin(), '1');
-        mantissa.pop_back();
-        ++exponent;
-      }
-    }
+  std::string text;
+  {
+    Emitter out(text);
+    EmitScientific(out, value, width);
   }
-  std::string text(1, value < 0 ? '-' : ' ');
-  text += mantissa[0];
-  text += '.';
-  text += mantissa.substr(1);
-  text += 'E';
-  text += exponent < 0 ? '-' : '+';
-  std::string exp_digits = std::to_string(std::abs(exponent));
-  if (exp_digits.size() < 2) exp_digits = "0" + exp_digits;
-  text += exp_digits;
-  return PadLeft(text, width);
+  return text;
+}
+
+void WriteInteger(std::ostream& out, long value, int width) {
+  Emitter emitter(out);
+  EmitInteger(emitter, value, width);
+}
+
+void WriteFixed(std::ostream& out, Real value, int width, int decimals) {
+  Emitter emitter(out);
+  EmitFixed(emitter, value, width, decimals);
+}
+
+void WriteScientific(std::ostream& out, Real value, int width) {
+  Emitter emitter(out);
+  EmitScientific(emitter, value, width);
 }
 
 }  // namespace common

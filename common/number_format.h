@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "common/real.h"
@@ -20,5 +21,11 @@ std::string FormatFixed(Real value, int width, int decimals);
 // exponent's sign and two (or three) digits, with clamp(width - 6, 2, 11)
 // significant digits, right-justified in `width` columns.
 std::string FormatScientific(Real value, int width);
+
+// The same texts written straight into `out`, allocating nothing (for the
+// reports that solution loops write).
+void WriteInteger(std::ostream& out, long value, int width);
+void WriteFixed(std::ostream& out, Real value, int width, int decimals);
+void WriteScientific(std::ostream& out, Real value, int width);
 
 }  // namespace common
