@@ -119,9 +119,11 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       if (stop != GaussSeidelStop::kNone) {
         Restore(net, kept);
         console.StartMessageLine();
-        console.out << " Gauss-Seidel run stopped in iteration "
-                    << common::FormatInteger(net.iteration, 0) << ": bus "
-                    << common::FormatInteger(i, 0) << StopReason(stop) << "\n";
+        console.out << " Gauss-Seidel run stopped in iteration ";
+        common::WriteInteger(console.out, net.iteration, 0);
+        console.out << ": bus ";
+        common::WriteInteger(console.out, i, 0);
+        console.out << StopReason(stop) << "\n";
         return;
       }
     }

@@ -11,11 +11,6 @@ namespace gridflow {
 
 namespace {
 
-struct LargestMismatch {
-  Real p = 0;
-  Real q = 0;
-};
-
 void RaiseTo(Real& largest, Real mismatch) {
   if (std::fabs(mismatch) > largest) largest = std::fabs(mismatch);
 }
@@ -86,9 +81,11 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
 // One line that ends the run, on a line of its own as a file-error report.
 void WriteStop(const Network& net, common::Console& console, int bus, const char* reason) {
   console.StartMessageLine();
-  console.out << " Newton-Raphson run stopped in iteration "
-              << common::FormatInteger(net.iteration, 0) << ": " << reason << " "
-              << common::FormatInteger(bus, 0) << "\n";
+  console.out << " Newton-Raphson run stopped in iteration ";
+  common::WriteInteger(console.out, net.iteration, 0);
+  console.out << ": " << reason << " ";
+  common::WriteInteger(console.out, bus, 0);
+  console.out << "\n";
 }
 
 // The first bus whose mismatch is Inf or NaN, else 0. The swing bus has no
@@ -123,12 +120,16 @@ void UpdateVoltages(Network& net) {
 
 }  // namespace
 
+void BuildNewtonRaphsonEquations(Network& net, LargestMismatch& largest) {
+  for (int i = 1; i <= net.bus_count; ++i) BuildRow(net, i, largest);
+}
+
 void NewtonRaphsonSolve(Network& net, common::Console& console) {
   net.iteration = 0;
   for (;;) {
     ++net.iteration;
     LargestMismatch largest;
-    for (int i = 1; i <= net.bus_count; ++i) BuildRow(net, i, largest);
+    BuildNewtonRaphsonEquations(net, largest);
     if (int bus = FirstNonFiniteMismatch(net); bus != 0) {
       WriteStop(net, console, bus, "the power mismatch is no longer finite at bus");
       return;

@@ -20,4 +20,18 @@ inline constexpr int NR_ITERATION_LIMIT = 10;  // the run stops once iteration e
 // the last complete iteration left.
 void NewtonRaphsonSolve(Network& net, common::Console& console);
 
+// The largest magnitudes of the P and Q mismatches of one iteration, per unit.
+struct LargestMismatch {
+  Real p = 0;
+  Real q = 0;
+};
+
+// One iteration's equations at the present voltages, for buses
+// 1..bus_count: the injections, the mismatches (P at every bus but the
+// swing bus, Q at the buses that do not hold their voltage) and the four
+// Jacobian blocks, ready for SolveJacobianBlocks; the corrections are set to
+// 0. Raises `largest` to the largest mismatches. Cannot fail (a value that
+// is no longer finite is left for the caller to find).
+void BuildNewtonRaphsonEquations(Network& net, LargestMismatch& largest);
+
 }  // namespace gridflow

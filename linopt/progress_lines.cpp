@@ -10,22 +10,27 @@ namespace {
 constexpr int LONG_FORM = 17;
 
 void WriteViolation(std::ostream& out, int row, Real amount) {
-  out << " constraint " << row << " violation = " << common::FormatScientific(amount, LONG_FORM)
-      << '\n';
+  out << " constraint " << row << " violation = ";
+  common::WriteScientific(out, amount, LONG_FORM);
+  out << '\n';
 }
 
 }  // namespace
 
 void PrintPivot(std::ostream& out, const LpProblem& lp) {
-  out << " pivot row = " << common::FormatInteger(lp.pivot_row, 4)
-      << "   pivot col = " << common::FormatInteger(lp.pivot_col, 4) << '\n';
+  out << " pivot row = ";
+  common::WriteInteger(out, lp.pivot_row, 4);
+  out << "   pivot col = ";
+  common::WriteInteger(out, lp.pivot_col, 4);
+  out << '\n';
 }
 
 void PrintIteration(std::ostream& out, const LpProblem& lp) {
   const Real value = ObjectiveValue(lp);
   out << '\n';
-  out << "    ITER = " << lp.iteration << "  COST = " << common::FormatScientific(value, LONG_FORM)
-      << '\n';
+  out << "    ITER = " << lp.iteration << "  COST = ";
+  common::WriteScientific(out, value, LONG_FORM);
+  out << '\n';
   if (!lp.diag_output) return;
   for (int j = 1; j <= lp.var_count; ++j) {
     if (lp.basic_row[j] == 0) continue;

@@ -1,10 +1,9 @@
 #include "opsched/schedule_report.h"
 
-#include <algorithm>
 #include <ostream>
-#include <string>
 
 #include "common/number_format.h"
+#include "opsched/report_row.h"
 #include "opsched/status_table_report.h"
 
 namespace opsched {
@@ -20,22 +19,38 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
       b = s;
     }
   }
-  out << "OPTIMUM COMMITMENT SCHEDULE " << '\n' << '\n';
-  out << "TOTAL COST = " << common::FormatFixed(best, 0, 2) << " R" << '\n' << '\n';
-  out << "PERIOD STATE    UNIT STATUS ";
-  WriteRepeated(out, ' ', 4 * st.unit_count - 11);
-  out << " PCOST     LOAD" << '\n';
-  WriteRepeated(out, ' ', 12);
-  for (int u = 1; u <= st.unit_count; ++u) out << common::FormatInteger(u, 4);
-  out << "       R/HR      MW" << '\n';
-  WriteRepeated(out, '-', 4 * st.unit_count + 34);
-  out << '\n';
+  ReportRow row(out);
+  std::ostream& line = row.out();
+  line << "OPTIMUM COMMITMENT SCHEDULE ";
+  row.End();
+  row.End();
+  line << "TOTAL COST = ";
+  common::WriteFixed(line, best, 0, 2);
+  line << " R";
+  row.End();
+  row.End();
+  line << "PERIOD STATE    UNIT STATUS ";
+  WriteRepeated(line, ' ', 4 * st.unit_count - 11);
+  line << " PCOST     LOAD";
+  row.End();
+  WriteRepeated(line, ' ', 12);
+  for (int u = 1; u <= st.unit_count; ++u) common::WriteInteger(line, u, 4);
+  line << "       R/HR      MW";
+  row.End();
+  WriteRepeated(line, '-', 4 * st.unit_count + 34);
+  row.End();
   for (int t = st.period_count; t >= 1; --t) {
     const PeriodRecord& record = st.period[t];
-    out << common::FormatInteger(t, 4) << "    " << common::FormatInteger(b, 3) << "   ";
-    for (int u = 1; u <= st.unit_count; ++u) out << UnitStatusText(st.state_units[b], u);
-    out << "  " << common::FormatFixed(record.pcost[b], 7, 0) << "   "
-        << common::FormatFixed(record.load, 8, 3) << '\n';
+    common::WriteInteger(line, t, 4);
+    line << "    ";
+    common::WriteInteger(line, b, 3);
+    line << "   ";
+    for (int u = 1; u <= st.unit_count; ++u) line << UnitStatusText(st.state_units[b], u);
+    line << "  ";
+    common::WriteFixed(line, record.pcost[b], 7, 0);
+    line << "   ";
+    common::WriteFixed(line, record.load, 8, 3);
+    row.End();
     b = record.path[b];
   }
 }

@@ -1,9 +1,9 @@
 #include "opsched/status_table_report.h"
 
 #include <ostream>
-#include <string>
 
 #include "common/number_format.h"
+#include "opsched/report_row.h"
 
 namespace opsched {
 
@@ -14,17 +14,24 @@ void WriteRepeated(std::ostream& out, char c, int count) {
 }
 
 void PrintStatusTable(const OpschedState& st, std::ostream& out) {
-  out << '\n' << "UNIT STATUS TABLE USED IN DYNAMIC PROGRAMMING SEARCH" << '\n';
-  out << '\n' << "STATE  UNIT STATUS" << '\n';
-  out << "     ";
-  for (int u = 1; u <= st.unit_count; ++u) out << common::FormatInteger(u, 4);
-  out << '\n';
-  WriteRepeated(out, '-', 4 * st.unit_count + 7);
-  out << '\n';
+  ReportRow row(out);
+  std::ostream& line = row.out();
+  row.End();
+  line << "UNIT STATUS TABLE USED IN DYNAMIC PROGRAMMING SEARCH";
+  row.End();
+  row.End();
+  line << "STATE  UNIT STATUS";
+  row.End();
+  line << "     ";
+  for (int u = 1; u <= st.unit_count; ++u) common::WriteInteger(line, u, 4);
+  row.End();
+  WriteRepeated(line, '-', 4 * st.unit_count + 7);
+  row.End();
   for (int s = 1; s <= st.state_count; ++s) {
-    out << common::FormatInteger(s, 4) << "   ";
-    for (int u = 1; u <= st.unit_count; ++u) out << UnitStatusText(st.state_units[s], u);
-    out << '\n';
+    common::WriteInteger(line, s, 4);
+    line << "   ";
+    for (int u = 1; u <= st.unit_count; ++u) line << UnitStatusText(st.state_units[s], u);
+    row.End();
   }
 }
 
