@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test demo install clean
+.PHONY: all build test demo install clean bench
 
 all: build
 
@@ -23,6 +23,18 @@ demo: build
 # DESTDIR, when given, stages the whole tree under it (for packaging).
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Google Benchmark timings of the solvers and the number writer, then the
+# whole-process timing of each program's heaviest session (bench/sessions.sh),
+# in an optimised build folder of their own. Needs libbenchmark-dev.
+BENCH_BUILD ?= build-bench
+BENCH_RUNS ?= 300
+
+bench:
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPOWERSTUDIES_BENCHMARKS=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target solvers_bench gridflow opsched linopt
+	cd $(BENCH_BUILD) && bin/solvers_bench
+	bench/sessions.sh $(BENCH_BUILD)/bin $(BENCH_RUNS)
 
 clean:
 	rm -rf $(BUILD)

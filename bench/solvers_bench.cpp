@@ -1,0 +1,233 @@
+// Timings of the solution methods on the timing sessions' data (this
+// folder's net25.dat, units8.dat, lp20x30.dat) and of number writing.
+// Each solver run starts from the same state: the state as read is kept and
+// copied into the working state, and the copy is timed on its own.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/number_format.h"
+#include "gridflow/gauss_seidel.h"
+#include "gridflow/jacobian_blocks.h"
+#include "gridflow/network_data.h"
+#include "gridflow/newton_raphson.h"
+#include "linopt/dual_simplex.h"
+#include "linopt/problem_reader.h"
+#include "linopt/simplex_run.h"
+#include "opsched/commitment_study.h"
+#include "opsched/unit_data_reader.h"
+
+namespace {
+
+// A stream that takes every character and keeps none.
+struct Discard : std::streambuf {
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct NullOutput {
+  Discard buffer;
+  std::ostream out{&buffer};
+  common::Console console{out, false};
+};
+
+// Data file names hold at most 25 characters: the files are copied to the
+// current folder.
+void CopyBenchFile(const char* name) {
+  std::filesystem::copy_file(std::filesystem::path(BENCH_DIR) / name, name,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+const gridflow::Network& Network25() {
+  static const std::unique_ptr<gridflow::Network> net = [] {
+    CopyBenchFile("net25.dat");
+    auto n = std::make_unique<gridflow::Network>();
+    NullOutput null;
+    std::istringstream answers("net25.dat\nn\n");
+    common::Keyboard keyboard(answers);
+    gridflow::ReadNetworkData(*n, null.console, keyboard);
+    return n;
+  }();
+  return *net;
+}
+
+// Copies the solver's state from the network as read; Network holds
+// strings, so the plain copy is not free of allocation. It is timed apart.
+void CopyNetwork(benchmark::State& state) {
+  auto net = std::make_unique<gridflow::Network>();
+  for (auto _ : state) {
+    *net = Network25();
+    benchmark::DoNotOptimize(net->bus_v[1]);
+  }
+}
+BENCHMARK(CopyNetwork);
+
+void GaussSeidel25Bus(benchmark::State& state) {
+  auto net = std::make_unique<gridflow::Network>();
+  NullOutput null;
+  for (auto _ : state) {
+    *net = Network25();
+    gridflow::GaussSeidelSolve(*net, null.console);
+    benchmark::DoNotOptimize(net->bus_v[2]);
+  }
+  state.counters["iterations"] = net->iteration;
+}
+BENCHMARK(GaussSeidel25Bus)->Unit(benchmark::kMicrosecond);
+
+void NewtonRaphson25Bus(benchmark::State& state) {
+  auto net = std::make_unique<gridflow::Network>();
+  NullOutput null;
+  for (auto _ : state) {
+    *net = Network25();
+    gridflow::NewtonRaphsonSolve(*net, null.console);
+    benchmark::DoNotOptimize(net->bus_v[2]);
+  }
+  state.counters["iterations"] = net->iteration;
+}
+BENCHMARK(NewtonRaphson25Bus)->Unit(benchmark::kMicrosecond);
+
+// The blocks of the first iteration from the flat start, restored before
+// every elimination; the restore alone is timed as well.
+struct JacobianCopy {
+  gridflow::BusMatrix<gridflow::Real> h, n, j, l;
+  gridflow::Table<gridflow::Real, gridflow::MAX_BUSES> p, q;
+};
+
+void KeepBlocks(const gridflow::Network& net, JacobianCopy& copy) {
+  copy = {net.jac_h, net.jac_n, net.jac_j, net.jac_l, net.p_mismatch, net.q_mismatch};
+}
+
+void RestoreBlocks(gridflow::Network& net, const JacobianCopy& copy) {
+  net.jac_h = copy.h;
+  net.jac_n = copy.n;
+  net.jac_j = copy.j;
+  net.jac_l = copy.l;
+  net.p_mismatch = copy.p;
+  net.q_mismatch = copy.q;
+}
+
+void BlockElimination25Bus(benchmark::State& state) {
+  auto net = std::make_unique<gridflow::Network>(Network25());
+  gridflow::LargestMismatch largest;
+  gridflow::BuildNewtonRaphsonEquations(*net, largest);
+  auto copy = std::make_unique<JacobianCopy>();
+  KeepBlocks(*net, *copy);
+  const bool restore_only = state.range(0) == 0;
+  for (auto _ : state) {
+    RestoreBlocks(*net, *copy);
+    if (!restore_only) benchmark::DoNotOptimize(gridflow::SolveJacobianBlocks(*net));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BlockElimination25Bus)->ArgName("eliminate")->Arg(0)->Arg(1);
+
+void EquationBuild25Bus(benchmark::State& state) {
+  auto net = std::make_unique<gridflow::Network>(Network25());
+  for (auto _ : state) {
+    gridflow::LargestMismatch largest;
+    gridflow::BuildNewtonRaphsonEquations(*net, largest);
+    benchmark::DoNotOptimize(largest);
+  }
+}
+BENCHMARK(EquationBuild25Bus);
+
+void CommitmentStudy8Units(benchmark::State& state) {
+  CopyBenchFile("units8.dat");
+  auto read = std::make_unique<opsched::OpschedState>();
+  NullOutput null;
+  read->input_file_name = "units8.dat";
+  opsched::ReadUnitData(*read, null.console);
+  read->order_option = 2;  // complete enumeration
+  read->search_n = 300;
+  read->search_x = 300;
+  auto st = std::make_unique<opsched::OpschedState>();
+  for (auto _ : state) {
+    *st = *read;
+    opsched::CommitmentStudy(*st, null.out);
+    benchmark::DoNotOptimize(st->period[8].fcost[1]);
+  }
+}
+BENCHMARK(CommitmentStudy8Units)->Unit(benchmark::kMicrosecond);
+
+void DualSimplex20x30(benchmark::State& state) {
+  CopyBenchFile("lp20x30.dat");
+  auto read = std::make_unique<linopt::LpProblem>();
+  NullOutput null;
+  read->input_file_name = "lp20x30.dat";
+  read->diag_output = state.range(0) != 0;
+  linopt::ReadProblemFile(*read, null.console);
+  auto lp = std::make_unique<linopt::LpProblem>();
+  for (auto _ : state) {
+    *lp = *read;
+    linopt::SetupStartingBasis(*lp);
+    linopt::RunSimplex(*lp, null.out);
+    benchmark::DoNotOptimize(lp->x_val[1]);
+  }
+  state.counters["iterations"] = lp->iteration;
+}
+BENCHMARK(DualSimplex20x30)->ArgName("diagnostics")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Values spread over the magnitudes the reports show.
+constexpr double kValues[] = {0.0,      -0.001,  1.25,      172.5,  2.675,   31352.4,
+                              270328.4, 1.06e-5, -4.123e-7, 1.0e9,  123.456, -0.5,
+                              9.99995,  1.7e38,  5e-324,    45.0e3, 0.1,     -987.654321};
+
+void FixedNumbers(benchmark::State& state) {
+  const int decimals = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (double v : kValues) benchmark::DoNotOptimize(common::FormatFixed(v, 11, decimals));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(kValues)));
+}
+BENCHMARK(FixedNumbers)->ArgName("decimals")->Arg(0)->Arg(2)->Arg(5);
+
+void ScientificNumbers(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (double v : kValues) benchmark::DoNotOptimize(common::FormatScientific(v, width));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(kValues)));
+}
+BENCHMARK(ScientificNumbers)->ArgName("width")->Arg(11)->Arg(17);
+
+// The same numbers written straight into a stream, as the reports do.
+void FixedNumbersIntoStream(benchmark::State& state) {
+  const int decimals = static_cast<int>(state.range(0));
+  NullOutput null;
+  for (auto _ : state) {
+    for (double v : kValues) common::WriteFixed(null.out, v, 11, decimals);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(kValues)));
+}
+BENCHMARK(FixedNumbersIntoStream)->ArgName("decimals")->Arg(0)->Arg(2)->Arg(5);
+
+void ScientificNumbersIntoStream(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  NullOutput null;
+  for (auto _ : state) {
+    for (double v : kValues) common::WriteScientific(null.out, v, width);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(kValues)));
+}
+BENCHMARK(ScientificNumbersIntoStream)->ArgName("width")->Arg(11)->Arg(17);
+
+void IntegerNumbers(benchmark::State& state) {
+  for (auto _ : state) {
+    for (long v : {0L, 7L, -12L, 255L, 32767L}) {
+      benchmark::DoNotOptimize(common::FormatInteger(v, 4));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 5);
+}
+BENCHMARK(IntegerNumbers);
+
+}  // namespace
+
+BENCHMARK_MAIN();
