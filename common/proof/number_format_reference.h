@@ -3,7 +3,8 @@
 // The number writer as it was before it moved to std::to_chars: decimal digits
 // from snprintf("%.14e"), then rounding half away from zero at the requested
 // digit. Kept only as the yardstick of the number-format proof; the programs
-// never link it.
+// never link it. (Its string joins are written as appends, which say the same
+// and keep g++ -O3 from a false -Wrestrict warning.)
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +56,8 @@ inline std::string FormatFixed(Real value, int width, int decimals) {
   bool negative = value < 0;
   std::string number;
   if (value == 0) {
-    number = std::string(1, '0') +
-             (decimals > 0 ? "." + std::string(static_cast<std::size_t>(decimals), '0') : "");
+    number = "0";
+    if (decimals > 0) number.append(".").append(static_cast<std::size_t>(decimals), '0');
   } else {
     Decimal d = ToDecimal(std::fabs(value));
     int top = std::max(d.exponent, 0);
@@ -80,9 +81,9 @@ inline std::string FormatFixed(Real value, int width, int decimals) {
     number = places.substr(0, int_len);
     std::size_t nz = number.find_first_not_of('0');
     number = nz == std::string::npos ? "0" : number.substr(nz);
-    if (decimals > 0) number += "." + places.substr(int_len);
+    if (decimals > 0) number.append(".").append(places, int_len);
   }
-  if (negative) number = "-" + number;
+  if (negative) number.insert(0, 1, '-');
   return PadLeft(number, width);
 }
 
@@ -119,7 +120,7 @@ inline std::string FormatScientific(Real value, int width) {
   text += 'E';
   text += exponent < 0 ? '-' : '+';
   std::string exp_digits = std::to_string(std::abs(exponent));
-  if (exp_digits.size() < 2) exp_digits = "0" + exp_digits;
+  if (exp_digits.size() < 2) exp_digits.insert(0, 1, '0');
   text += exp_digits;
   return PadLeft(text, width);
 }
