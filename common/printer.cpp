@@ -1,33 +1,71 @@
 #include "common/printer.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/console.h"
+#include "common/file_output.h"
 
 namespace common {
 
-Printer::Printer(std::string spool_file_name, Console& console) : stream_(&spool_) {
+Printer::Printer(std::string spool_file_name, Console& console)
+    : stream_(&spool_), console_(console), previous_tie_(console.out.tie(&stream_)) {
   spool_.name = std::move(spool_file_name);
   spool_.console = &console;
+  // std::exit (the end of keyboard input) skips the destructors of main's
+  // objects; the text still buffered is written then.
+  static const bool at_exit = std::atexit(WriteLiveSpools) == 0;
+  (void)at_exit;
+  spool_.next_live = live_spools_;
+  live_spools_ = &spool_;
 }
 
 Printer::~Printer() {
-  if (spool_.file != nullptr) std::fclose(spool_.file);
+  spool_.Write();
+  CloseFile(spool_.file);
+  if (console_.out.tie() == &stream_) console_.out.tie(previous_tie_);
+  for (Spool** link = &live_spools_; *link != nullptr; link = &(*link)->next_live) {
+    if (*link == &spool_) {
+      *link = spool_.next_live;
+      break;
+    }
+  }
+}
+
+void Printer::WriteLiveSpools() {
+  for (Spool* spool = live_spools_; spool != nullptr; spool = spool->next_live) spool->Write();
+}
+
+void Printer::NewReport() {
+  spool_.Write();
+  spool_.failed = false;
 }
 
 void Printer::Spool::Fail(int error_number) {
   failed = true;
-  if (file != nullptr) {
-    std::fclose(file);
-    file = nullptr;
-  }
+  CloseFile(file);
+  file = -1;
+  setp(nullptr, nullptr);  // from here on every character goes to the console
   console->StartMessageLine();
   console->out << "Printer file " << name << " cannot be written (" << std::strerror(error_number)
                << "); printing to the screen instead.\n";
 }
 
-void Printer::NewReport() { spool_.failed = false; }
+void Printer::Spool::Write() {
+  if (writing || pptr() == pbase()) return;
+  writing = true;
+  const char* begin = pbase();
+  const std::size_t size = static_cast<std::size_t>(pptr() - begin);
+  std::size_t written = WriteFully(file, begin, size);
+  if (written < size) {
+    Fail(errno);
+    console->out.write(begin + written, static_cast<std::streamsize>(size - written));
+  } else {
+    setp(buffer, buffer + sizeof buffer);
+  }
+  writing = false;
+}
 
 Printer::Spool::int_type Printer::Spool::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
@@ -37,24 +75,33 @@ Printer::Spool::int_type Printer::Spool::overflow(int_type c) {
 
 std::streamsize Printer::Spool::xsputn(const char* s, std::streamsize n) {
   if (n <= 0) return 0;
-  if (!failed && file == nullptr) {
+  if (!failed && file < 0) {
     // Appending keeps everything printed by earlier runs.
-    file = std::fopen(name.c_str(), "ab");
-    if (file == nullptr) Fail(errno);
-  }
-  if (!failed) {
-    // Written through at once, so nothing is lost when the program ends
-    // at the end of keyboard input.
-    if (std::fwrite(s, 1, static_cast<std::size_t>(n), file) == static_cast<std::size_t>(n) &&
-        std::fflush(file) == 0) {
-      return n;
+    file = OpenForAppending(name);
+    if (file < 0) {
+      Fail(errno);
+    } else {
+      setp(buffer, buffer + sizeof buffer);
     }
-    Fail(errno);
   }
-  console->out.write(s, n);
+  std::streamsize left = n;
+  while (left > 0 && !failed) {
+    if (pptr() == epptr()) Write();
+    if (failed) break;
+    std::streamsize room = epptr() - pptr();
+    std::streamsize part = left < room ? left : room;
+    std::memcpy(pptr(), s, static_cast<std::size_t>(part));
+    pbump(static_cast<int>(part));
+    s += part;
+    left -= part;
+  }
+  if (left > 0) console->out.write(s, left);
   return n;
 }
 
-int Printer::Spool::sync() { return 0; }
+int Printer::Spool::sync() {
+  Write();
+  return 0;
+}
 
 }  // namespace common

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -16,6 +15,13 @@ namespace common {
 // console line names the file and the reason, and the rest of the report goes
 // to the console instead. Each report starts with NewReport, which tries a
 // spool that failed afresh.
+//
+// Printed text is held in a buffer and written a block at a time. So that
+// the console's text stays in order with a report that falls back to it, the
+// buffer is written before anything further reaches the console (the console
+// stream is tied to the printer's while the printer lives), and it is written
+// when the program ends, also through std::exit. Printers that share a
+// console end in the reverse order of their start.
 class Printer {
  public:
   Printer(std::string spool_file_name, Console& console);
@@ -25,24 +31,35 @@ class Printer {
 
   std::ostream& out() { return stream_; }
 
-  // Starts a report: a spool that could not be written before is tried
-  // again at the report's first character (it may have become writable), and
-  // a new failure has its own console line.
+  // Starts a report: what was printed so far is written out, and a spool
+  // that could not be written before is tried again at the report's first
+  // character (it may have become writable); a new failure has its own
+  // console line.
   void NewReport();
 
  private:
   struct Spool : std::streambuf {
     std::string name;
     Console* console = nullptr;
-    std::FILE* file = nullptr;
+    int file = -1;
     bool failed = false;
+    bool writing = false;  // inside Write: the console's tie must not re-enter it
+    Spool* next_live = nullptr;
+    char buffer[8192];
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
+    // Writes the buffered text; on a failure the rest goes to the console.
+    void Write();
     void Fail(int error_number);
   };
+  static void WriteLiveSpools();
+  static inline Spool* live_spools_ = nullptr;  // every printer not yet ended
+
   Spool spool_;
   std::ostream stream_;
+  Console& console_;
+  std::ostream* previous_tie_;
 };
 
 }  // namespace common

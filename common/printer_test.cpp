@@ -1,8 +1,11 @@
 #include "common/printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +22,23 @@ std::string FileText(const std::string& name) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Tests run in parallel processes in one folder: one spool name each.
+std::string SpoolName(const std::string& what) {
+  return "spool_" + what + "_" + std::to_string(getpid()) + ".prn";
+}
+
+// A report of `lines` numbered lines, longer than the printer holds at once.
+std::string Report(int lines) {
+  std::string text;
+  for (int i = 1; i <= lines; ++i) text += "report line " + std::to_string(i) + " of the study\n";
+  return text;
+}
+
+std::string Refused(const std::string& name, const std::string& reason) {
+  return "Printer file " + name + " cannot be written (" + reason +
+         "); printing to the screen instead.\n";
 }
 
 TEST(Printer, ASpoolThatFailedIsTriedAgainForEveryReport) {
@@ -58,6 +78,86 @@ TEST(Printer, OnATerminalTheFailureLineFollowsTheTypedAnswer) {
   EXPECT_EQ(screen.str(),
             "Enter option >Printer file no_such_folder/spool.prn cannot be written (No such file "
             "or directory); printing to the screen instead.\nreport\n");
+}
+
+TEST(Printer, OnAFullDiskEachReportFallsBackInOrderWithTheConsole) {
+  std::ostringstream screen;
+  Console console(screen, false);
+  Printer printer("/dev/full", console);
+  const std::string refused = Refused("/dev/full", "No space left on device");
+
+  console.out << "Enter option >";
+  printer.NewReport();
+  printer.out() << "first line\n" << 12 << " second line\n";
+  console.out << "Enter option >";  // the report comes before the next prompt
+  printer.NewReport();
+  printer.out() << "second report\n";
+  printer.out().flush();
+  EXPECT_EQ(screen.str(), "Enter option >\n" + refused + "first line\n12 second line\n" +
+                              "Enter option >\n" + refused + "second report\n");
+}
+
+TEST(Printer, KeepsWhatTheSpoolHeldAndWritesALongReportInFull) {
+  const std::string name = SpoolName("append");
+  std::ofstream(name, std::ios::binary) << "printed by an earlier run\n";
+  std::ostringstream screen;
+  Console console(screen, false);
+  const std::string report = Report(3000);
+  {
+    Printer printer(name, console);
+    printer.NewReport();
+    // Piece by piece, as the reports write it.
+    for (std::size_t i = 0; i < report.size(); i += 7) printer.out() << report.substr(i, 7);
+  }
+  EXPECT_EQ(screen.str(), "");
+  EXPECT_EQ(FileText(name), "printed by an earlier run\n" + report);
+  std::filesystem::remove(name);
+}
+
+TEST(Printer, WhatIsHeldIsWrittenWhenTheProgramEndsThroughExit) {
+  // std::exit at the end of keyboard input runs no destructor of main's objects.
+  const std::string name = SpoolName("exit");
+  EXPECT_EXIT(
+      {
+        std::ostringstream screen;
+        Console console(screen, false);
+        Printer printer(name, console);
+        printer.out() << Report(2);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(FileText(name), Report(2));
+  std::filesystem::remove(name);
+}
+
+TEST(Printer, ABlockWrittenInPartSendsTheRestToTheScreen) {
+  // A file-size limit stands in for a disk that fills in the middle of a block.
+  const std::string name = SpoolName("partial");
+  const std::string report = Report(20);
+  constexpr rlim_t LIMIT = 100;
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old_limit{};
+        getrlimit(RLIMIT_FSIZE, &old_limit);
+        rlimit limit = old_limit;
+        limit.rlim_cur = LIMIT;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::ostringstream screen;
+        Console console(screen, false);
+        {
+          Printer printer(name, console);
+          printer.out() << report;
+        }
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::ofstream(name + ".screen", std::ios::binary) << screen.str();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(FileText(name), report.substr(0, LIMIT));
+  EXPECT_EQ(FileText(name + ".screen"), Refused(name, "File too large") + report.substr(LIMIT));
+  std::filesystem::remove(name);
+  std::filesystem::remove(name + ".screen");
 }
 
 }  // namespace

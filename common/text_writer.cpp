@@ -1,7 +1,10 @@
 #include "common/text_writer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
+#include "common/file_output.h"
 #include "common/os_status.h"
 
 namespace common {
@@ -20,8 +23,8 @@ void TextWriter::Create() {
     to_console_ = true;
     return;
   }
-  file_ = std::fopen(name_.c_str(), "wb");
-  if (file_ == nullptr) SetPendingStatus(io_, OpenForWritingStatus(errno));
+  file_ = OpenForReplacing(name_);
+  if (file_ < 0) SetPendingStatus(io_, OpenForWritingStatus(errno));
 }
 
 void TextWriter::Write(std::string_view text) {
@@ -30,12 +33,16 @@ void TextWriter::Write(std::string_view text) {
     console_ << text;
     return;
   }
-  if (file_ == nullptr) {
+  if (file_ < 0) {
     SetPendingStatus(io_, IO_FILE_NOT_OPEN);  // written before Create
     return;
   }
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
-    SetPendingStatus(io_, WriteStatus(errno));
+  while (!text.empty() && io_.pending == 0) {
+    if (held_size_ == sizeof held_) WriteHeld();
+    std::size_t part = std::min(text.size(), sizeof held_ - held_size_);
+    std::memcpy(held_ + held_size_, text.data(), part);
+    held_size_ += part;
+    text.remove_prefix(part);
   }
 }
 
@@ -45,15 +52,23 @@ void TextWriter::EndLine() {
     return;
   }
   Write(line_end_);
+  // Written at every line end, so that a failure is taken on its own line.
+  if (io_.pending == 0) WriteHeld();
+}
+
+void TextWriter::WriteHeld() {
+  std::size_t written = WriteFully(file_, held_, held_size_);
+  if (written < held_size_) SetPendingStatus(io_, WriteStatus(errno));
+  held_size_ = 0;
 }
 
 void TextWriter::Close() {
-  if (file_ != nullptr) {
-    // Every write was flushed and checked already; a late failure here would
-    // have nobody to take it.
-    std::fclose(file_);
-    file_ = nullptr;
+  if (file_ >= 0) {
+    if (io_.pending == 0 && held_size_ > 0) WriteHeld();
+    CloseFile(file_);
+    file_ = -1;
   }
+  held_size_ = 0;
   to_console_ = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,7 +11,9 @@ namespace common {
 
 // A text file created for writing, item by item, with the status model of the
 // file layer (failures pending in the IoStatus; nothing is done while one is
-// pending). An empty name writes the lines to `console` instead.
+// pending). The items of a line are held and written with its line end, so a
+// failure is pending after that line's EndLine. An empty name writes the
+// lines to `console` instead.
 class TextWriter {
  public:
   TextWriter(IoStatus& io, std::ostream& console, std::string_view line_end);
@@ -24,10 +26,13 @@ class TextWriter {
   // Creates it, replacing a file of that name: 3 missing directory, 4 too
   // many files, 5 denied or a directory, 150 read-only, 101 other failures.
   void Create();
-  // 101 on a failed write (a full disk included), 150 read-only.
+  // Adds an item to the line; 101 on a failed write (a full disk included),
+  // 150 read-only, when the line is longer than the writer holds.
   void Write(std::string_view text);
+  // Ends the line and writes it: the same failures as Write.
   void EndLine();
-  // Closes the file; never fails (each write has been flushed and checked).
+  // Writes what is left of an unended line (a failure stays pending) and
+  // closes the file.
   void Close();
 
  private:
@@ -35,8 +40,13 @@ class TextWriter {
   std::ostream& console_;
   std::string line_end_;
   std::string name_;
-  std::FILE* file_ = nullptr;
+  // Writes the held text; a failure becomes the pending status.
+  void WriteHeld();
+
+  int file_ = -1;
   bool to_console_ = false;
+  char held_[1024];
+  std::size_t held_size_ = 0;
 };
 
 }  // namespace common
