@@ -5,21 +5,6 @@
 
 namespace gridflow {
 
-void CAdd(Complex& c, Complex a, Complex b) { c = {a.re + b.re, a.im + b.im}; }
-
-void CSub(Complex& c, Complex a, Complex b) { c = {a.re - b.re, a.im - b.im}; }
-
-void CConj(Complex& c, Complex a) { c = {a.re, -a.im}; }
-
-void CMul(Complex& c, Complex a, Complex b) {
-  c = {(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
-}
-
-void CDiv(Complex& c, Complex a, Complex b) {
-  Real s = 1 / ((b.re * b.re) + (b.im * b.im));
-  c = {((a.re * b.re) + (a.im * b.im)) * s, ((b.re * a.im) - (a.re * b.im)) * s};
-}
-
 void CAbs(Real& m, Complex a) { m = std::sqrt((a.re * a.re) + (a.im * a.im)); }
 
 void CToPolar(Complex& p, Complex a) {

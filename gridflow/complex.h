@@ -14,19 +14,25 @@ struct Complex {
 };
 
 // Each operation writes its result to the first parameter; the operands are
-// copies, so the result may be one of them.
+// copies, so the result may be one of them. The arithmetic ones are inline:
+// the network sums call them for every admittance element.
 
 // c := a + b
-void CAdd(Complex& c, Complex a, Complex b);
+inline void CAdd(Complex& c, Complex a, Complex b) { c = {a.re + b.re, a.im + b.im}; }
 // c := a - b
-void CSub(Complex& c, Complex a, Complex b);
+inline void CSub(Complex& c, Complex a, Complex b) { c = {a.re - b.re, a.im - b.im}; }
 // c := conjugate of a
-void CConj(Complex& c, Complex a);
+inline void CConj(Complex& c, Complex a) { c = {a.re, -a.im}; }
 // c := a * b
-void CMul(Complex& c, Complex a, Complex b);
+inline void CMul(Complex& c, Complex a, Complex b) {
+  c = {(a.re * b.re) - (a.im * b.im), (a.re * b.im) + (a.im * b.re)};
+}
 // c := a / b, multiplying by the one reciprocal 1 / |b|^2. Divides by zero
 // when b is 0 (the callers test first).
-void CDiv(Complex& c, Complex a, Complex b);
+inline void CDiv(Complex& c, Complex a, Complex b) {
+  Real s = 1 / ((b.re * b.re) + (b.im * b.im));
+  c = {((a.re * b.re) + (a.im * b.im)) * s, ((b.re * a.im) - (a.re * b.im)) * s};
+}
 // m := |a|
 void CAbs(Real& m, Complex a);
 // p := (|a|, arctan(a.im / a.re)), the principal angle in (-pi/2, pi/2).
