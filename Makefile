@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test demo install clean bench
+.PHONY: all build test demo install clean fuzz bench
 
 all: build
 
@@ -23,6 +23,17 @@ demo: build
 # DESTDIR, when given, stages the whole tree under it (for packaging).
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The libFuzzer targets of fuzz/, built with clang and the sanitizers, each
+# run for FUZZ_SECONDS on all cores; reproducers land in fuzz/findings/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DPOWERSTUDIES_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+	  -DPOWERSTUDIES_STATIC_RUNTIME=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Google Benchmark timings of the solvers and the number writer, then the
 # whole-process timing of each program's heaviest session (bench/sessions.sh),

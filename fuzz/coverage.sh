@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Line coverage that each program's seed corpus reaches: the replay programs
+# built with clang's source coverage (in build-fuzz-coverage), every input of
+# fuzz/corpus/<program>_session/ and <program>_reader/ run, and the lines of
+# the program's own code and of common/ counted (tests and main.cpp, which
+# the targets stand in for, are not counted).
+#   $1  the coverage build folder (default build-fuzz-coverage)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-fuzz-coverage}
+flags="-fprofile-instr-generate -fcoverage-mapping"
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DPOWERSTUDIES_STATIC_RUNTIME=OFF -DCMAKE_CXX_FLAGS="$flags -Wno-sign-conversion" \
+  -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+for program in gridflow opsched linopt; do
+  cmake --build "$build" -j "$(nproc)" --target fuzz_replay_${program}_session \
+    fuzz_replay_${program}_reader >/dev/null 2>&1
+  profiles="$build/coverage-$program"
+  rm -rf "$profiles" && mkdir -p "$profiles"
+  for kind in session reader; do
+    LLVM_PROFILE_FILE="$profiles/$kind.profraw" "$build/bin/fuzz_replay_${program}_$kind" \
+      "$root/fuzz/corpus/${program}_$kind" >/dev/null 2>&1
+  done
+  llvm-profdata-14 merge -o "$profiles/all.profdata" "$profiles"/*.profraw
+  for part in "$program" common; do
+    sources=$(ls "$root/$part"/*.cpp | grep -v -e '_test\.cpp$' -e '/main\.cpp$')
+    # shellcheck disable=SC2086
+    llvm-cov-14 report "$build/bin/fuzz_replay_${program}_session" \
+      -object "$build/bin/fuzz_replay_${program}_reader" \
+      -instr-profile="$profiles/all.profdata" $sources >"$profiles/$part.txt"
+    echo "$program corpus, $part/: $(awk '/^TOTAL/ {print $(NF-3)}' "$profiles/$part.txt") of lines" \
+      "(report: $profiles/$part.txt)"
+  done
+done

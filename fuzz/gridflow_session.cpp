@@ -1,0 +1,124 @@
+// A whole gridflow session per input: the data file, then the menu dialog
+// typed from the keyboard lines, until they end. After every run, and at
+// every answer, the invariants of the network's state are checked.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/keyboard.h"
+#include "common/printer.h"
+#include "fuzz/harness.h"
+#include "gridflow/main_menu.h"
+#include "gridflow/network.h"
+#include "gridflow/network_data.h"
+
+namespace {
+
+using gridflow::Network;
+
+// The widest report line (the solution report's 79 columns, a title of 80).
+constexpr std::size_t REPORT_COLUMNS = 80;
+
+constexpr std::string_view DATA_PROMPT = " Enter name of input data file :";
+constexpr std::string_view SOLUTION_PROMPT = "Enter name of solution data file :";
+constexpr std::string_view MENU_PROMPT = "7 - quit\n\nEnter option >";
+
+bool Finite(gridflow::Complex c) { return std::isfinite(c.re) && std::isfinite(c.im); }
+
+void RequireFinite(bool finite, const std::string& what, int index, const std::string& console) {
+  if (!finite) {
+    fuzz::Fail(what + " of bus " + std::to_string(index) + " is not finite",
+               console.substr(console.size() > 3000 ? console.size() - 3000 : 0));
+  }
+}
+
+class GridflowChecks {
+ public:
+  GridflowChecks(Network& net, fuzz::Session& session) : net_(net), session_(session) {}
+
+  void NetworkBuilt() { built_ = true; }
+
+  // Runs while the program waits for an answer.
+  void BeforeRead() {
+    lines_.Check(session_.NewConsoleText(), session_.NewSpoolText());
+    if (!built_) return;
+    const std::string& console = session_.console_text();
+    // The admittance matrix is built once from data whose branches all have
+    // a finite admittance.
+    for (int i = 1; i <= net_.bus_count; ++i) {
+      for (int k = 1; k <= net_.bus_count; ++k) {
+        RequireFinite(Finite(net_.ybus[i][k]), "ybus element " + std::to_string(k), i, console);
+      }
+    }
+    // A run ended when the main menu asks again after option 2 or 3.
+    std::string run_text = console.substr(run_start_);
+    run_start_ = console.size();
+    if (!fuzz::EndsWith(console, MENU_PROMPT)) return;
+    if (net_.menu_option != 2 && net_.menu_option != 3) return;
+    // A stopped run leaves the voltages of the last complete iteration, and
+    // every complete iteration has finite voltages.
+    for (int i = 1; i <= net_.bus_count; ++i) {
+      RequireFinite(Finite(net_.bus_v[i]), "the voltage", i, console);
+      RequireFinite(Finite(net_.bus_v_polar[i]), "the polar voltage", i, console);
+    }
+    bool stopped = run_text.find(" Gauss-Seidel run stopped in iteration") != std::string::npos ||
+                   run_text.find(" Newton-Raphson run stopped in iteration") != std::string::npos;
+    if (stopped) return;
+    for (int i = 1; i <= net_.bus_count; ++i) {
+      RequireFinite(std::isfinite(net_.p_calc[i]) && std::isfinite(net_.q_calc[i]),
+                    "the computed injection", i, console);
+      RequireFinite(std::isfinite(net_.p_sched[i]) && std::isfinite(net_.q_sched[i]),
+                    "the scheduled injection", i, console);
+      RequireFinite(std::isfinite(net_.p_mismatch[i]) && std::isfinite(net_.q_mismatch[i]),
+                    "the mismatch", i, console);
+    }
+  }
+
+  // The answer typed: the file names at their prompts, else the line.
+  std::string Answer(const std::string& line) {
+    const std::string& console = session_.console_text();
+    if (fuzz::EndsWith(console, DATA_PROMPT)) return fuzz::DataFileAnswer(line);
+    if (fuzz::EndsWith(console, SOLUTION_PROMPT)) {
+      bool ends = !line.empty() && line.back() == '\n';
+      std::string typed = fuzz::ConfineName(ends ? line.substr(0, line.size() - 1) : line);
+      return ends ? typed + "\n" : typed;
+    }
+    return line;
+  }
+
+ private:
+  Network& net_;
+  fuzz::Session& session_;
+  fuzz::TextLineCheck lines_{REPORT_COLUMNS, session_.terminal()};
+  bool built_ = false;
+  std::size_t run_start_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Session session(data, size, "gridflow.prn");
+  if (session.CommandLine(
+          {"gridflow", "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson."}))
+    return 0;
+  auto net = std::make_unique<Network>();
+  GridflowChecks checks(*net, session);
+  session.feed().OnRead([&] { checks.BeforeRead(); },
+                        [&](const std::string& line) { return checks.Answer(line); });
+  {
+    common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
+    common::Printer printer("gridflow.prn", session.console());
+    try {
+      gridflow::ReadNetworkData(*net, session.console(), keyboard);
+      if (!net->io.io_failed) {
+        checks.NetworkBuilt();
+        gridflow::RunMainMenu(*net, session.console(), keyboard, printer);
+      }
+      checks.BeforeRead();  // the session ended by option 7 or a refused file
+    } catch (const fuzz::SessionEnd&) {
+    }
+  }
+  session.CheckFilesHoldWholeLines();
+  return 0;
+}

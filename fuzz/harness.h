@@ -1,0 +1,205 @@
+// What every fuzz target shares: the input split into a data file and the
+// keyboard lines, a fresh working folder per input, the keyboard fed from the
+// input with the file names typed at the file-name prompts, the console kept
+// as text, and the checks that abort when an invariant fails.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/command_line.h"
+#include "common/console.h"
+
+namespace fuzz {
+
+// The name the data file has in the working folder.
+inline constexpr std::string_view DATA_FILE_NAME = "data.dat";
+
+// Thrown by the keyboard's end-of-input action; only the target catches it,
+// around the whole session, so that the end of input ends the session
+// without calling exit.
+struct SessionEnd {};
+
+// The keyboard's end-of-input action of every target.
+void EndSession();
+
+// Reports a failed invariant on standard error and aborts, so that the
+// fuzzer keeps the input as a finding (and a replayed regression fails).
+[[noreturn]] void Fail(std::string_view what, std::string_view detail = {});
+
+// The input split at its first "\n====\n" line: before it the data file,
+// after it the keyboard text. Without that line the whole input is the data
+// file and nothing is typed.
+struct SplitInput {
+  std::string data;
+  std::string keys;
+};
+SplitInput Split(const std::uint8_t* bytes, std::size_t size);
+
+// Collects everything written to it; the console's target.
+class TextSink : public std::streambuf {
+ public:
+  const std::string& text() const { return text_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+ private:
+  std::string text_;
+};
+
+// A fresh folder, made the current folder, for one input; removed with all
+// it holds (and the previous current folder restored) when it goes.
+class WorkFolder {
+ public:
+  WorkFolder();
+  ~WorkFolder();
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+
+  // Writes `content` to the file `name` in the folder.
+  static void WriteFile(std::string_view name, std::string_view content);
+  // The content of `name` (empty when it cannot be read).
+  static std::string ReadFile(std::string_view name);
+
+ private:
+  std::string previous_;
+};
+
+// Keeps a typed file name inside the working folder: a name with a "/" is
+// turned into "nodir/" and its last part, a folder that does not exist.
+std::string ConfineName(std::string_view typed);
+
+// The answer typed at a data-file prompt: the data file's name, unless the
+// keyboard line starts with "!", whose rest is typed instead (confined), so
+// that an empty name or a missing file can be tried too.
+std::string DataFileAnswer(std::string_view keyboard_line);
+
+// The keyboard's standard input: the keyboard text line by line. Before each
+// line is handed over (and at the end of the text) `before_read` runs with
+// the console as it stands, so that checks see the program waiting for an
+// answer; `answer` may replace the line (the file-name prompts).
+class KeyboardFeed : public std::streambuf {
+ public:
+  using BeforeRead = std::function<void()>;
+  using Answer = std::function<std::string(const std::string& line)>;
+
+  explicit KeyboardFeed(std::string_view keys);
+  void OnRead(BeforeRead before_read, Answer answer);
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  std::vector<std::string> lines_;  // each with its "\n" when it had one
+  std::size_t next_ = 0;
+  std::string current_;
+  bool at_line_start_ = true;
+  BeforeRead before_read_;
+  Answer answer_;
+};
+
+// One whole session's surroundings: the working folder with the data file,
+// the console (a string stream; a terminal when the keyboard text starts
+// with the line "#terminal"), and the keyboard feed. A keyboard text line
+// "#spool-blocked" at its start (after "#terminal", if any) makes the spool
+// name `spool_name` a folder, so the printer cannot be written. Lines
+// "#argument TEXT" there give the program's command-line arguments. These
+// lines, in any order, are not typed.
+class Session {
+ public:
+  Session(const std::uint8_t* bytes, std::size_t size, std::string_view spool_name);
+
+  // The program's handling of its command line, as main does it first; a
+  // status means the program ends with it (checked: 0 after --help or
+  // --version with output, 2 after one line on standard error).
+  std::optional<int> CommandLine(const common::ProgramInfo& program);
+
+  common::Console& console() { return *console_; }
+  std::istream& keyboard_input() { return keyboard_stream_; }
+  KeyboardFeed& feed() { return feed_; }
+  const std::string& console_text() const { return sink_.text(); }
+  bool terminal() const { return terminal_; }
+  const std::string& data() const { return input_.data; }
+
+  // The console text and spool text written since the last call, for the
+  // report checks.
+  std::string NewConsoleText();
+  std::string NewSpoolText();
+
+  // Every file the session wrote in its folder (the spool, voltage files)
+  // holds whole lines: empty or ending in a line end.
+  void CheckFilesHoldWholeLines() const;
+
+ private:
+  WorkFolder folder_;
+  SplitInput input_;
+  bool terminal_ = false;
+  std::vector<std::string> arguments_;
+  std::string spool_name_;
+  TextSink sink_;
+  std::ostream sink_stream_;
+  std::unique_ptr<common::Console> console_;
+  KeyboardFeed feed_;
+  std::istream keyboard_stream_;
+  std::size_t console_seen_ = 0;
+  std::size_t spool_seen_ = 0;
+};
+
+// True when `text` ends with `suffix`.
+bool EndsWith(std::string_view text, std::string_view suffix);
+
+// Number of characters by which values written since the program started
+// passed the width of their fields (counted by the wrapped number writer;
+// 0 in targets that are not linked with it).
+long FieldOverflow();
+// The counter behind FieldOverflow, raised by the wrapped number writer.
+extern long field_overflow_columns;
+
+// Checks every line of `text`: none is longer than `limit` columns plus
+// `allowed_excess` (what values too wide for their fields added). ANSI
+// sequences and the bell take no column; a console message line (a file-error
+// report, the printer's failure line, a run's stop line) is not a report line
+// and is skipped.
+// A last line without its line end is checked too.
+void CheckLineLengths(std::string_view text, std::size_t limit, long allowed_excess,
+                      std::string_view where);
+
+// Checks the report lines written since the previous call (the new console
+// and spool text) against `limit`, allowing what fields overflowed since the
+// call before (a line may have begun before the previous check).
+class TextLineCheck {
+ public:
+  // On a terminal the typed answer's Enter ends the console's row, so the
+  // console text of one check does not continue the line of the last.
+  TextLineCheck(std::size_t limit, bool terminal) : limit_(limit), terminal_(terminal) {}
+  void Check(std::string_view console, std::string_view spool);
+
+ private:
+  std::size_t limit_;
+  bool terminal_;
+  long overflow_before_previous_ = 0;
+  long overflow_at_previous_ = 0;
+  std::string console_partial_, spool_partial_;
+};
+
+// Reads the number at the start of `token` ("Inf", "-Inf", "NaN" included);
+// false when there is none.
+bool ParseNumber(std::string_view token, double& value);
+
+// The blank-separated words of `line`.
+std::vector<std::string_view> Words(std::string_view line);
+
+// The lines of `text` (line ends removed).
+std::vector<std::string_view> Lines(std::string_view text);
+
+}  // namespace fuzz

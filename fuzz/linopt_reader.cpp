@@ -1,0 +1,45 @@
+// linopt's data-file reader alone: the input is the problem file. An
+// accepted file fits the tables, has a valid type on every constraint and
+// holds finite values; a refused one has one error report.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fuzz/harness.h"
+#include "fuzz/readers.h"
+#include "linopt/lp_problem.h"
+#include "linopt/problem_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace linopt;
+  fuzz::WorkFolder folder;
+  std::string file(reinterpret_cast<const char*>(data), size);
+  fuzz::WorkFolder::WriteFile(fuzz::DATA_FILE_NAME, file);
+  fuzz::TextSink sink;
+  std::ostream sink_stream(&sink);
+  common::Console console(sink_stream, false);
+  auto lp = std::make_unique<LpProblem>();
+  lp->input_file_name = std::string(fuzz::DATA_FILE_NAME);
+  ReadProblemFile(*lp, console);
+  fuzz::CheckReadReport(lp->io, sink.text(), fuzz::LineCount(file) + 1);
+  if (lp->io.io_failed) return 0;
+
+  const int n = lp->var_count, m = lp->constraint_count;
+  if (n < 0 || m < 0 || m > MAX_ROWS || n + m > MAX_COLUMNS) {
+    fuzz::Fail("an accepted file does not fit the tables", sink.text());
+  }
+  fuzz::RequireReadValue(lp->obj_const, "the objective constant");
+  for (int j = 1; j <= n; ++j) {
+    for (Real v : {lp->cost[j], lp->x_min[j], lp->x_max[j]}) fuzz::RequireReadValue(v, "a column");
+    if (lp->var_desc[j].size() > static_cast<std::size_t>(DESCRIPTION_LENGTH)) {
+      fuzz::Fail("a description is longer than its field");
+    }
+  }
+  for (int i = 1; i <= m; ++i) {
+    char type = lp->con_type[i];
+    if (type != '<' && type != '=' && type != '>') fuzz::Fail("an accepted constraint type");
+    fuzz::RequireReadValue(lp->rhs[i], "a right-hand side");
+    for (int j = 1; j <= n; ++j) fuzz::RequireReadValue(lp->orig_a[i][j], "a coefficient");
+  }
+  return 0;
+}

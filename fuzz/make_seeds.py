@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Writes raw seed inputs for every fuzz target into OUT/<target>/, from the
+bundled examples (data file + .keys answers) and the transcript folders
+(data files + stdin), plus a few hand-made cases. `make fuzz-seeds` merges
+them into fuzz/corpus/ with libFuzzer's -merge=1.
+
+A session input is the data file, the line "====", then the keyboard lines.
+A typed data-file name that names no file of the case is typed with a "!"
+in front, so the session tries that name; the others become the data file.
+"""
+import hashlib
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PROGRAMS = ("gridflow", "opsched", "linopt")
+SPECIAL = {"stdin", "stdout", "expected", "absent"}
+
+
+def write(out, target, content):
+    folder = os.path.join(out, target)
+    os.makedirs(folder, exist_ok=True)
+    name = hashlib.sha1(content).hexdigest()
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(content)
+
+
+def session(data, keys):
+    return data.rstrip(b"\n") + b"\n====\n" + keys
+
+
+def typed_names(keys, present):
+    """Marks the typed names of data files that are not in the case."""
+    lines = []
+    for line in keys.split(b"\n"):
+        name = line.rstrip(b"\r").decode("latin-1")
+        if name.endswith(".dat") and name not in present:
+            line = b"!" + line
+        lines.append(line)
+    return b"\n".join(lines)
+
+
+def from_transcripts(out):
+    for program in PROGRAMS:
+        base = os.path.join(ROOT, program, "transcripts")
+        for case in sorted(os.listdir(base)):
+            folder = os.path.join(base, case)
+            files = [f for f in sorted(os.listdir(folder)) if f not in SPECIAL]
+            data_files = [f for f in files if os.path.isfile(os.path.join(folder, f))]
+            keys = b""
+            if os.path.exists(os.path.join(folder, "stdin")):
+                keys = open(os.path.join(folder, "stdin"), "rb").read()
+            keys = typed_names(keys, set(data_files))
+            if os.path.isdir(os.path.join(folder, program + ".prn")):
+                keys = b"#spool-blocked\n" + keys
+            for name in data_files or [None]:
+                data = open(os.path.join(folder, name), "rb").read() if name else b""
+                write(out, program + "_session", session(data, keys))
+                write(out, program + "_session", session(data, b"#terminal\n" + keys))
+                if name:
+                    write(out, program + "_reader", data)
+
+
+def from_examples(out):
+    base = os.path.join(ROOT, "examples")
+    for keys_name in sorted(os.listdir(base)):
+        if not keys_name.endswith(".keys"):
+            continue
+        program = keys_name.split("_")[0]
+        keys = open(os.path.join(base, keys_name), "rb").read()
+        for line in keys.decode("latin-1").split("\n"):
+            if line.endswith(".dat") and os.path.exists(os.path.join(base, line)):
+                data = open(os.path.join(base, line), "rb").read()
+                write(out, program + "_session", session(data, keys))
+                write(out, program + "_reader", data)
+                break
+    reference = os.path.join(ROOT, "linopt", "reference")
+    for name in sorted(os.listdir(reference)):
+        if name.endswith(".dat"):
+            data = open(os.path.join(reference, name), "rb").read()
+            write(out, "linopt_reader", data)
+            write(out, "linopt_session", session(data, b"y\nn\n" + name.encode() + b"\n"))
+
+
+def number_writer(out):
+    values = [1.25, 172.5, 2.675, -0.001, 0.0, -0.0, 1e300, -1e-300, 5e-324, 0.5, 9.5,
+              99.995, 1e15 + 5, float("inf"), float("-inf"), float("nan"), 123456.789]
+    for v in values:
+        for width, decimals in ((0, 2), (7, 2), (11, 4), (8, 0), (17, 3), (20, 15), (40, 20)):
+            write(out, "number_writer",
+                  struct.pack("<dBBq", v, width, decimals, int(v) if v == v and abs(v) < 1e18 else -7))
+
+
+def main():
+    out = sys.argv[1]
+    from_transcripts(out)
+    from_examples(out)
+    number_writer(out)
+
+
+if __name__ == "__main__":
+    main()

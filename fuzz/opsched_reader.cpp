@@ -1,0 +1,42 @@
+// opsched's data-file reader alone: the input is the unit data file. An
+// accepted file fits the tables and holds finite values; a refused one has
+// one error report.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fuzz/harness.h"
+#include "fuzz/readers.h"
+#include "opsched/opsched_state.h"
+#include "opsched/unit_data_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace opsched;
+  fuzz::WorkFolder folder;
+  std::string file(reinterpret_cast<const char*>(data), size);
+  fuzz::WorkFolder::WriteFile(fuzz::DATA_FILE_NAME, file);
+  fuzz::TextSink sink;
+  std::ostream sink_stream(&sink);
+  common::Console console(sink_stream, false);
+  auto st = std::make_unique<OpschedState>();
+  st->input_file_name = std::string(fuzz::DATA_FILE_NAME);
+  ReadUnitData(*st, console);
+  // The loads are counted one by one, so up to MAX_PERIODS of them can be
+  // on one line.
+  fuzz::CheckReadReport(st->io, sink.text(), fuzz::LineCount(file) + 1 + MAX_PERIODS);
+  if (st->io.io_failed) return 0;
+
+  if (st->unit_count < MIN_UNIT_COUNT || st->unit_count > MAX_UNITS ||
+      st->period_count < MIN_PERIOD_COUNT || st->period_count > MAX_PERIODS) {
+    fuzz::Fail("an accepted file does not fit the tables", sink.text());
+  }
+  fuzz::RequireReadValue(st->period_hours, "the period length");
+  for (int u = 1; u <= st->unit_count; ++u) {
+    for (Real v : {st->min_mw[u], st->max_mw[u], st->inc_hr[u], st->no_load_cost[u],
+                   st->start_cost[u], st->fuel_cost[u]}) {
+      fuzz::RequireReadValue(v, "a unit value");
+    }
+  }
+  for (int p = 1; p <= st->period_count; ++p) fuzz::RequireReadValue(st->period[p].load, "a load");
+  return 0;
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a set time on all cores.
+#   $1  the fuzz build folder (cmake -DPOWERSTUDIES_FUZZ=ON, clang)
+#   $2  seconds per target (default 60)
+#   FUZZ_JOBS     parallel fuzzing processes (default: the number of cores)
+#   FUZZ_TARGETS  the targets to run (default: all of them)
+# New inputs that find new coverage go to <build>/fuzz-corpus/<target>/; a
+# crash or failed invariant leaves its reproducer in fuzz/findings/<target>/
+# and makes the script fail once every target has run.
+set -u
+build=$(cd "$1" && pwd)
+seconds=${2:-60}
+fuzz=$(cd "$(dirname "$0")" && pwd)
+jobs=${FUZZ_JOBS:-$(nproc)}
+targets=${FUZZ_TARGETS:-"gridflow_session opsched_session linopt_session gridflow_reader opsched_reader linopt_reader number_writer"}
+status=0
+for target in $targets; do
+  work="$build/fuzz-corpus/$target"
+  findings="$fuzz/findings/$target"
+  log="$build/fuzz-$target.log"
+  mkdir -p "$work" "$findings"
+  dict=()
+  [ -f "$fuzz/$target.dict" ] && dict=(-dict="$fuzz/$target.dict")
+  "$build/bin/fuzz_$target" -fork="$jobs" -max_total_time="$seconds" -timeout=20 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
+    "$work" "$fuzz/corpus/$target" >"$log" 2>&1
+  rc=$?
+  executions=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
+  coverage=$(grep -oE 'cov: [0-9]+' "$log" | tail -1)
+  echo "$target: ${executions:-0} executions, $coverage, status $rc (log $log)"
+  if [ $rc -ne 0 ]; then
+    status=1
+    ls "$findings"/* 2>/dev/null | sed 's/^/  reproducer: /'
+  fi
+done
+exit $status
