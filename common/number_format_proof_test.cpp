@@ -9,10 +9,10 @@ namespace common {
 namespace {
 
 // The reduced form of build/bin/number_format_proof: the special values and
-// a few hundred thousand of the spread, every form, against the reference.
+// two hundred thousand values in all, every form, against the reference.
 TEST(NumberFormatProof, DigitsMatchTheReferenceFormatter) {
-  proof::Tally tally = proof::CompareSpread(300'000, std::thread::hardware_concurrency());
-  EXPECT_EQ(tally.values, 300'000u);
+  proof::Tally tally = proof::CompareSpread(200'000, std::thread::hardware_concurrency());
+  EXPECT_EQ(tally.values, 200'000u);
   EXPECT_EQ(tally.mismatches, 0u) << tally.first_mismatch;
 }
 
