@@ -118,6 +118,9 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       GaussSeidelStop stop = GaussSeidelBusStep(net, i, run);
       if (stop != GaussSeidelStop::kNone) {
         Restore(net, kept);
+        // The injections of the voltages restored, as the iteration that
+        // left them would have computed them (none before the first).
+        if (net.iteration > 1) ComputeBusInjections(net);
         console.StartMessageLine();
         console.out << " Gauss-Seidel run stopped in iteration ";
         common::WriteInteger(console.out, net.iteration, 0);
@@ -128,8 +131,14 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       }
     }
     WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);
-    ComputeBusInjections(net);
-    if (run.max_change < 10 * GS_TOLERANCE) CheckGeneratorVarLimits(net, console);
+    // The injections depend on the voltages alone and only the var-limit
+    // check and the end of the run read them, so they are computed there.
+    if (run.max_change < 10 * GS_TOLERANCE) {
+      ComputeBusInjections(net);
+      CheckGeneratorVarLimits(net, console);
+    } else if (net.iteration > GS_ITERATION_LIMIT) {
+      ComputeBusInjections(net);
+    }
     if (run.max_change < GS_TOLERANCE && net.gens_within_limits) return;
     if (net.iteration > GS_ITERATION_LIMIT) {
       console.StartMessageLine();

@@ -33,11 +33,13 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run);
 
 // The Gauss-Seidel load flow: sweeps the buses (the swing bus excepted) in
 // ascending order, writes a progress block to the console after each sweep,
-// recomputes the injections, checks the generators' reactive limits once the
-// largest change is below 0.001 pu, and stops when it is below GS_TOLERANCE
-// with every generator within limits, or after 76 sweeps. A bus step that
-// cannot be made ends the run with one console line; the voltages (and
-// q_sched) are then those the last complete sweep left.
+// checks the generators' reactive limits once the largest change is below
+// 0.001 pu, and stops when it is below GS_TOLERANCE with every generator
+// within limits, or after 76 sweeps. A bus step that cannot be made ends the
+// run with one console line; the voltages (and q_sched) are then those the
+// last complete sweep left. The injections (bus_i, p_calc, q_calc) are
+// those of the voltages left, as after every complete sweep; a stop in the
+// first sweep leaves them as they were.
 void GaussSeidelSolve(Network& net, common::Console& console);
 
 }  // namespace gridflow
