@@ -5,9 +5,6 @@
 
 namespace common {
 class Console;
-}  // namespace common
-
-namespace common {
 
 // Status codes of the file layer (0 is success).
 inline constexpr int IO_FILE_NOT_FOUND = 2;

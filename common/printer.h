@@ -6,9 +6,6 @@
 
 namespace common {
 class Console;
-}  // namespace common
-
-namespace common {
 
 // The printer: a spool file in the current folder, appended to, created when
 // the first character is printed. If it cannot be opened or written, one
