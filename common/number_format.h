@@ -28,4 +28,35 @@ void WriteInteger(std::ostream& out, long value, int width);
 void WriteFixed(std::ostream& out, Real value, int width, int decimals);
 void WriteScientific(std::ostream& out, Real value, int width);
 
+// The same as fields of a stream insertion, so that `out << Fixed(x, 7, 2)`
+// writes FormatFixed(x, 7, 2) without building a string.
+struct IntegerField {
+  long value;
+  int width;
+};
+struct FixedField {
+  Real value;
+  int width;
+  int decimals;
+};
+struct ScientificField {
+  Real value;
+  int width;
+};
+inline IntegerField Integer(long value, int width) { return {value, width}; }
+inline FixedField Fixed(Real value, int width, int decimals) { return {value, width, decimals}; }
+inline ScientificField Scientific(Real value, int width) { return {value, width}; }
+inline std::ostream& operator<<(std::ostream& out, IntegerField field) {
+  WriteInteger(out, field.value, field.width);
+  return out;
+}
+inline std::ostream& operator<<(std::ostream& out, FixedField field) {
+  WriteFixed(out, field.value, field.width, field.decimals);
+  return out;
+}
+inline std::ostream& operator<<(std::ostream& out, ScientificField field) {
+  WriteScientific(out, field.value, field.width);
+  return out;
+}
+
 }  // namespace common

@@ -30,7 +30,7 @@ void GeneratorDialog(Network& net, common::Console& console, common::Keyboard& k
   for (;;) {
     console.out << heading << "\n\n";
     for (int g = 1; g <= net.gen_count; ++g) {
-      console.out << "  Generator bus " << common::FormatInteger(net.gen_bus[g], 2) << list_line(g)
+      console.out << "  Generator bus " << common::Integer(net.gen_bus[g], 2) << list_line(g)
                   << "\n";
     }
     console.out << prompt << "\n";
@@ -71,7 +71,7 @@ void ChangeInputData(Network& net, common::Console& console, common::Keyboard& k
 void ChangeSystemLoad(Network& net, common::Console& console, common::Keyboard& keyboard) {
   Real total = 0;
   for (int i = 1; i <= net.bus_count; ++i) total = total + net.p_load[i];
-  console.out << " Present total system MW load = " << common::FormatFixed(BASE_MVA * total, 7, 2)
+  console.out << " Present total system MW load = " << common::Fixed(BASE_MVA * total, 7, 2)
               << "\n\n";
   console.out << " Enter new total load MW: ";
   Real new_total = ReadKeyboardReal(keyboard) / BASE_MVA;

@@ -28,11 +28,11 @@ void PrintBuses(const Network& net, std::ostream& out) {
   out << "Number  Bus Name   Mw Load    Mvar Load   High Limit  Low limit   Type \n";
   out << "------  --------  ----------  ----------  ----------  ----------  -----\n";
   for (int i = 1; i <= net.bus_count; ++i) {
-    out << common::FormatInteger(i, 6) << "  " << net.bus_name[i] << "  "
-        << common::FormatFixed(BASE_MVA * net.p_load[i], 10, 5) << "  "
-        << common::FormatFixed(BASE_MVA * net.q_load[i], 10, 5) << "  "
-        << common::FormatFixed(net.v_max[i], 10, 5) << "  "
-        << common::FormatFixed(net.v_min[i], 10, 5) << "  " << TypeWord(net.bus_type[i]) << "\n";
+    out << common::Integer(i, 6) << "  " << net.bus_name[i] << "  "
+        << common::Fixed(BASE_MVA * net.p_load[i], 10, 5) << "  "
+        << common::Fixed(BASE_MVA * net.q_load[i], 10, 5) << "  "
+        << common::Fixed(net.v_max[i], 10, 5) << "  " << common::Fixed(net.v_min[i], 10, 5) << "  "
+        << TypeWord(net.bus_type[i]) << "\n";
   }
 }
 
@@ -42,11 +42,9 @@ void PrintGenerators(const Network& net, std::ostream& out) {
   out << "number  Generation  Voltage    Limit      Limit    \n";
   out << "------  ----------  ---------  ---------  ---------\n";
   for (int g = 1; g <= net.gen_count; ++g) {
-    out << common::FormatInteger(net.gen_bus[g], 6) << "  "
-        << common::FormatFixed(net.gen_p[g], 10, 5) << "  "
-        << common::FormatFixed(net.gen_v_sched[g], 9, 4) << "  "
-        << common::FormatFixed(net.gen_q_max[g], 9, 4) << "  "
-        << common::FormatFixed(net.gen_q_min[g], 9, 4) << "\n";
+    out << common::Integer(net.gen_bus[g], 6) << "  " << common::Fixed(net.gen_p[g], 10, 5) << "  "
+        << common::Fixed(net.gen_v_sched[g], 9, 4) << "  " << common::Fixed(net.gen_q_max[g], 9, 4)
+        << "  " << common::Fixed(net.gen_q_min[g], 9, 4) << "\n";
   }
 }
 
@@ -57,16 +55,14 @@ void PrintBranches(const Network& net, std::ostream& out) {
   out << "----  ----  ------  ------  --------  ---------  ------  ----  -------  ------\n";
   for (int e = 1; e <= net.be_count; ++e) {
     if (net.be_from[e] >= net.be_to[e]) continue;
-    out << common::FormatInteger(net.be_from[e], 4) << "  "
-        << common::FormatInteger(net.be_to[e], 4) << "  " << common::FormatFixed(net.be_r[e], 6, 4)
-        << "  " << common::FormatFixed(net.be_x[e], 6, 4) << "  "
-        << common::FormatFixed(net.be_charging[e], 8, 6) << "  "
-        << common::FormatFixed(net.be_mva_limit[e], 9, 4) << "   " << net.be_type[e] << "  ";
+    out << common::Integer(net.be_from[e], 4) << "  " << common::Integer(net.be_to[e], 4) << "  "
+        << common::Fixed(net.be_r[e], 6, 4) << "  " << common::Fixed(net.be_x[e], 6, 4) << "  "
+        << common::Fixed(net.be_charging[e], 8, 6) << "  "
+        << common::Fixed(net.be_mva_limit[e], 9, 4) << "   " << net.be_type[e] << "  ";
     if (net.be_type[e] == "TRAN") {
       int k = net.be_tran[e];
-      out << common::FormatInteger(net.tran_tap_bus[k], 4)
-          << common::FormatInteger(net.tran_nontap_bus[k], 7)
-          << common::FormatFixed(net.tran_ratio[k], 6, 4) << "\n";
+      out << common::Integer(net.tran_tap_bus[k], 4) << common::Integer(net.tran_nontap_bus[k], 7)
+          << common::Fixed(net.tran_ratio[k], 6, 4) << "\n";
     }
     out << "\n";
   }

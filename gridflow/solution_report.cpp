@@ -1,11 +1,16 @@
 #include "gridflow/solution_report.h"
 
+#include <iomanip>
+
 #include "common/number_format.h"
 #include "gridflow/branch_flow.h"
 
 namespace gridflow {
 
 namespace {
+
+// Blanks in front of a branch line's to-bus, under the bus line's columns.
+constexpr int BRANCH_LINE_INDENT = 51;
 
 struct Totals {
   Real mw_gen = 0, mvar_gen = 0, mw_load = 0, mvar_load = 0;
@@ -31,14 +36,14 @@ void WriteHeading(const Network& net, std::ostream& out) {
 
 void WriteBusLine(const Network& net, int f, std::ostream& out) {
   out << "\n"
-      << common::FormatInteger(f, 4) << " " << common::FormatFixed(net.bus_v_polar[f].re, 6, 4)
-      << " " << common::FormatFixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
-      << common::FormatFixed(BASE_MVA * net.p_load[f], 7, 2) << " "
-      << common::FormatFixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
+      << common::Integer(f, 4) << " " << common::Fixed(net.bus_v_polar[f].re, 6, 4) << " "
+      << common::Fixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
+      << common::Fixed(BASE_MVA * net.p_load[f], 7, 2) << " "
+      << common::Fixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
   if (net.bus_type[f] != BUS_LOAD) {
     if (int g = FirstGeneratorAt(net, f); g != 0) {
-      out << common::FormatFixed(BASE_MVA * net.gen_p[g], 7, 2) << " "
-          << common::FormatFixed(BASE_MVA * net.gen_q[g], 7, 2) << " ";
+      out << common::Fixed(BASE_MVA * net.gen_p[g], 7, 2) << " "
+          << common::Fixed(BASE_MVA * net.gen_q[g], 7, 2) << " ";
     }
   }
   out << "\n";
@@ -50,14 +55,13 @@ void WriteBranchLine(const Network& net, int e, Totals& totals, std::ostream& ou
   totals.i2r_losses += flow.i2r_loss;
   totals.i2x_losses += flow.i2x_loss;
   totals.charging += flow.charging;
-  out << std::string(51, ' ') << common::FormatInteger(net.be_to[e], 4) << " "
-      << common::FormatFixed(BASE_MVA * flow.p, 7, 2) << " "
-      << common::FormatFixed(BASE_MVA * flow.q, 7, 2) << " "
-      << common::FormatFixed(BASE_MVA * flow.mva, 7, 2) << "\n";
+  out << std::setw(BRANCH_LINE_INDENT) << "" << common::Integer(net.be_to[e], 4) << " "
+      << common::Fixed(BASE_MVA * flow.p, 7, 2) << " " << common::Fixed(BASE_MVA * flow.q, 7, 2)
+      << " " << common::Fixed(BASE_MVA * flow.mva, 7, 2) << "\n";
 }
 
 void WriteTotal(const char* label, Real value, std::ostream& out) {
-  out << label << common::FormatFixed(BASE_MVA * value, 7, 2) << "\n";
+  out << label << common::Fixed(BASE_MVA * value, 7, 2) << "\n";
 }
 
 }  // namespace

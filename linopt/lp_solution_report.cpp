@@ -15,9 +15,9 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
   out << " SOLUTION " << '\n';
   out << "         XMIN         X            XMAX       VARIABLE DESCRIPTION " << '\n';
   for (int j = 1; j <= lp.struct_count; ++j) {
-    out << common::FormatInteger(j, 2) << "  " << common::FormatFixed(lp.x_min[j], 11, 4) << "  "
-        << common::FormatFixed(lp.x_val[j], 11, 4) << "  "
-        << common::FormatFixed(lp.x_max[j], 11, 4) << lp.var_desc[j] << '\n';
+    out << common::Integer(j, 2) << "  " << common::Fixed(lp.x_min[j], 11, 4) << "  "
+        << common::Fixed(lp.x_val[j], 11, 4) << "  " << common::Fixed(lp.x_max[j], 11, 4)
+        << lp.var_desc[j] << '\n';
   }
 
   out << '\n';
@@ -28,9 +28,9 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
     for (int j = 1; j <= lp.struct_count; ++j) activity += lp.orig_a[i][j] * lp.x_val[j];
     std::string binding_mark = "       ";
     if (std::fabs(activity - lp.orig_rhs[i]) < BINDING_TOLERANCE) binding_mark = "BINDING";
-    out << common::FormatInteger(i, 2) << "       " << common::FormatFixed(activity, 11, 4) << "  "
-        << lp.con_type[i] << "  " << common::FormatFixed(lp.orig_rhs[i], 11, 4) << "     "
-        << binding_mark << '\n';
+    out << common::Integer(i, 2) << "       " << common::Fixed(activity, 11, 4) << "  "
+        << lp.con_type[i] << "  " << common::Fixed(lp.orig_rhs[i], 11, 4) << "     " << binding_mark
+        << '\n';
   }
 }
 

@@ -18,7 +18,7 @@ template <typename Values>
 void WriteRow(std::ostream& out, const Values& values, int count) {
   for (int j = 1; j <= count; ++j) {
     if (j > 1 && (j - 1) % VALUES_PER_LINE == 0) out << '\n';
-    out << common::FormatScientific(values[j], SHORT_FORM) << "  ";
+    out << common::Scientific(values[j], SHORT_FORM) << "  ";
   }
 }
 
@@ -48,14 +48,13 @@ void EchoProblem(std::ostream& out, const LpProblem& lp) {
     out << '\n';
     out << "Constraint " << i << '\n';
     WriteRow(out, lp.tableau[i], n);
-    out << "   " << lp.con_type[i] << "   " << common::FormatScientific(lp.rhs[i], SHORT_FORM)
-        << '\n';
+    out << "   " << lp.con_type[i] << "   " << common::Scientific(lp.rhs[i], SHORT_FORM) << '\n';
     out << '\n';
   }
 
   for (int j = 1; j <= n; ++j) {
-    out << j << common::FormatScientific(lp.x_max[j], LONG_FORM)
-        << common::FormatScientific(lp.x_min[j], LONG_FORM) << '\n';
+    out << j << common::Scientific(lp.x_max[j], LONG_FORM)
+        << common::Scientific(lp.x_min[j], LONG_FORM) << '\n';
   }
 }
 
