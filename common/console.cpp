@@ -1,6 +1,7 @@
 #include "common/console.h"
 
 #include <csignal>
+#include <ios>
 
 namespace common {
 
@@ -44,5 +45,7 @@ void Console::Bell() {
 }
 
 void KeepRunningWhenConsoleCloses() { std::signal(SIGPIPE, SIG_IGN); }
+
+void BufferStandardStreams() { std::ios::sync_with_stdio(false); }
 
 }  // namespace common

@@ -50,4 +50,10 @@ class Console {
 // to the end of its input and writes its spool and files in full.
 void KeepRunningWhenConsoleCloses();
 
+// Lets the standard streams buffer their text themselves instead of passing
+// every insertion to the C library at once. Call before any input or output;
+// a Keyboard on std::cin then flushes the console (cin's tie) before it
+// waits for an answer.
+void BufferStandardStreams();
+
 }  // namespace common

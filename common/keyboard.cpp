@@ -30,6 +30,9 @@ std::string Keyboard::NextLine() {
     pending_.reset();
     return line;
   }
+  // The prompt must be on the screen before the answer is awaited; the line
+  // is read from the stream buffer, past the stream's own tie.
+  if (std::ostream* prompt = in_.tie()) prompt->flush();
   // Taken a character at a time, so that a line that never ends (standard
   // input from a device) keeps only its first characters in memory.
   std::streambuf* source = in_.rdbuf();

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     return *status;
   }
   common::KeepRunningWhenConsoleCloses();
+  common::BufferStandardStreams();
   common::Console console(std::cout, isatty(1));
   common::Keyboard keyboard(std::cin);
   common::Printer printer("linopt.prn", console);
