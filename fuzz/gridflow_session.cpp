@@ -54,7 +54,8 @@ class GridflowChecks {
     // A run ended when the main menu asks again after option 2 or 3.
     std::string run_text = console.substr(run_start_);
     run_start_ = console.size();
-    if (!fuzz::EndsWith(console, MENU_PROMPT)) return;
+    // Empty lines at the prompt ask again without a new run.
+    if (run_text.empty() || !fuzz::EndsWith(console, MENU_PROMPT)) return;
     if (net_.menu_option != 2 && net_.menu_option != 3) return;
     // A stopped run leaves the voltages of the last complete iteration, and
     // every complete iteration has finite voltages.
@@ -70,8 +71,11 @@ class GridflowChecks {
                     "the computed injection", i, console);
       RequireFinite(std::isfinite(net_.p_sched[i]) && std::isfinite(net_.q_sched[i]),
                     "the scheduled injection", i, console);
-      RequireFinite(std::isfinite(net_.p_mismatch[i]) && std::isfinite(net_.q_mismatch[i]),
-                    "the mismatch", i, console);
+      // The mismatches are Newton-Raphson's; Gauss-Seidel leaves them alone.
+      if (net_.menu_option == 3) {
+        RequireFinite(std::isfinite(net_.p_mismatch[i]) && std::isfinite(net_.q_mismatch[i]),
+                      "the mismatch", i, console);
+      }
     }
   }
 

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto lp = std::make_unique<LpProblem>();
   lp->input_file_name = std::string(fuzz::DATA_FILE_NAME);
   ReadProblemFile(*lp, console);
-  fuzz::CheckReadReport(lp->io, sink.text(), fuzz::LineCount(file) + 1);
+  // With no variables the cost record has no item: at the end of the file
+  // it is passed over, and the constant's record after it is the one named.
+  fuzz::CheckReadReport(lp->io, sink.text(), fuzz::LineCount(file) + 2);
   if (lp->io.io_failed) return 0;
 
   const int n = lp->var_count, m = lp->constraint_count;

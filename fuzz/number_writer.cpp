@@ -129,7 +129,10 @@ void CheckReadsBack(double value, const std::string& core, double last_digit,
                     const std::string& about) {
   double back = std::strtod(core.c_str(), nullptr);
   double kept = std::fabs(value) * 1e-14;
-  double tolerance = std::max(last_digit, kept) * (1 + 1e-9);
+  // A few units in the last place of the value for the decimal text's own
+  // conversion back.
+  double ulp = std::nextafter(std::fabs(value), INFINITY) - std::fabs(value);
+  double tolerance = std::max(last_digit, kept) * (1 + 1e-9) + 4 * ulp;
   if (!(std::fabs(back - value) <= tolerance) && !std::isinf(back)) {
     fuzz::Fail("the text does not read back to the value within its last digit", about);
   }
@@ -181,9 +184,8 @@ void CheckScientific(double value, int width) {
       padded;
   if (text != full) fuzz::Fail("the scientific form is not \"" + full + "\"", about);
   int significant = std::clamp(width - 6, 2, 11);
-  double magnitude = std::strtod(expected.c_str(), nullptr);
-  int exponent =
-      magnitude == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(magnitude))));
+  // The exponent as written (log10 of a subnormal value is not exact).
+  int exponent = std::atoi(expected.c_str() + expected.find('E') + 1);
   CheckReadsBack(value, expected, 0.5 * std::pow(10.0, exponent - significant + 1) * 1.0000001,
                  about);
 }

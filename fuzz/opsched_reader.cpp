@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto st = std::make_unique<OpschedState>();
   st->input_file_name = std::string(fuzz::DATA_FILE_NAME);
   ReadUnitData(*st, console);
-  // The loads are counted one by one, so up to MAX_PERIODS of them can be
-  // on one line.
-  fuzz::CheckReadReport(st->io, sink.text(), fuzz::LineCount(file) + 1 + MAX_PERIODS);
+  // A caption line at the end of the file is passed over, so the record
+  // after it is the one named; and the loads are counted one by one, so up
+  // to MAX_PERIODS of them can be on one line.
+  fuzz::CheckReadReport(st->io, sink.text(), fuzz::LineCount(file) + 2 + MAX_PERIODS);
   if (st->io.io_failed) return 0;
 
   if (st->unit_count < MIN_UNIT_COUNT || st->unit_count > MAX_UNITS ||
