@@ -3,7 +3,7 @@
 # built with clang's source coverage (in build-fuzz-coverage), every input of
 # fuzz/corpus/<program>_session/ and <program>_reader/ run, and the lines of
 # the program's own code and of common/ counted (tests and main.cpp, which
-# the targets stand in for, are not counted).
+# the targets stand in for, are not counted), then common/ by all corpora.
 #   $1  the coverage build folder (default build-fuzz-coverage)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,3 +32,15 @@ for program in gridflow opsched linopt; do
       "(report: $profiles/$part.txt)"
   done
 done
+# common/ as the three programs' corpora reach it together (some of it only
+# one program calls: the yes/no answer, the file writer).
+objects=()
+for program in gridflow opsched linopt; do
+  objects+=(-object "$build/bin/fuzz_replay_${program}_session" -object "$build/bin/fuzz_replay_${program}_reader")
+done
+llvm-profdata-14 merge -o "$build/coverage-all.profdata" "$build"/coverage-*/*.profraw
+# shellcheck disable=SC2046
+llvm-cov-14 report "${objects[@]:1}" -instr-profile="$build/coverage-all.profdata" \
+  $(ls "$root"/common/*.cpp | grep -v '_test\.cpp$') >"$build/coverage-common.txt"
+echo "all corpora, common/: $(awk '/^TOTAL/ {print $(NF-3)}' "$build/coverage-common.txt") of lines" \
+  "(report: $build/coverage-common.txt)"

@@ -92,10 +92,36 @@ def number_writer(out):
                   struct.pack("<dBBq", v, width, decimals, int(v) if v == v and abs(v) < 1e18 else -7))
 
 
+def hand_made(out):
+    """Command-line arguments, typed names that fail, a terminal console."""
+    base = os.path.join(ROOT, "examples")
+    cases = {"gridflow": ("fivebus.dat", b"n\n1\n"), "opsched": ("two_unit.dat", b"n\n"),
+             "linopt": ("production.dat", b"n\nn\n")}
+    for program, (data_name, before) in cases.items():
+        data = open(os.path.join(base, data_name), "rb").read()
+        for argument in (b"--help", b"--version", b"-x", b""):
+            keys = b"#argument " + argument + b"\n" + before + b"x.dat\n"
+            write(out, program + "_session", session(data, keys))
+        for name in (b"!", b"!nosuch.dat", b"!.", b"!nodir/x.dat", b"!" + b"a" * 30):
+            if program == "linopt":
+                keys = before + name + b"\n"
+            elif program == "opsched":
+                keys = before + name + b"\ny\nn\n" + data_name.encode() + b"\n1\n3\n3\ny\nn\n"
+            else:
+                keys = name + b"\n"
+            write(out, program + "_session", session(data, keys))
+    data = open(os.path.join(base, "fivebus.dat"), "rb").read()
+    for keys in (b"#terminal\nfivebus.dat\ny\n1\n3\n4\n6\n\n6\nnodir/v.txt\n7\n",
+                 b"fivebus.dat\nn\n5\n1\n0\n1\n300\n2\n1 1.05\n0 0\n3\n2 50\n0 0\n4\n2\n3\n7\n",
+                 b"#spool-blocked\nfivebus.dat\ny\n1\n3\n4\n7\n"):
+        write(out, "gridflow_session", session(data, keys))
+
+
 def main():
     out = sys.argv[1]
     from_transcripts(out)
     from_examples(out)
+    hand_made(out)
     number_writer(out)
 
 
