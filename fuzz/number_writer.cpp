@@ -124,7 +124,8 @@ std::string ExpectedScientific(double value, int width) {
          exponent_text;
 }
 
-// Reads back within one unit of `last_digit`, and within the 15 digits kept.
+// Reads back within `last_digit` (a unit or half of one) of the value, plus
+// what taking it to 15 digits first may move it.
 void CheckReadsBack(double value, const std::string& core, double last_digit,
                     const std::string& about) {
   double back = std::strtod(core.c_str(), nullptr);
@@ -132,7 +133,8 @@ void CheckReadsBack(double value, const std::string& core, double last_digit,
   // A few units in the last place of the value for the decimal text's own
   // conversion back.
   double ulp = std::nextafter(std::fabs(value), INFINITY) - std::fabs(value);
-  double tolerance = std::max(last_digit, kept) * (1 + 1e-9) + 4 * ulp;
+  // The 15-digit step and the rounding at the last digit both move it.
+  double tolerance = (last_digit + kept) * (1 + 1e-9) + 4 * ulp;
   if (!(std::fabs(back - value) <= tolerance) && !std::isinf(back)) {
     fuzz::Fail("the text does not read back to the value within its last digit", about);
   }
