@@ -24,10 +24,20 @@ const char* StopReason(GaussSeidelStop stop) {
       return " would get a voltage of zero";
     case GaussSeidelStop::kNotFinite:
       return " gets a voltage update that is no longer finite";
+    case GaussSeidelStop::kInjectionNotFinite:
+      return " gets a power injection that is no longer finite";
     case GaussSeidelStop::kNone:
       break;
   }
   return "";
+}
+
+// The first bus whose computed injection is Inf or NaN, else 0.
+int FirstNonFiniteInjection(const Network& net) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    if (!std::isfinite(net.p_calc[i]) || !std::isfinite(net.q_calc[i])) return i;
+  }
+  return 0;
 }
 
 // The bus state one sweep changes, kept so that a stopped sweep can be undone.
@@ -113,32 +123,34 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
     ++net.iteration;
     GaussSeidelRun run;
     Keep(net, kept);
-    for (int i = 1; i <= net.bus_count; ++i) {
+    int stop_bus = 0;
+    GaussSeidelStop stop = GaussSeidelStop::kNone;
+    for (int i = 1; i <= net.bus_count && stop == GaussSeidelStop::kNone; ++i) {
       if (net.bus_type[i] == BUS_SWING) continue;
-      GaussSeidelStop stop = GaussSeidelBusStep(net, i, run);
-      if (stop != GaussSeidelStop::kNone) {
-        Restore(net, kept);
-        // The injections of the voltages restored, as the iteration that
-        // left them would have computed them (none before the first).
-        if (net.iteration > 1) ComputeBusInjections(net);
-        console.StartMessageLine();
-        console.out << " Gauss-Seidel run stopped in iteration ";
-        common::WriteInteger(console.out, net.iteration, 0);
-        console.out << ": bus ";
-        common::WriteInteger(console.out, i, 0);
-        console.out << StopReason(stop) << "\n";
-        return;
-      }
+      stop = GaussSeidelBusStep(net, i, run);
+      stop_bus = i;
+    }
+    if (stop == GaussSeidelStop::kNone) {
+      // Voltages near 1E154 are finite while the powers they carry are not.
+      ComputeBusInjections(net);
+      stop_bus = FirstNonFiniteInjection(net);
+      if (stop_bus != 0) stop = GaussSeidelStop::kInjectionNotFinite;
+    }
+    if (stop != GaussSeidelStop::kNone) {
+      Restore(net, kept);
+      // The injections of the voltages restored, as the iteration that
+      // left them computed them (none before the first).
+      if (net.iteration > 1) ComputeBusInjections(net);
+      console.StartMessageLine();
+      console.out << " Gauss-Seidel run stopped in iteration ";
+      common::WriteInteger(console.out, net.iteration, 0);
+      console.out << ": bus ";
+      common::WriteInteger(console.out, stop_bus, 0);
+      console.out << StopReason(stop) << "\n";
+      return;
     }
     WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);
-    // The injections depend on the voltages alone and only the var-limit
-    // check and the end of the run read them, so they are computed there.
-    if (run.max_change < 10 * GS_TOLERANCE) {
-      ComputeBusInjections(net);
-      CheckGeneratorVarLimits(net, console);
-    } else if (net.iteration > GS_ITERATION_LIMIT) {
-      ComputeBusInjections(net);
-    }
+    if (run.max_change < 10 * GS_TOLERANCE) CheckGeneratorVarLimits(net, console);
     if (run.max_change < GS_TOLERANCE && net.gens_within_limits) return;
     if (net.iteration > GS_ITERATION_LIMIT) {
       console.StartMessageLine();

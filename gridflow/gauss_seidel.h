@@ -21,6 +21,7 @@ enum class GaussSeidelStop {
   kZeroVoltage,         // bus_v[i] is 0 + j0
   kVoltageBecomesZero,  // the new estimate is exactly 0 + j0
   kNotFinite,           // the new estimate, its reactive power or its change is Inf or NaN
+  kInjectionNotFinite,  // the injection at the voltages of the whole sweep is Inf or NaN
 };
 
 // Updates bus i once from its scheduled injection and the present voltages

@@ -76,19 +76,21 @@ TEST(GaussSeidelSolve, AConvergedRunSaysNothingOfItsLimit) {
   EXPECT_EQ(CountOf(ConsoleOf(Solve, *net), "iteration limit"), 0);
 }
 
-TEST(GaussSeidelSolve, AMagnitudeThatOverflowsStopsTheRun) {
+TEST(GaussSeidelSolve, ADivergingRunStopsBeforeItKeepsAValueThatIsNotFinite) {
   // No loads, but 6 pu of charging at bus 3 behind two 0.1 pu reactances:
-  // the sweeps diverge until bus 3's parts, near 1E154, are finite while
-  // its magnitude is not.
+  // the sweeps diverge until bus 2's power, with voltages near 1E153, is no
+  // longer finite; the run stops there and keeps the sweep before.
   auto net = BuildNetwork(3, 1, {}, {}, {{1, 2, 0, 0.1, 0}, {2, 3, 0, 0.1, 6}});
   std::string screen;
   for (int run = 1; run <= 9; ++run) screen += ConsoleOf(Solve, *net);
   EXPECT_EQ(CountOf(screen, " Gauss-Seidel run stopped in iteration "), 1) << screen.size();
-  EXPECT_NE(screen.find(": bus 3 gets a voltage update that is no longer finite\n"),
+  EXPECT_NE(screen.find(": bus 2 gets a power injection that is no longer finite\n"),
             std::string::npos);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(std::isfinite(net->bus_v_polar[i].re)) << i;
     EXPECT_TRUE(std::isfinite(net->bus_v_polar[i].im)) << i;
+    EXPECT_TRUE(std::isfinite(net->p_calc[i])) << i;
+    EXPECT_TRUE(std::isfinite(net->q_calc[i])) << i;
   }
 }
 
@@ -159,6 +161,19 @@ TEST(GaussSeidelBusStep, EstimateWithNegativeRealPartIsFoldedAndRebuiltOnTheRigh
   // The power that holds it: with V = cos a + j sin a the bus current is
   // -j10 V + j10, and Im(conj(I) V) = 10 (1 - cos a).
   EXPECT_NEAR(net->q_sched[2], 10 * (1 - std::cos(angle)), 1e-12);
+}
+
+TEST(GaussSeidelBusStep, AnEstimateWhoseMagnitudeOverflowsIsNotTaken) {
+  // Both voltages at 1E154 + j1E154 and no load: the estimate is the same
+  // voltage again, a change of about 0, but its magnitude sqrt(2E308) is
+  // beyond the largest Real.
+  auto net = BuildNetwork(2, 1, {}, {}, {{1, 2, 0, 0.1, 0}});
+  net->bus_v[1] = net->bus_v[2] = {1e154, 1e154};
+  net->bus_v_polar[2] = {1.0, 0.0};
+  GaussSeidelRun run;
+  EXPECT_EQ(GaussSeidelBusStep(*net, 2, run), GaussSeidelStop::kNotFinite);
+  EXPECT_EQ(net->bus_v_polar[2].re, 1.0);  // nothing taken
+  EXPECT_EQ(net->bus_v[2].re, 1e154);
 }
 
 }  // namespace
