@@ -12,21 +12,16 @@
 #include <string>
 
 #include "common/console.h"
+#include "tests/fixture_file.h"
 
 namespace common {
 
 namespace {
 
-std::string FileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::FileText;
 
-// Tests run in parallel processes in one folder: one spool name each.
 std::string SpoolName(const std::string& what) {
-  return "spool_" + what + "_" + std::to_string(getpid()) + ".prn";
+  return testing_support::ProcessFileName("spool_" + what + "_", ".prn");
 }
 
 // A report of `lines` numbered lines, longer than the printer holds at once.
@@ -43,7 +38,7 @@ std::string Refused(const std::string& name, const std::string& reason) {
 
 TEST(Printer, ASpoolThatFailedIsTriedAgainForEveryReport) {
   // Tests run in parallel processes in one folder: one spool name each.
-  const std::string name = "spool_test_" + std::to_string(getpid()) + ".prn";
+  const std::string name = SpoolName("test");
   std::filesystem::create_directory(name);  // a folder cannot be written as a spool
   std::ostringstream screen;
   Console console(screen, false);

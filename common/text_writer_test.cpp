@@ -11,19 +11,16 @@
 #include <sstream>
 #include <string>
 
+#include "tests/fixture_file.h"
+
 namespace common {
 
 namespace {
 
-std::string FileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::FileText;
 
 std::string FileName(const std::string& what) {
-  return "writer_" + what + "_" + std::to_string(getpid()) + ".txt";
+  return testing_support::ProcessFileName("writer_" + what + "_", ".txt");
 }
 
 TEST(TextWriter, WritesItemsAndLineEndsInFullReplacingTheFile) {

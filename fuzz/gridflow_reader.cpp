@@ -15,12 +15,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace gridflow;
-  fuzz::WorkFolder folder;
-  std::string file(reinterpret_cast<const char*>(data), size);
-  fuzz::WorkFolder::WriteFile(fuzz::DATA_FILE_NAME, file);
-  fuzz::TextSink sink;
-  std::ostream sink_stream(&sink);
-  common::Console console(sink_stream, false);
+  fuzz::ReaderInput input(data, size);
+  const std::string& file = input.file;
+  common::Console& console = input.console;
   std::istringstream typed(std::string(fuzz::DATA_FILE_NAME) + "\nn\n");
   common::Keyboard keyboard(typed, fuzz::EndSession);
   auto net = std::make_unique<Network>();
@@ -30,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Fail("the reader asked more than the file name and the printer");
   }
   // Reading past the last line: the next record's line is the one named.
-  fuzz::CheckReadReport(net->io, sink.text(), fuzz::LineCount(file) + 1);
+  fuzz::CheckReadReport(net->io, input.sink.text(), fuzz::LineCount(file) + 1);
   if (net->io.io_failed) return 0;
 
   const Network& n = *net;
@@ -38,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       n.gen_count > MAX_GENERATORS || n.branch_count < 0 || n.branch_count > MAX_BRANCH_RECORDS ||
       n.be_count > MAX_BRANCH_ENDS || n.transformer_count > MAX_TRANSFORMERS || n.swing_bus < 1 ||
       n.swing_bus > n.bus_count) {
-    fuzz::Fail("an accepted file does not fit the tables", sink.text());
+    fuzz::Fail("an accepted file does not fit the tables", input.sink.text());
   }
   for (int i = 1; i <= n.bus_count; ++i) {
     for (common::Real v : {n.p_load[i], n.q_load[i], n.v_min[i], n.v_max[i]}) {

@@ -12,23 +12,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace linopt;
-  fuzz::WorkFolder folder;
-  std::string file(reinterpret_cast<const char*>(data), size);
-  fuzz::WorkFolder::WriteFile(fuzz::DATA_FILE_NAME, file);
-  fuzz::TextSink sink;
-  std::ostream sink_stream(&sink);
-  common::Console console(sink_stream, false);
+  fuzz::ReaderInput input(data, size);
+  const std::string& file = input.file;
+  common::Console& console = input.console;
   auto lp = std::make_unique<LpProblem>();
   lp->input_file_name = std::string(fuzz::DATA_FILE_NAME);
   ReadProblemFile(*lp, console);
   // With no variables the cost record has no item: at the end of the file
   // it is passed over, and the constant's record after it is the one named.
-  fuzz::CheckReadReport(lp->io, sink.text(), fuzz::LineCount(file) + 2);
+  fuzz::CheckReadReport(lp->io, input.sink.text(), fuzz::LineCount(file) + 2);
   if (lp->io.io_failed) return 0;
 
   const int n = lp->var_count, m = lp->constraint_count;
   if (n < 0 || m < 0 || m > MAX_ROWS || n + m > MAX_COLUMNS) {
-    fuzz::Fail("an accepted file does not fit the tables", sink.text());
+    fuzz::Fail("an accepted file does not fit the tables", input.sink.text());
   }
   fuzz::RequireReadValue(lp->obj_const, "the objective constant");
   for (int j = 1; j <= n; ++j) {

@@ -12,24 +12,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace opsched;
-  fuzz::WorkFolder folder;
-  std::string file(reinterpret_cast<const char*>(data), size);
-  fuzz::WorkFolder::WriteFile(fuzz::DATA_FILE_NAME, file);
-  fuzz::TextSink sink;
-  std::ostream sink_stream(&sink);
-  common::Console console(sink_stream, false);
+  fuzz::ReaderInput input(data, size);
+  const std::string& file = input.file;
+  common::Console& console = input.console;
   auto st = std::make_unique<OpschedState>();
   st->input_file_name = std::string(fuzz::DATA_FILE_NAME);
   ReadUnitData(*st, console);
   // A caption line at the end of the file is passed over, so the record
   // after it is the one named; and the loads are counted one by one, so up
   // to MAX_PERIODS of them can be on one line.
-  fuzz::CheckReadReport(st->io, sink.text(), fuzz::LineCount(file) + 2 + MAX_PERIODS);
+  fuzz::CheckReadReport(st->io, input.sink.text(), fuzz::LineCount(file) + 2 + MAX_PERIODS);
   if (st->io.io_failed) return 0;
 
   if (st->unit_count < MIN_UNIT_COUNT || st->unit_count > MAX_UNITS ||
       st->period_count < MIN_PERIOD_COUNT || st->period_count > MAX_PERIODS) {
-    fuzz::Fail("an accepted file does not fit the tables", sink.text());
+    fuzz::Fail("an accepted file does not fit the tables", input.sink.text());
   }
   fuzz::RequireReadValue(st->period_hours, "the period length");
   for (int u = 1; u <= st->unit_count; ++u) {
