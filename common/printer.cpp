@@ -10,9 +10,11 @@
 namespace common {
 
 Printer::Printer(std::string spool_file_name, Console& console)
-    : stream_(&spool_), console_(console), previous_tie_(console.out.tie(&stream_)) {
+    : stream_(&spool_), console_(console), previous_tie_(console.out.tie()) {
   spool_.name = std::move(spool_file_name);
   spool_.console = &console;
+  spool_.stream = &stream_;
+  spool_.untied = previous_tie_;
   // std::exit (the end of keyboard input) skips the destructors of main's
   // objects; the text still buffered is written then.
   static const bool at_exit = std::atexit(WriteLiveSpools) == 0;
@@ -42,10 +44,21 @@ void Printer::NewReport() {
   spool_.failed = false;
 }
 
+void Printer::Spool::Hold() {
+  setp(buffer, buffer + sizeof buffer);
+  console->out.tie(stream);
+}
+
+void Printer::Spool::Release() {
+  setp(buffer, buffer);  // the next character comes through xsputn again
+  console->out.tie(untied);
+}
+
 void Printer::Spool::Fail(int error_number) {
   failed = true;
   CloseFile(file);
   file = -1;
+  console->out.tie(untied);
   setp(nullptr, nullptr);  // from here on every character goes to the console
   console->StartMessageLine();
   console->out << "Printer file " << name << " cannot be written (" << std::strerror(error_number)
@@ -62,7 +75,7 @@ void Printer::Spool::Write() {
     Fail(errno);
     console->out.write(begin + written, static_cast<std::streamsize>(size - written));
   } else {
-    setp(buffer, buffer + sizeof buffer);
+    Release();
   }
   writing = false;
 }
@@ -78,16 +91,15 @@ std::streamsize Printer::Spool::xsputn(const char* s, std::streamsize n) {
   if (!failed && file < 0) {
     // Appending keeps everything printed by earlier runs.
     file = OpenForAppending(name);
-    if (file < 0) {
-      Fail(errno);
-    } else {
-      setp(buffer, buffer + sizeof buffer);
-    }
+    if (file < 0) Fail(errno);
   }
   std::streamsize left = n;
   while (left > 0 && !failed) {
-    if (pptr() == epptr()) Write();
-    if (failed) break;
+    if (pptr() == epptr()) {
+      Write();  // a full buffer; nothing when it holds no text
+      if (failed) break;
+      Hold();
+    }
     std::streamsize room = epptr() - pptr();
     std::streamsize part = left < room ? left : room;
     std::memcpy(pptr(), s, static_cast<std::size_t>(part));

@@ -16,9 +16,10 @@ class Console;
 // Printed text is held in a buffer and written a block at a time. So that
 // the console's text stays in order with a report that falls back to it, the
 // buffer is written before anything further reaches the console (the console
-// stream is tied to the printer's while the printer lives), and it is written
-// when the program ends, also through std::exit. Printers that share a
-// console end in the reverse order of their start.
+// stream is tied to the printer's while the buffer holds text, and only
+// then, so that a session without printing pays nothing for it), and it is
+// written when the program ends, also through std::exit. Printers that share
+// a console end in the reverse order of their start.
 class Printer {
  public:
   Printer(std::string spool_file_name, Console& console);
@@ -42,12 +43,18 @@ class Printer {
     bool failed = false;
     bool writing = false;  // inside Write: the console's tie must not re-enter it
     Spool* next_live = nullptr;
+    std::ostream* stream = nullptr;  // the printer's stream, which the console is tied to
+    std::ostream* untied = nullptr;  // the console's tie while the buffer holds no text
     char buffer[8192];
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
     // Writes the buffered text; on a failure the rest goes to the console.
     void Write();
+    // Opens the buffer for text and ties the console to it.
+    void Hold();
+    // Empties the buffer after a write and unties the console.
+    void Release();
     void Fail(int error_number);
   };
   static void WriteLiveSpools();

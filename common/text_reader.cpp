@@ -51,7 +51,7 @@ void TextReader::Open() {
 void TextReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  buffer_.clear();
+  block_size_ = 0;
   buffer_pos_ = 0;
   file_ended_ = false;
   line_.clear();
@@ -61,16 +61,16 @@ void TextReader::Close() {
 
 bool TextReader::FillBuffer() {
   if (file_ended_) return false;
-  buffer_.resize(READ_BLOCK);
+  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(READ_BLOCK);
+  block_size_ = 0;
   buffer_pos_ = 0;
   for (;;) {
-    ssize_t n = ::read(fd_, buffer_.data(), READ_BLOCK);
+    ssize_t n = ::read(fd_, block_.get(), READ_BLOCK);
     if (n > 0) {
-      buffer_.resize(static_cast<std::size_t>(n));
+      block_size_ = static_cast<std::size_t>(n);
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
-    buffer_.clear();
     file_ended_ = true;
     if (n < 0) SetPendingStatus(io_, IO_READ_ERROR);
     return false;
@@ -85,10 +85,10 @@ bool TextReader::CurrentLine() {
   bool line_begun = false;
   bool line_ended = false;
   while (!line_ended) {
-    if (buffer_pos_ == buffer_.size() && !FillBuffer()) break;
+    if (buffer_pos_ == block_size_ && !FillBuffer()) break;
     line_begun = true;
-    const char* start = buffer_.data() + buffer_pos_;
-    const char* end = buffer_.data() + buffer_.size();
+    const char* start = block_.get() + buffer_pos_;
+    const char* end = block_.get() + block_size_;
     const char* lf = std::find(start, end, '\n');
     std::size_t take = static_cast<std::size_t>(lf - start);
     // One more than the limit leaves room for the CR of a CR LF.

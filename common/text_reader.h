@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -69,8 +70,9 @@ class TextReader {
   IoStatus& io_;
   std::string name_;
   int fd_ = -1;
-  std::string buffer_;  // bytes read from the file and not yet taken
-  std::size_t buffer_pos_ = 0;
+  std::unique_ptr<char[]> block_;  // the last bytes read from the file
+  std::size_t block_size_ = 0;
+  std::size_t buffer_pos_ = 0;  // the first byte of the block not yet taken
   bool file_ended_ = false;
   std::string line_;  // the current line, without its line end
   std::size_t pos_ = 0;
