@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string_view>
 
@@ -59,7 +60,61 @@ struct Decimal {
   int exponent;
 };
 
+// The place range of the exact path below: 10^(14 - E) times a 53-bit
+// mantissa must fit in 128 bits, and the value must have a fraction bit.
+constexpr int FAST_LOWEST_PLACE = -8;
+constexpr int FAST_HIGHEST_PLACE = 14;
+
+// Unsigned 128-bit arithmetic, a compiler extension of gcc and clang.
+__extension__ typedef unsigned __int128 Wide;
+
+// 10^k for k = 0 .. 22, each exact in 128 bits.
+constexpr Wide PowerOfTen(int k) {
+  Wide p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
+}
+
+// For 1E-8 <= magnitude < 1E15: the 15 significant digits of the exact
+// binary value, rounded to nearest with ties to even, as the general path
+// gives them; the value is m 2^q exactly, so m 10^(14 - E) 2^q is an
+// integer part and a remainder in 128-bit arithmetic. False outside that
+// range (the general path then applies).
+bool ExactDecimal(Real magnitude, Decimal& d) {
+  if (!(magnitude >= 1e-8 && magnitude < 1e15)) return false;
+  int binary_exponent = 0;
+  const Real fraction = std::frexp(magnitude, &binary_exponent);  // in [0.5, 1)
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - binary_exponent;  // magnitude = mantissa / 2^shift, shift > 0
+  // An estimate of the place of the first digit, corrected below.
+  int place = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398120));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (place < FAST_LOWEST_PLACE || place > FAST_HIGHEST_PLACE) return false;
+    const Wide scaled = mantissa * PowerOfTen(SIGNIFICANT_DIGITS - 1 - place);
+    Wide whole = scaled >> shift;
+    const Wide rest = scaled - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (whole >= PowerOfTen(SIGNIFICANT_DIGITS)) {
+      ++place;  // the estimate was low, or the rounding carried
+    } else if (whole < PowerOfTen(SIGNIFICANT_DIGITS - 1)) {
+      --place;
+    } else {
+      auto n = static_cast<std::uint64_t>(whole);
+      for (int i = SIGNIFICANT_DIGITS - 1; i >= 0; --i) {
+        d.digits[i] = static_cast<int>(n % 10);
+        n /= 10;
+      }
+      d.exponent = place;
+      return true;
+    }
+  }
+  return false;
+}
+
 Decimal ToDecimal(Real magnitude) {
+  Decimal exact{};
+  if (ExactDecimal(magnitude, exact)) return exact;
   // "d.ddddddddddddddde+XX": one digit, point, 14 digits, 'e', sign, 2 or 3 digits.
   char buffer[32];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
