@@ -1,6 +1,7 @@
 #include "common/number_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -82,12 +83,15 @@ constexpr Wide PowerOfTen(int k) {
 // range (the general path then applies).
 bool ExactDecimal(Real magnitude, Decimal& d) {
   if (!(magnitude >= 1e-8 && magnitude < 1e15)) return false;
-  int binary_exponent = 0;
-  const Real fraction = std::frexp(magnitude, &binary_exponent);  // in [0.5, 1)
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - binary_exponent;  // magnitude = mantissa / 2^shift, shift > 0
-  // An estimate of the place of the first digit, corrected below.
-  int place = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398120));
+  // A normal double: 52 stored mantissa bits, the leading 1 implied.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // magnitude = mantissa / 2^shift, shift > 0
+  // An estimate of the place of the first digit, floor(log10(2^k)) for the
+  // power of two at or below the value (78913 / 2^18 is log10(2) to within
+  // what k up to a few hundred needs), corrected below.
+  int place = ((biased - 1023) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (place < FAST_LOWEST_PLACE || place > FAST_HIGHEST_PLACE) return false;
     const Wide scaled = mantissa * PowerOfTen(SIGNIFICANT_DIGITS - 1 - place);
