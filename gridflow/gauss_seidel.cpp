@@ -142,11 +142,8 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       // left them computed them (none before the first).
       if (net.iteration > 1) ComputeBusInjections(net);
       console.StartMessageLine();
-      console.out << " Gauss-Seidel run stopped in iteration ";
-      common::WriteInteger(console.out, net.iteration, 0);
-      console.out << ": bus ";
-      common::WriteInteger(console.out, stop_bus, 0);
-      console.out << StopReason(stop) << "\n";
+      console.out << " Gauss-Seidel run stopped in iteration " << common::Integer(net.iteration, 0)
+                  << ": bus " << common::Integer(stop_bus, 0) << StopReason(stop) << "\n";
       return;
     }
     WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);

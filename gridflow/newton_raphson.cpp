@@ -81,11 +81,8 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
 // One line that ends the run, on a line of its own as a file-error report.
 void WriteStop(const Network& net, common::Console& console, int bus, const char* reason) {
   console.StartMessageLine();
-  console.out << " Newton-Raphson run stopped in iteration ";
-  common::WriteInteger(console.out, net.iteration, 0);
-  console.out << ": " << reason << " ";
-  common::WriteInteger(console.out, bus, 0);
-  console.out << "\n";
+  console.out << " Newton-Raphson run stopped in iteration " << common::Integer(net.iteration, 0)
+              << ": " << reason << " " << common::Integer(bus, 0) << "\n";
 }
 
 // The first bus whose mismatch is Inf or NaN, else 0. The swing bus has no

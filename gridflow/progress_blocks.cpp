@@ -10,8 +10,7 @@ void WriteIterationHeading(int iteration, std::ostream& out) {
   out << "**************************************************************\n"
          "\n"
          "                    ITERATION ";
-  common::WriteInteger(out, iteration, 0);
-  out << "\n\n";
+  out << common::Integer(iteration, 0) << "\n\n";
 }
 
 }  // namespace
@@ -19,21 +18,15 @@ void WriteIterationHeading(int iteration, std::ostream& out) {
 void WriteGaussSeidelProgress(int iteration, Real max_change, int max_change_bus,
                               std::ostream& out) {
   WriteIterationHeading(iteration, out);
-  out << "Maximum change in the voltage is ";
-  common::WriteFixed(out, max_change, 9, 5);
-  out << " at bus ";
-  common::WriteInteger(out, max_change_bus, 1);
-  out << "\n\n";
+  out << "Maximum change in the voltage is " << common::Fixed(max_change, 9, 5) << " at bus "
+      << common::Integer(max_change_bus, 1) << "\n\n";
 }
 
 void WriteNewtonRaphsonProgress(int iteration, Real max_p_mismatch, Real max_q_mismatch,
                                 std::ostream& out) {
   WriteIterationHeading(iteration, out);
-  out << "The maximum P mismatch is ";
-  common::WriteFixed(out, max_p_mismatch, 11, 4);
-  out << "\nThe maximum Q mismatch is ";
-  common::WriteFixed(out, max_q_mismatch, 11, 4);
-  out << "\n\n";
+  out << "The maximum P mismatch is " << common::Fixed(max_p_mismatch, 11, 4)
+      << "\nThe maximum Q mismatch is " << common::Fixed(max_q_mismatch, 11, 4) << "\n\n";
 }
 
 }  // namespace gridflow

@@ -14,18 +14,14 @@ void CheckGeneratorVarLimits(Network& net, common::Console& console) {
       net.q_sched[b] = net.gen_q_max[g] - net.q_load[b];
       if (net.bus_type[b] != BUS_AT_MAX_VARS) {
         net.gens_within_limits = false;
-        console.out << " Gen ";
-        common::WriteInteger(console.out, g, 0);
-        console.out << " at max var limit\n";
+        console.out << " Gen " << common::Integer(g, 0) << " at max var limit\n";
         net.bus_type[b] = BUS_AT_MAX_VARS;
       }
     } else if (net.gen_q[g] < net.gen_q_min[g]) {
       net.q_sched[b] = net.gen_q_min[g] - net.q_load[b];
       if (net.bus_type[b] != BUS_AT_MIN_VARS) {
         net.gens_within_limits = false;
-        console.out << " Gen ";
-        common::WriteInteger(console.out, g, 0);
-        console.out << " at min var limit\n";
+        console.out << " Gen " << common::Integer(g, 0) << " at min var limit\n";
         net.bus_type[b] = BUS_AT_MIN_VARS;
       }
     } else {

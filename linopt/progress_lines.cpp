@@ -10,27 +10,21 @@ namespace {
 constexpr int LONG_FORM = 17;
 
 void WriteViolation(std::ostream& out, int row, Real amount) {
-  out << " constraint " << row << " violation = ";
-  common::WriteScientific(out, amount, LONG_FORM);
-  out << '\n';
+  out << " constraint " << row << " violation = " << common::Scientific(amount, LONG_FORM) << '\n';
 }
 
 }  // namespace
 
 void PrintPivot(std::ostream& out, const LpProblem& lp) {
-  out << " pivot row = ";
-  common::WriteInteger(out, lp.pivot_row, 4);
-  out << "   pivot col = ";
-  common::WriteInteger(out, lp.pivot_col, 4);
-  out << '\n';
+  out << " pivot row = " << common::Integer(lp.pivot_row, 4)
+      << "   pivot col = " << common::Integer(lp.pivot_col, 4) << '\n';
 }
 
 void PrintIteration(std::ostream& out, const LpProblem& lp) {
   const Real value = ObjectiveValue(lp);
-  out << '\n';
-  out << "    ITER = " << lp.iteration << "  COST = ";
-  common::WriteScientific(out, value, LONG_FORM);
-  out << '\n';
+  out << '\n'
+      << "    ITER = " << lp.iteration << "  COST = " << common::Scientific(value, LONG_FORM)
+      << '\n';
   if (!lp.diag_output) return;
   for (int j = 1; j <= lp.var_count; ++j) {
     if (lp.basic_row[j] == 0) continue;

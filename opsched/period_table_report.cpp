@@ -16,11 +16,8 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
   if (p == 0) {
     line << " INITIAL CONDITIONS ";
   } else {
-    line << "PERIOD ";
-    common::WriteInteger(line, p, 0);
-    line << "   SYSTEM LOAD = ";
-    common::WriteFixed(line, record.load, 0, 3);
-    line << " MW";
+    line << "PERIOD " << common::Integer(p, 0)
+         << "   SYSTEM LOAD = " << common::Fixed(record.load, 0, 3) << " MW";
   }
   row.End();
   line << "STATE  UNIT STATUS ";
@@ -28,7 +25,7 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
   line << " PCOST  PATH    FCOST";
   row.End();
   line << "     ";
-  for (int u = 1; u <= st.unit_count; ++u) common::WriteInteger(line, u, 4);
+  for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(u, 4);
   line << "     R/HR            R";
   row.End();
   WriteRepeated(line, '-', 4 * st.unit_count + 30);
@@ -36,15 +33,10 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
   // A reached state never has a counter of 0.
   for (int s = 1; s <= st.state_count; ++s) {
     if (record.pcost[s] == HUGE_COST || st.updown[s][1] == 0) continue;
-    common::WriteInteger(line, s, 3);
-    line << "  ";
-    for (int u = 1; u <= st.unit_count; ++u) common::WriteInteger(line, st.updown[s][u], 4);
-    line << "  ";
-    common::WriteFixed(line, record.pcost[s], 7, 0);
-    line << "  ";
-    common::WriteInteger(line, record.path[s], 3);
-    line << "  ";
-    common::WriteFixed(line, record.fcost[s], 9, 2);
+    line << common::Integer(s, 3) << "  ";
+    for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(st.updown[s][u], 4);
+    line << "  " << common::Fixed(record.pcost[s], 7, 0) << "  "
+         << common::Integer(record.path[s], 3) << "  " << common::Fixed(record.fcost[s], 9, 2);
     row.End();
   }
 }

@@ -24,9 +24,7 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
   line << "OPTIMUM COMMITMENT SCHEDULE ";
   row.End();
   row.End();
-  line << "TOTAL COST = ";
-  common::WriteFixed(line, best, 0, 2);
-  line << " R";
+  line << "TOTAL COST = " << common::Fixed(best, 0, 2) << " R";
   row.End();
   row.End();
   line << "PERIOD STATE    UNIT STATUS ";
@@ -34,22 +32,17 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
   line << " PCOST     LOAD";
   row.End();
   WriteRepeated(line, ' ', 12);
-  for (int u = 1; u <= st.unit_count; ++u) common::WriteInteger(line, u, 4);
+  for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(u, 4);
   line << "       R/HR      MW";
   row.End();
   WriteRepeated(line, '-', 4 * st.unit_count + 34);
   row.End();
   for (int t = st.period_count; t >= 1; --t) {
     const PeriodRecord& record = st.period[t];
-    common::WriteInteger(line, t, 4);
-    line << "    ";
-    common::WriteInteger(line, b, 3);
-    line << "   ";
+    line << common::Integer(t, 4) << "    " << common::Integer(b, 3) << "   ";
     for (int u = 1; u <= st.unit_count; ++u) line << UnitStatusText(st.state_units[b], u);
-    line << "  ";
-    common::WriteFixed(line, record.pcost[b], 7, 0);
-    line << "   ";
-    common::WriteFixed(line, record.load, 8, 3);
+    line << "  " << common::Fixed(record.pcost[b], 7, 0) << "   "
+         << common::Fixed(record.load, 8, 3);
     row.End();
     b = record.path[b];
   }

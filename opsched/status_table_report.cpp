@@ -23,13 +23,12 @@ void PrintStatusTable(const OpschedState& st, std::ostream& out) {
   line << "STATE  UNIT STATUS";
   row.End();
   line << "     ";
-  for (int u = 1; u <= st.unit_count; ++u) common::WriteInteger(line, u, 4);
+  for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(u, 4);
   row.End();
   WriteRepeated(line, '-', 4 * st.unit_count + 7);
   row.End();
   for (int s = 1; s <= st.state_count; ++s) {
-    common::WriteInteger(line, s, 4);
-    line << "   ";
+    line << common::Integer(s, 4) << "   ";
     for (int u = 1; u <= st.unit_count; ++u) line << UnitStatusText(st.state_units[s], u);
     row.End();
   }
