@@ -44,8 +44,9 @@ void Console::Bell() {
   tracker_.at_line_start = at_start;
 }
 
-void KeepRunningWhenConsoleCloses() { std::signal(SIGPIPE, SIG_IGN); }
-
-void BufferStandardStreams() { std::ios::sync_with_stdio(false); }
+void PrepareStandardStreams() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::ios::sync_with_stdio(false);
+}
 
 }  // namespace common

@@ -45,15 +45,13 @@ class Console {
   bool is_terminal_;
 };
 
-// Lets writes to a standard output whose reader has gone away (a closed
+// Sets up the standard streams for a program's console, before any input or
+// output: writes to a standard output whose reader has gone away (a closed
 // pipe) fail quietly instead of ending the process, so that a session runs
-// to the end of its input and writes its spool and files in full.
-void KeepRunningWhenConsoleCloses();
-
-// Lets the standard streams buffer their text themselves instead of passing
-// every insertion to the C library at once. Call before any input or output;
-// a Keyboard on std::cin then flushes the console (cin's tie) before it
-// waits for an answer.
-void BufferStandardStreams();
+// to the end of its input and writes its spool and files in full; and the
+// streams buffer their text themselves instead of passing every insertion to
+// the C library (a Keyboard on std::cin flushes the console, cin's tie,
+// before it waits for an answer).
+void PrepareStandardStreams();
 
 }  // namespace common

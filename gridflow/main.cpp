@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
           argv, std::cout, std::cerr)) {
     return *status;
   }
-  common::KeepRunningWhenConsoleCloses();
-  common::BufferStandardStreams();
+  common::PrepareStandardStreams();
   common::Console console(std::cout, isatty(STDOUT_FILENO) != 0);
   common::Keyboard keyboard(std::cin);
   common::Printer printer("gridflow.prn", console);

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
           std::cout, std::cerr)) {
     return *status;
   }
-  common::KeepRunningWhenConsoleCloses();
-  common::BufferStandardStreams();
+  common::PrepareStandardStreams();
   common::Console console(std::cout, isatty(1));
   common::Keyboard keyboard(std::cin);
   common::Printer printer("linopt.prn", console);
