@@ -12,6 +12,8 @@ namespace gridflow {
 
 namespace {
 
+constexpr std::string_view GS_METHOD = "Gauss-Seidel";
+
 bool IsFinite(Complex c) { return std::isfinite(c.re) && std::isfinite(c.im); }
 
 const char* StopReason(GaussSeidelStop stop) {
@@ -141,17 +143,15 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       // The injections of the voltages restored, as the iteration that
       // left them computed them (none before the first).
       if (net.iteration > 1) ComputeBusInjections(net);
-      console.StartMessageLine();
-      console.out << " Gauss-Seidel run stopped in iteration " << common::Integer(net.iteration, 0)
-                  << ": bus " << common::Integer(stop_bus, 0) << StopReason(stop) << "\n";
+      StartStopLine(GS_METHOD, net.iteration, console)
+          << "bus " << common::Integer(stop_bus, 0) << StopReason(stop) << "\n";
       return;
     }
     WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);
     if (run.max_change < 10 * GS_TOLERANCE) CheckGeneratorVarLimits(net, console);
     if (run.max_change < GS_TOLERANCE && net.gens_within_limits) return;
     if (net.iteration > GS_ITERATION_LIMIT) {
-      console.StartMessageLine();
-      console.out << " Gauss-Seidel run reached its iteration limit without converging\n";
+      WriteIterationLimitLine(GS_METHOD, console);
       return;
     }
   }

@@ -11,6 +11,8 @@ namespace gridflow {
 
 namespace {
 
+constexpr std::string_view NR_METHOD = "Newton-Raphson";
+
 void RaiseTo(Real& largest, Real mismatch) {
   if (std::fabs(mismatch) > largest) largest = std::fabs(mismatch);
 }
@@ -80,9 +82,8 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
 
 // One line that ends the run, on a line of its own as a file-error report.
 void WriteStop(const Network& net, common::Console& console, int bus, const char* reason) {
-  console.StartMessageLine();
-  console.out << " Newton-Raphson run stopped in iteration " << common::Integer(net.iteration, 0)
-              << ": " << reason << " " << common::Integer(bus, 0) << "\n";
+  StartStopLine(NR_METHOD, net.iteration, console)
+      << reason << " " << common::Integer(bus, 0) << "\n";
 }
 
 // The first bus whose mismatch is Inf or NaN, else 0. The swing bus has no
@@ -149,8 +150,7 @@ void NewtonRaphsonSolve(Network& net, common::Console& console) {
     }
     if (converged && net.gens_within_limits) return;
     if (net.iteration > NR_ITERATION_LIMIT) {
-      console.StartMessageLine();
-      console.out << " Newton-Raphson run reached its iteration limit without converging\n";
+      WriteIterationLimitLine(NR_METHOD, console);
       return;
     }
   }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "common/real.h"
+
+namespace common {
+class Console;
+}  // namespace common
 
 namespace gridflow {
 
@@ -17,5 +22,14 @@ void WriteGaussSeidelProgress(int iteration, Real max_change, int max_change_bus
 // the iteration and the largest real and reactive mismatches (per unit).
 void WriteNewtonRaphsonProgress(int iteration, Real max_p_mismatch, Real max_q_mismatch,
                                 std::ostream& out);
+
+// The start of the one line that ends a `method` run early, on a line of its
+// own: " <method> run stopped in iteration <iteration>: "; the caller writes
+// the reason and the line end.
+std::ostream& StartStopLine(std::string_view method, int iteration, common::Console& console);
+
+// The line after the last progress block of a `method` run that ended on its
+// iteration limit without meeting its stop rule.
+void WriteIterationLimitLine(std::string_view method, common::Console& console);
 
 }  // namespace gridflow
