@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "common/report_line.h"
+
 namespace common {
 
 namespace {
@@ -17,7 +19,8 @@ constexpr int SIGNIFICANT_DIGITS = 15;
 
 // Collects a number's text in a small chunk and hands it on a chunk at a
 // time, to a string or to a stream, so that no text of any length needs a
-// buffer of its own.
+// buffer of its own. The Emit functions write to it or straight into a
+// ReportLine, which offers the same Put and Repeat.
 class Emitter {
  public:
   explicit Emitter(std::string& text) : text_(&text) {}
@@ -150,20 +153,24 @@ bool RoundHalfUp(int* digits, int count, int dropped) {
   return true;
 }
 
-void EmitNonFinite(Emitter& out, Real value, int width) {
+template <class Out>
+void EmitNonFinite(Out& out, Real value, int width) {
   std::string_view name = std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
   out.Repeat(' ', width - static_cast<int>(name.size()));
   out.Put(name);
 }
 
-void EmitInteger(Emitter& out, long value, int width) {
+template <class Out>
+void EmitInteger(Out& out, long value, int width) {
   char buffer[24];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   out.Repeat(' ', width - static_cast<int>(end - buffer));
-  out.Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+  // Digit by digit: a copy call would cost more than the few digits.
+  for (const char* digit = buffer; digit != end; ++digit) out.Put(*digit);
 }
 
-void EmitFixed(Emitter& out, Real value, int width, int decimals) {
+template <class Out>
+void EmitFixed(Out& out, Real value, int width, int decimals) {
   if (!std::isfinite(value)) return EmitNonFinite(out, value, width);
   decimals = std::max(decimals, 0);
   // The digits kept down to the place 10^-decimals, rounded, and the place
@@ -196,7 +203,8 @@ void EmitFixed(Emitter& out, Real value, int width, int decimals) {
   }
 }
 
-void EmitScientific(Emitter& out, Real value, int width) {
+template <class Out>
+void EmitScientific(Out& out, Real value, int width) {
   if (!std::isfinite(value)) return EmitNonFinite(out, value, width);
   const int significant = std::clamp(width - 6, 2, 11);
   int mantissa[SIGNIFICANT_DIGITS] = {};
@@ -263,6 +271,16 @@ void WriteFixed(std::ostream& out, Real value, int width, int decimals) {
 void WriteScientific(std::ostream& out, Real value, int width) {
   Emitter emitter(out);
   EmitScientific(emitter, value, width);
+}
+
+void WriteInteger(ReportLine& line, long value, int width) { EmitInteger(line, value, width); }
+
+void WriteFixed(ReportLine& line, Real value, int width, int decimals) {
+  EmitFixed(line, value, width, decimals);
+}
+
+void WriteScientific(ReportLine& line, Real value, int width) {
+  EmitScientific(line, value, width);
 }
 
 }  // namespace common

@@ -7,6 +7,8 @@
 
 namespace common {
 
+class ReportLine;
+
 // Integer right-justified in `width` columns (width 0: no blanks).
 std::string FormatInteger(long value, int width);
 
@@ -27,9 +29,14 @@ std::string FormatScientific(Real value, int width);
 void WriteInteger(std::ostream& out, long value, int width);
 void WriteFixed(std::ostream& out, Real value, int width, int decimals);
 void WriteScientific(std::ostream& out, Real value, int width);
+// The same texts added to a report line.
+void WriteInteger(ReportLine& line, long value, int width);
+void WriteFixed(ReportLine& line, Real value, int width, int decimals);
+void WriteScientific(ReportLine& line, Real value, int width);
 
-// The same as fields of a stream insertion, so that `out << Fixed(x, 7, 2)`
-// writes FormatFixed(x, 7, 2) without building a string.
+// The same as fields of an insertion into a stream or a report line, so that
+// `out << Fixed(x, 7, 2)` writes FormatFixed(x, 7, 2) without building a
+// string.
 struct IntegerField {
   long value;
   int width;
@@ -57,6 +64,19 @@ inline std::ostream& operator<<(std::ostream& out, FixedField field) {
 inline std::ostream& operator<<(std::ostream& out, ScientificField field) {
   WriteScientific(out, field.value, field.width);
   return out;
+}
+
+inline ReportLine& operator<<(ReportLine& line, IntegerField field) {
+  WriteInteger(line, field.value, field.width);
+  return line;
+}
+inline ReportLine& operator<<(ReportLine& line, FixedField field) {
+  WriteFixed(line, field.value, field.width, field.decimals);
+  return line;
+}
+inline ReportLine& operator<<(ReportLine& line, ScientificField field) {
+  WriteScientific(line, field.value, field.width);
+  return line;
 }
 
 }  // namespace common

@@ -3,33 +3,32 @@
 #include <ostream>
 
 #include "common/number_format.h"
-#include "opsched/report_row.h"
+#include "common/report_line.h"
 #include "opsched/status_table_report.h"
 
 namespace opsched {
 
 void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
   const PeriodRecord& record = st.period[p];
-  ReportRow row(out);
-  std::ostream& line = row.out();
-  row.End();
+  common::ReportLine line(out);
+  line.End();
   if (p == 0) {
     line << " INITIAL CONDITIONS ";
   } else {
     line << "PERIOD " << common::Integer(p, 0)
          << "   SYSTEM LOAD = " << common::Fixed(record.load, 0, 3) << " MW";
   }
-  row.End();
+  line.End();
   line << "STATE  UNIT STATUS ";
-  WriteRepeated(line, ' ', 4 * st.unit_count - 11);
+  line.Repeat(' ', 4 * st.unit_count - 11);
   line << " PCOST  PATH    FCOST";
-  row.End();
+  line.End();
   line << "     ";
   for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(u, 4);
   line << "     R/HR            R";
-  row.End();
-  WriteRepeated(line, '-', 4 * st.unit_count + 30);
-  row.End();
+  line.End();
+  line.Repeat('-', 4 * st.unit_count + 30);
+  line.End();
   // A reached state never has a counter of 0.
   for (int s = 1; s <= st.state_count; ++s) {
     if (record.pcost[s] == HUGE_COST || st.updown[s][1] == 0) continue;
@@ -37,7 +36,7 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
     for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(st.updown[s][u], 4);
     line << "  " << common::Fixed(record.pcost[s], 7, 0) << "  "
          << common::Integer(record.path[s], 3) << "  " << common::Fixed(record.fcost[s], 9, 2);
-    row.End();
+    line.End();
   }
 }
 

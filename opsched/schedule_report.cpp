@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "common/number_format.h"
-#include "opsched/report_row.h"
+#include "common/report_line.h"
 #include "opsched/status_table_report.h"
 
 namespace opsched {
@@ -19,31 +19,30 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
       b = s;
     }
   }
-  ReportRow row(out);
-  std::ostream& line = row.out();
+  common::ReportLine line(out);
   line << "OPTIMUM COMMITMENT SCHEDULE ";
-  row.End();
-  row.End();
+  line.End();
+  line.End();
   line << "TOTAL COST = " << common::Fixed(best, 0, 2) << " R";
-  row.End();
-  row.End();
+  line.End();
+  line.End();
   line << "PERIOD STATE    UNIT STATUS ";
-  WriteRepeated(line, ' ', 4 * st.unit_count - 11);
+  line.Repeat(' ', 4 * st.unit_count - 11);
   line << " PCOST     LOAD";
-  row.End();
-  WriteRepeated(line, ' ', 12);
+  line.End();
+  line.Repeat(' ', 12);
   for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(u, 4);
   line << "       R/HR      MW";
-  row.End();
-  WriteRepeated(line, '-', 4 * st.unit_count + 34);
-  row.End();
+  line.End();
+  line.Repeat('-', 4 * st.unit_count + 34);
+  line.End();
   for (int t = st.period_count; t >= 1; --t) {
     const PeriodRecord& record = st.period[t];
     line << common::Integer(t, 4) << "    " << common::Integer(b, 3) << "   ";
     for (int u = 1; u <= st.unit_count; ++u) line << UnitStatusText(st.state_units[b], u);
     line << "  " << common::Fixed(record.pcost[b], 7, 0) << "   "
          << common::Fixed(record.load, 8, 3);
-    row.End();
+    line.End();
     b = record.path[b];
   }
 }

@@ -3,34 +3,29 @@
 #include <ostream>
 
 #include "common/number_format.h"
-#include "opsched/report_row.h"
+#include "common/report_line.h"
 
 namespace opsched {
 
 const char* UnitStatusText(UnitSet set, int unit) { return InSet(set, unit) ? "ON  " : "OFF "; }
 
-void WriteRepeated(std::ostream& out, char c, int count) {
-  for (int i = 0; i < count; ++i) out.put(c);
-}
-
 void PrintStatusTable(const OpschedState& st, std::ostream& out) {
-  ReportRow row(out);
-  std::ostream& line = row.out();
-  row.End();
+  common::ReportLine line(out);
+  line.End();
   line << "UNIT STATUS TABLE USED IN DYNAMIC PROGRAMMING SEARCH";
-  row.End();
-  row.End();
+  line.End();
+  line.End();
   line << "STATE  UNIT STATUS";
-  row.End();
+  line.End();
   line << "     ";
   for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(u, 4);
-  row.End();
-  WriteRepeated(line, '-', 4 * st.unit_count + 7);
-  row.End();
+  line.End();
+  line.Repeat('-', 4 * st.unit_count + 7);
+  line.End();
   for (int s = 1; s <= st.state_count; ++s) {
     line << common::Integer(s, 4) << "   ";
     for (int u = 1; u <= st.unit_count; ++u) line << UnitStatusText(st.state_units[s], u);
-    row.End();
+    line.End();
   }
 }
 

@@ -12,8 +12,4 @@ void PrintStatusTable(const OpschedState& st, std::ostream& out);
 // "ON  " when `unit` is in `set`, else "OFF ".
 const char* UnitStatusText(UnitSet set, int unit);
 
-// Writes `count` copies of `c` to `out` (nothing when count is 0 or less),
-// for the tables' rules and the blanks that widen with the unit count.
-void WriteRepeated(std::ostream& out, char c, int count);
-
 }  // namespace opsched
