@@ -7,11 +7,11 @@
 
 namespace common {
 
-// A report line assembled in a block of its own and handed to its stream in
-// one write: each item written to the stream itself would cost the stream's
-// whole insertion path (the sentry, the console's tracking, the spool) once
-// per item. Allocates nothing; a line longer than the block is passed on in
-// pieces, so no text is ever cut.
+// A report line (or a short block of lines, such as a progress block)
+// assembled in a block of its own and handed to its stream in one write: each item written to the
+// stream itself would cost the stream's whole insertion path (the sentry, the console's tracking,
+// the spool) once per item. Allocates nothing; a line longer than the block is passed on in pieces,
+// so no text is ever cut.
 class ReportLine {
  public:
   explicit ReportLine(std::ostream& target) : target_(&target) {}

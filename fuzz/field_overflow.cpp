@@ -1,9 +1,11 @@
-// Linked with -Wl,--wrap for the number writers (string and stream forms), so that the session
+// Linked with -Wl,--wrap for the number writers (string, stream and report
+// line forms), so that the session
 // targets know how far values passed the width of their fields: a report
 // line may be longer than its layout by that much and no more.
 #include <ostream>
 #include <string>
 
+#include "common/report_line.h"
 #include "fuzz/harness.h"
 
 namespace {
@@ -45,7 +47,21 @@ void WrapWriteFixed(std::ostream& out, double value, int width,
 void WrapWriteScientific(std::ostream& out, double value,
                          int width) asm("__wrap__ZN6common15WriteScientificERSodi");
 
-// The stream writers write the text the string writers return.
+void RealLineInteger(common::ReportLine& line, long value,
+                     int width) asm("__real__ZN6common12WriteIntegerERNS_10ReportLineEli");
+void RealLineFixed(common::ReportLine& line, double value, int width,
+                   int decimals) asm("__real__ZN6common10WriteFixedERNS_10ReportLineEdii");
+void RealLineScientific(common::ReportLine& line, double value,
+                        int width) asm("__real__ZN6common15WriteScientificERNS_10ReportLineEdi");
+void WrapLineInteger(common::ReportLine& line, long value,
+                     int width) asm("__wrap__ZN6common12WriteIntegerERNS_10ReportLineEli");
+void WrapLineFixed(common::ReportLine& line, double value, int width,
+                   int decimals) asm("__wrap__ZN6common10WriteFixedERNS_10ReportLineEdii");
+void WrapLineScientific(common::ReportLine& line, double value,
+                        int width) asm("__wrap__ZN6common15WriteScientificERNS_10ReportLineEdi");
+
+// The stream and report line writers write the text the string writers
+// return.
 void WrapWriteInteger(std::ostream& out, long value, int width) {
   Count(RealFormatInteger(value, width), width);
   RealWriteInteger(out, value, width);
@@ -59,6 +75,21 @@ void WrapWriteFixed(std::ostream& out, double value, int width, int decimals) {
 void WrapWriteScientific(std::ostream& out, double value, int width) {
   Count(RealFormatScientific(value, width), width);
   RealWriteScientific(out, value, width);
+}
+
+void WrapLineInteger(common::ReportLine& line, long value, int width) {
+  Count(RealFormatInteger(value, width), width);
+  RealLineInteger(line, value, width);
+}
+
+void WrapLineFixed(common::ReportLine& line, double value, int width, int decimals) {
+  Count(RealFormatFixed(value, width, decimals), width);
+  RealLineFixed(line, value, width, decimals);
+}
+
+void WrapLineScientific(common::ReportLine& line, double value, int width) {
+  Count(RealFormatScientific(value, width), width);
+  RealLineScientific(line, value, width);
 }
 
 std::string WrapFormatInteger(long value, int width) {

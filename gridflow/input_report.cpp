@@ -1,6 +1,7 @@
 #include "gridflow/input_report.h"
 
 #include "common/number_format.h"
+#include "common/report_line.h"
 
 namespace gridflow {
 
@@ -27,12 +28,14 @@ void PrintBuses(const Network& net, std::ostream& out) {
   out << "Bus                                       Voltage     Voltage     Bus  \n";
   out << "Number  Bus Name   Mw Load    Mvar Load   High Limit  Low limit   Type \n";
   out << "------  --------  ----------  ----------  ----------  ----------  -----\n";
+  common::ReportLine line(out);
   for (int i = 1; i <= net.bus_count; ++i) {
-    out << common::Integer(i, 6) << "  " << net.bus_name[i] << "  "
-        << common::Fixed(BASE_MVA * net.p_load[i], 10, 5) << "  "
-        << common::Fixed(BASE_MVA * net.q_load[i], 10, 5) << "  "
-        << common::Fixed(net.v_max[i], 10, 5) << "  " << common::Fixed(net.v_min[i], 10, 5) << "  "
-        << TypeWord(net.bus_type[i]) << "\n";
+    line << common::Integer(i, 6) << "  " << net.bus_name[i] << "  "
+         << common::Fixed(BASE_MVA * net.p_load[i], 10, 5) << "  "
+         << common::Fixed(BASE_MVA * net.q_load[i], 10, 5) << "  "
+         << common::Fixed(net.v_max[i], 10, 5) << "  " << common::Fixed(net.v_min[i], 10, 5) << "  "
+         << TypeWord(net.bus_type[i]);
+    line.End();
   }
 }
 
@@ -41,10 +44,12 @@ void PrintGenerators(const Network& net, std::ostream& out) {
   out << "Bus     Mw          Scheduled  High Mvar  Low MVar \n";
   out << "number  Generation  Voltage    Limit      Limit    \n";
   out << "------  ----------  ---------  ---------  ---------\n";
+  common::ReportLine line(out);
   for (int g = 1; g <= net.gen_count; ++g) {
-    out << common::Integer(net.gen_bus[g], 6) << "  " << common::Fixed(net.gen_p[g], 10, 5) << "  "
-        << common::Fixed(net.gen_v_sched[g], 9, 4) << "  " << common::Fixed(net.gen_q_max[g], 9, 4)
-        << "  " << common::Fixed(net.gen_q_min[g], 9, 4) << "\n";
+    line << common::Integer(net.gen_bus[g], 6) << "  " << common::Fixed(net.gen_p[g], 10, 5) << "  "
+         << common::Fixed(net.gen_v_sched[g], 9, 4) << "  " << common::Fixed(net.gen_q_max[g], 9, 4)
+         << "  " << common::Fixed(net.gen_q_min[g], 9, 4);
+    line.End();
   }
 }
 
@@ -53,18 +58,20 @@ void PrintBranches(const Network& net, std::ostream& out) {
   out << "From  To    Branch  Branch  Line      Branch     Branch  Tap   Non-Tap  Tap   \n";
   out << "Bus   Bus     R       X     Charging  Mva Limit  Type    Bus   Bus      Ratio \n";
   out << "----  ----  ------  ------  --------  ---------  ------  ----  -------  ------\n";
+  common::ReportLine line(out);
   for (int e = 1; e <= net.be_count; ++e) {
     if (net.be_from[e] >= net.be_to[e]) continue;
-    out << common::Integer(net.be_from[e], 4) << "  " << common::Integer(net.be_to[e], 4) << "  "
-        << common::Fixed(net.be_r[e], 6, 4) << "  " << common::Fixed(net.be_x[e], 6, 4) << "  "
-        << common::Fixed(net.be_charging[e], 8, 6) << "  "
-        << common::Fixed(net.be_mva_limit[e], 9, 4) << "   " << net.be_type[e] << "  ";
+    line << common::Integer(net.be_from[e], 4) << "  " << common::Integer(net.be_to[e], 4) << "  "
+         << common::Fixed(net.be_r[e], 6, 4) << "  " << common::Fixed(net.be_x[e], 6, 4) << "  "
+         << common::Fixed(net.be_charging[e], 8, 6) << "  "
+         << common::Fixed(net.be_mva_limit[e], 9, 4) << "   " << net.be_type[e] << "  ";
     if (net.be_type[e] == "TRAN") {
       int k = net.be_tran[e];
-      out << common::Integer(net.tran_tap_bus[k], 4) << common::Integer(net.tran_nontap_bus[k], 7)
-          << common::Fixed(net.tran_ratio[k], 6, 4) << "\n";
+      line << common::Integer(net.tran_tap_bus[k], 4) << common::Integer(net.tran_nontap_bus[k], 7)
+           << common::Fixed(net.tran_ratio[k], 6, 4);
+      line.End();
     }
-    out << "\n";
+    line.End();
   }
 }
 

@@ -1,8 +1,7 @@
 #include "gridflow/solution_report.h"
 
-#include <iomanip>
-
 #include "common/number_format.h"
+#include "common/report_line.h"
 #include "gridflow/branch_flow.h"
 
 namespace gridflow {
@@ -34,34 +33,36 @@ void WriteHeading(const Network& net, std::ostream& out) {
   out << "---- ------ ------ ------- ------- ------- ------- ---- ------- ------- -------\n";
 }
 
-void WriteBusLine(const Network& net, int f, std::ostream& out) {
-  out << "\n"
-      << common::Integer(f, 4) << " " << common::Fixed(net.bus_v_polar[f].re, 6, 4) << " "
-      << common::Fixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
-      << common::Fixed(BASE_MVA * net.p_load[f], 7, 2) << " "
-      << common::Fixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
+void WriteBusLine(const Network& net, int f, common::ReportLine& line) {
+  line << "\n"
+       << common::Integer(f, 4) << " " << common::Fixed(net.bus_v_polar[f].re, 6, 4) << " "
+       << common::Fixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
+       << common::Fixed(BASE_MVA * net.p_load[f], 7, 2) << " "
+       << common::Fixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
   if (net.bus_type[f] != BUS_LOAD) {
     if (int g = FirstGeneratorAt(net, f); g != 0) {
-      out << common::Fixed(BASE_MVA * net.gen_p[g], 7, 2) << " "
-          << common::Fixed(BASE_MVA * net.gen_q[g], 7, 2) << " ";
+      line << common::Fixed(BASE_MVA * net.gen_p[g], 7, 2) << " "
+           << common::Fixed(BASE_MVA * net.gen_q[g], 7, 2) << " ";
     }
   }
-  out << "\n";
+  line.End();
 }
 
 // The line of branch end e; adds its losses and charging to the totals.
-void WriteBranchLine(const Network& net, int e, Totals& totals, std::ostream& out) {
+void WriteBranchLine(const Network& net, int e, Totals& totals, common::ReportLine& line) {
   BranchEndFlow flow = ComputeBranchEndFlow(net, e);
   totals.i2r_losses += flow.i2r_loss;
   totals.i2x_losses += flow.i2x_loss;
   totals.charging += flow.charging;
-  out << std::setw(BRANCH_LINE_INDENT) << "" << common::Integer(net.be_to[e], 4) << " "
-      << common::Fixed(BASE_MVA * flow.p, 7, 2) << " " << common::Fixed(BASE_MVA * flow.q, 7, 2)
-      << " " << common::Fixed(BASE_MVA * flow.mva, 7, 2) << "\n";
+  line.Repeat(' ', BRANCH_LINE_INDENT);
+  line << common::Integer(net.be_to[e], 4) << " " << common::Fixed(BASE_MVA * flow.p, 7, 2) << " "
+       << common::Fixed(BASE_MVA * flow.q, 7, 2) << " " << common::Fixed(BASE_MVA * flow.mva, 7, 2);
+  line.End();
 }
 
-void WriteTotal(const char* label, Real value, std::ostream& out) {
-  out << label << common::Fixed(BASE_MVA * value, 7, 2) << "\n";
+void WriteTotal(const char* label, Real value, common::ReportLine& line) {
+  line << label << common::Fixed(BASE_MVA * value, 7, 2);
+  line.End();
 }
 
 }  // namespace
@@ -81,23 +82,24 @@ void PrintSolution(Network& net, std::ostream& out) {
   }
 
   WriteHeading(net, out);
+  common::ReportLine line(out);
   int current_bus = 0;
   for (int e = 1; e <= net.be_count; ++e) {
     if (net.be_from[e] != current_bus) {
       current_bus = net.be_from[e];
-      WriteBusLine(net, current_bus, out);
+      WriteBusLine(net, current_bus, line);
     }
-    WriteBranchLine(net, e, totals, out);
+    WriteBranchLine(net, e, totals, line);
   }
 
-  out << "\n\n";
-  WriteTotal("  Mw gen                 = ", totals.mw_gen, out);
-  WriteTotal("  Mvar gen               = ", totals.mvar_gen, out);
-  WriteTotal("  Mw load                = ", totals.mw_load, out);
-  WriteTotal("  Mvar load              = ", totals.mvar_load, out);
-  WriteTotal("  Total I2R Mw losses    = ", totals.i2r_losses, out);
-  WriteTotal("  Total I2X Mvar losses  = ", totals.i2x_losses, out);
-  WriteTotal("  Total charging Mvar    = ", totals.charging, out);
+  line << "\n\n";
+  WriteTotal("  Mw gen                 = ", totals.mw_gen, line);
+  WriteTotal("  Mvar gen               = ", totals.mvar_gen, line);
+  WriteTotal("  Mw load                = ", totals.mw_load, line);
+  WriteTotal("  Mvar load              = ", totals.mvar_load, line);
+  WriteTotal("  Total I2R Mw losses    = ", totals.i2r_losses, line);
+  WriteTotal("  Total I2X Mvar losses  = ", totals.i2x_losses, line);
+  WriteTotal("  Total charging Mvar    = ", totals.charging, line);
 }
 
 }  // namespace gridflow
