@@ -1,6 +1,7 @@
 #include "common/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -56,11 +57,12 @@ class Emitter {
   std::size_t size_ = 0;
 };
 
-// Decimal form of a finite, nonzero |value| to 15 significant digits: digits
-// d1..d15 (values 0..9, d1 never 0) and the exponent of d1
-// (value = d1.d2d3... x 10^exponent), correctly rounded as printf's "%.14e".
+// Decimal form of a finite, nonzero |value| to 15 significant digits: the
+// digits as one integer, 10^14 <= digits < 10^15, and the exponent of the
+// first (value = digits x 10^(exponent - 14)), correctly rounded as printf's
+// "%.14e".
 struct Decimal {
-  int digits[SIGNIFICANT_DIGITS];
+  std::uint64_t digits;
   int exponent;
 };
 
@@ -72,12 +74,19 @@ constexpr int FAST_HIGHEST_PLACE = 14;
 // Unsigned 128-bit arithmetic, a compiler extension of gcc and clang.
 __extension__ typedef unsigned __int128 Wide;
 
-// 10^k for k = 0 .. 22, each exact in 128 bits.
-constexpr Wide PowerOfTen(int k) {
+// 10^k for k = 0 .. 22, each exact in 128 bits, as a table: every number
+// written takes several of them.
+constexpr auto POWERS_OF_TEN = [] {
+  std::array<Wide, SIGNIFICANT_DIGITS - FAST_LOWEST_PLACE> powers{};
   Wide p = 1;
-  for (int i = 0; i < k; ++i) p *= 10;
-  return p;
-}
+  for (Wide& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+constexpr Wide PowerOfTen(int k) { return POWERS_OF_TEN[static_cast<std::size_t>(k)]; }
+constexpr std::uint64_t SmallPowerOfTen(int k) { return static_cast<std::uint64_t>(PowerOfTen(k)); }
 
 // For 1E-8 <= magnitude < 1E15: the 15 significant digits of the exact
 // binary value, rounded to nearest with ties to even, as the general path
@@ -107,12 +116,7 @@ bool ExactDecimal(Real magnitude, Decimal& d) {
     } else if (whole < PowerOfTen(SIGNIFICANT_DIGITS - 1)) {
       --place;
     } else {
-      auto n = static_cast<std::uint64_t>(whole);
-      for (int i = SIGNIFICANT_DIGITS - 1; i >= 0; --i) {
-        d.digits[i] = static_cast<int>(n % 10);
-        n /= 10;
-      }
-      d.exponent = place;
+      d = {static_cast<std::uint64_t>(whole), place};
       return true;
     }
   }
@@ -120,16 +124,17 @@ bool ExactDecimal(Real magnitude, Decimal& d) {
 }
 
 Decimal ToDecimal(Real magnitude) {
-  Decimal exact{};
-  if (ExactDecimal(magnitude, exact)) return exact;
+  Decimal d{};
+  if (ExactDecimal(magnitude, d)) return d;
   // "d.ddddddddddddddde+XX": one digit, point, 14 digits, 'e', sign, 2 or 3 digits.
   char buffer[32];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                   std::chars_format::scientific, SIGNIFICANT_DIGITS - 1)
                         .ptr;
-  Decimal d{};
-  d.digits[0] = buffer[0] - '0';
-  for (int i = 1; i < SIGNIFICANT_DIGITS; ++i) d.digits[i] = buffer[i + 1] - '0';
+  d.digits = static_cast<std::uint64_t>(buffer[0] - '0');
+  for (int i = 1; i < SIGNIFICANT_DIGITS; ++i) {
+    d.digits = d.digits * 10 + static_cast<std::uint64_t>(buffer[i + 1] - '0');
+  }
   const char* p = buffer + SIGNIFICANT_DIGITS + 2;  // the exponent's sign
   bool negative = *p == '-';
   int exponent = 0;
@@ -138,19 +143,20 @@ Decimal ToDecimal(Real magnitude) {
   return d;
 }
 
-// Rounds digits[0..count) half away from zero on `dropped` (the first digit
-// left out). A carry out of the first digit leaves 1 followed by zeros, one
-// place higher: returns whether that happened.
-bool RoundHalfUp(int* digits, int count, int dropped) {
-  if (dropped < 5) return false;
-  int i = count - 1;
-  while (i >= 0 && digits[i] == 9) digits[i--] = 0;
-  if (i >= 0) {
-    ++digits[i];
-    return false;
-  }
-  if (count > 0) digits[0] = 1;
-  return true;
+// The first `count` (0..15) of the 15 digits, rounded half away from zero
+// on the first digit left out. The result may be 10^count: the rounding
+// carried out of the first digit.
+std::uint64_t KeptDigits(std::uint64_t digits, int count) {
+  if (count >= SIGNIFICANT_DIGITS) return digits;
+  const std::uint64_t dropped_place = SmallPowerOfTen(SIGNIFICANT_DIGITS - 1 - count);
+  const std::uint64_t kept = digits / dropped_place / 10;
+  return digits / dropped_place % 10 >= 5 ? kept + 1 : kept;
+}
+
+// The decimal digits of `n` (none for 0) into `text`; returns their count.
+int DigitText(std::uint64_t n, char* text) {
+  if (n == 0) return 0;
+  return static_cast<int>(std::to_chars(text, text + 20, n).ptr - text);
 }
 
 template <class Out>
@@ -173,22 +179,20 @@ template <class Out>
 void EmitFixed(Out& out, Real value, int width, int decimals) {
   if (!std::isfinite(value)) return EmitNonFinite(out, value, width);
   decimals = std::max(decimals, 0);
-  // The digits kept down to the place 10^-decimals, rounded, and the place
-  // 10^lead of the first; every other place is 0.
-  int kept[SIGNIFICANT_DIGITS + 1] = {};
+  // The digits kept down to the place 10^-decimals, rounded, whose first
+  // stands at the place 10^lead; every other place is 0.
+  char kept[24];
   int count = 0;
   int lead = -1;
   if (value != 0) {
     Decimal d = ToDecimal(std::fabs(value));
-    int next = d.exponent + decimals + 1;  // index of the first digit dropped
-    count = std::clamp(next, 0, SIGNIFICANT_DIGITS);
-    std::copy(d.digits, d.digits + count, kept);
+    // How many of the 15 digits lie at 10^-decimals or above; none is kept
+    // when even the first digit dropped lies below.
+    int reach = d.exponent + decimals + 1;
     lead = d.exponent;
-    int dropped = next >= 0 && next < SIGNIFICANT_DIGITS ? d.digits[next] : 0;
-    if (RoundHalfUp(kept, count, dropped)) {
-      kept[0] = 1;
-      count = 1;
-      ++lead;
+    if (reach >= 0) {
+      count = DigitText(KeptDigits(d.digits, std::min(reach, SIGNIFICANT_DIGITS)), kept);
+      if (count > reach) ++lead;  // the rounding carried: a digit in front
     }
   }
   bool negative = value < 0;
@@ -199,7 +203,7 @@ void EmitFixed(Out& out, Real value, int width, int decimals) {
   for (int place = top; place >= -decimals; --place) {
     if (place == -1) out.Put('.');
     int i = lead - place;
-    out.Put(static_cast<char>('0' + (i >= 0 && i < count ? kept[i] : 0)));
+    out.Put(i >= 0 && i < count ? kept[i] : '0');
   }
 }
 
@@ -207,21 +211,27 @@ template <class Out>
 void EmitScientific(Out& out, Real value, int width) {
   if (!std::isfinite(value)) return EmitNonFinite(out, value, width);
   const int significant = std::clamp(width - 6, 2, 11);
-  int mantissa[SIGNIFICANT_DIGITS] = {};
+  char mantissa[24];
   int exponent = 0;
   if (value != 0) {
     Decimal d = ToDecimal(std::fabs(value));
-    std::copy(d.digits, d.digits + significant, mantissa);
+    std::uint64_t digits = KeptDigits(d.digits, significant);
     exponent = d.exponent;
-    if (RoundHalfUp(mantissa, significant, d.digits[significant])) ++exponent;
+    if (digits == SmallPowerOfTen(significant)) {
+      digits /= 10;  // the rounding carried: 1.000... one place higher
+      ++exponent;
+    }
+    DigitText(digits, mantissa);
+  } else {
+    std::fill(mantissa, mantissa + significant, '0');
   }
   int magnitude = std::abs(exponent);
   int exponent_digits = magnitude >= 100 ? 3 : 2;
   out.Repeat(' ', width - (significant + 4 + exponent_digits));
   out.Put(value < 0 ? '-' : ' ');
-  out.Put(static_cast<char>('0' + mantissa[0]));
+  out.Put(mantissa[0]);
   out.Put('.');
-  for (int i = 1; i < significant; ++i) out.Put(static_cast<char>('0' + mantissa[i]));
+  for (int i = 1; i < significant; ++i) out.Put(mantissa[i]);
   out.Put('E');
   out.Put(exponent < 0 ? '-' : '+');
   if (exponent_digits == 3) out.Put(static_cast<char>('0' + magnitude / 100));
