@@ -1,9 +1,11 @@
 #include "common/number_syntax.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace common {
 
@@ -55,8 +57,17 @@ bool ParseReal(std::string_view text, Real& value) {
     if (!Digits(text, pos)) return false;
   }
   if (pos != text.size()) return false;
-  std::string copy(text);
-  Real result = std::strtod(copy.c_str(), nullptr);
+  // from_chars reads the syntax checked above to the same correctly rounded
+  // value as strtod, without a terminated copy; it takes no '+'. A value out
+  // of its range (an overflow, or an underflow that strtod takes to 0) is
+  // left to strtod itself.
+  const char* first = text.data();
+  if (*first == '+') ++first;
+  Real result = 0;
+  if (std::from_chars(first, text.data() + text.size(), result).ec != std::errc()) {
+    std::string copy(text);
+    result = std::strtod(copy.c_str(), nullptr);
+  }
   if (!std::isfinite(result) || std::fabs(result) > MAX_REAL_MAGNITUDE) return false;
   value = result;
   return true;
