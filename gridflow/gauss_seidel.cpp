@@ -1,5 +1,6 @@
 #include "gridflow/gauss_seidel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,6 +41,38 @@ int FirstNonFiniteInjection(const Network& net) {
     if (!std::isfinite(net.p_calc[i]) || !std::isfinite(net.q_calc[i])) return i;
   }
   return 0;
+}
+
+// The largest magnitude of a part of any of `values[1..count]`; +Inf when one
+// is not finite.
+template <class Values>
+Real LargestPart(const Values& values, int count) {
+  Real largest = 0;
+  for (int i = 1; i <= count; ++i) {
+    Real m = std::max(std::fabs(values[i].re), std::fabs(values[i].im));
+    if (!(m <= largest)) largest = std::isnan(m) ? INFINITY : m;
+  }
+  return largest;
+}
+
+// The largest magnitude of a part of any element of the admittance matrix.
+Real LargestAdmittancePart(const Network& net) {
+  Real largest = 0;
+  for (int i = 1; i <= net.bus_count; ++i) {
+    largest = std::max(largest, LargestPart(net.ybus[i], net.bus_count));
+  }
+  return largest;
+}
+
+// Whether the injections of the present voltages are sure to be finite
+// without computing them, from the largest part `y` of an admittance and `v`
+// of a voltage: a current sums at most 2 MAX_BUSES products of at most y v,
+// and a power two products of a voltage part and a current part, so with
+// y v and y v v at most 1E300 no value comes near the largest double.
+bool InjectionsSurelyFinite(Real y, Real v) {
+  constexpr Real SAFE_PRODUCT = 1e300;
+  static_assert(4 * MAX_BUSES * SAFE_PRODUCT < 1e303);
+  return y * v <= SAFE_PRODUCT && y * v * v <= SAFE_PRODUCT;
 }
 
 // The bus state one sweep changes, kept so that a stopped sweep can be undone.
@@ -120,6 +153,7 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
 
 void GaussSeidelSolve(Network& net, common::Console& console) {
   SweepStart kept;
+  const Real largest_admittance = LargestAdmittancePart(net);
   net.iteration = 0;
   for (;;) {
     ++net.iteration;
@@ -132,8 +166,11 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       stop = GaussSeidelBusStep(net, i, run);
       stop_bus = i;
     }
-    if (stop == GaussSeidelStop::kNone) {
-      // Voltages near 1E154 are finite while the powers they carry are not.
+    // Voltages near 1E154 are finite while the powers they carry are not.
+    // The injections are computed only when that may be so, and where the
+    // run uses them: they depend on nothing but the voltages of the moment.
+    if (stop == GaussSeidelStop::kNone &&
+        !InjectionsSurelyFinite(largest_admittance, LargestPart(net.bus_v, net.bus_count))) {
       ComputeBusInjections(net);
       stop_bus = FirstNonFiniteInjection(net);
       if (stop_bus != 0) stop = GaussSeidelStop::kInjectionNotFinite;
@@ -148,7 +185,11 @@ void GaussSeidelSolve(Network& net, common::Console& console) {
       return;
     }
     WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);
-    if (run.max_change < 10 * GS_TOLERANCE) CheckGeneratorVarLimits(net, console);
+    // The var limits read the injections, and a run ends with them only near
+    // convergence or at the iteration limit.
+    bool near = run.max_change < 10 * GS_TOLERANCE;
+    if (near || net.iteration > GS_ITERATION_LIMIT) ComputeBusInjections(net);
+    if (near) CheckGeneratorVarLimits(net, console);
     if (run.max_change < GS_TOLERANCE && net.gens_within_limits) return;
     if (net.iteration > GS_ITERATION_LIMIT) {
       WriteIterationLimitLine(GS_METHOD, console);
