@@ -37,14 +37,6 @@ TransitionMasks TransitionMasksOf(const OpschedState& st, int r) {
   return masks;
 }
 
-Real StartCostSum(const OpschedState& st, UnitSet started) {
-  Real sum = 0;
-  for (int u = 1; u <= st.unit_count; ++u) {
-    if (InSet(started, u)) sum = sum + st.start_cost[u];
-  }
-  return sum;
-}
-
 void BuildStartCostTable(OpschedState& st) {
   st.start_cost_of_set[0] = 0;
   for (int u = 1; u <= st.unit_count; ++u) {
@@ -65,16 +57,6 @@ void NextCounters(const OpschedState& st, int r, UnitSet units, UnitInts& counte
       counters[u] = InSet(units, u) ? c + 1 : -1;
     }
   }
-}
-
-void CheckTransition(OpschedState& st, int r, int s) {
-  UnitSet units = st.state_units[s];
-  TransitionMasks masks = TransitionMasksOf(st, r);
-  st.trial_ok = TransitionAllowed(masks, units);
-  st.trial_start_cost = 0;
-  if (!st.trial_ok) return;
-  st.trial_start_cost = StartCostSum(st, units & masks.off);
-  NextCounters(st, r, units, st.trial_updown);
 }
 
 namespace {
@@ -122,9 +104,9 @@ void StudyPeriod(OpschedState& st, int t) {
   StateCosts(st, t);
   SelectSearchStates(st, st.pres_list, present.pcost, st.pres_count, st.search_x);
 
-  // The tests of CheckTransition on whole unit sets: the masks once per
-  // previous state, the start-up costs from the table, the counters only
-  // for a change that is kept.
+  // Each change tested on whole unit sets: the masks once per previous
+  // state, the start-up costs from the table, the counters only for a
+  // change that is kept.
   for (int j = 1; j <= st.prev_count; ++j)
     st.prev_masks[j] = TransitionMasksOf(st, st.prev_list[j]);
   st.path_found = false;

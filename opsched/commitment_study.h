@@ -21,15 +21,9 @@ void CommitmentStudy(OpschedState& st, std::ostream& out);
 void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs, int& count,
                         int limit);
 
-// Tests the change from state r (previous period, counters `prev_updown`[r])
-// to state s: sets `trial_ok` (every unit switched off has been on at least
-// `min_up` hours, every unit switched on off at least `min_down` hours),
-// `trial_start_cost` (R, the start-ups' costs) and `trial_updown`.
-// Built from `prev_updown`[r] alone, without the table below, so that it can
-// be called on any counters.
-void CheckTransition(OpschedState& st, int r, int s);
-
-// The masks of the counters `prev_updown`[r] (see TransitionMasks).
+// The masks of the counters `prev_updown`[r] (see TransitionMasks): a
+// change from state r may switch a unit off once it has been on at least
+// `min_up` hours, and on once it has been off at least `min_down` hours.
 TransitionMasks TransitionMasksOf(const OpschedState& st, int r);
 
 // True when a change with these masks may reach the set `units`: no unit
@@ -38,13 +32,10 @@ inline bool TransitionAllowed(const TransitionMasks& masks, UnitSet units) {
   return (units & masks.held_off) == 0 && (units & masks.held_on) == masks.held_on;
 }
 
-// The start-up costs of the units in `started` (R), summed from 0 unit by
-// unit in ascending unit order.
-Real StartCostSum(const OpschedState& st, UnitSet started);
-
-// Fills `start_cost_of_set` for every set of units 1 .. unit_count with
-// StartCostSum of that set, term for term: each set's sum is the sum of the
-// set without its highest unit plus that unit's cost.
+// Fills `start_cost_of_set` for every set of units 1 .. unit_count with the
+// start-up costs of its units (R) summed from 0 in ascending unit order,
+// term for term: each set's sum is the sum of the set without its highest
+// unit plus that unit's cost.
 void BuildStartCostTable(OpschedState& st);
 
 // The counters after the change from the counters `prev_updown`[r] to the

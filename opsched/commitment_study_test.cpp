@@ -13,6 +13,29 @@ namespace opsched {
 
 namespace {
 
+// The start-up costs of the units in `started` (R), summed from 0 unit by
+// unit in ascending unit order.
+Real StartCostSum(const OpschedState& st, UnitSet started) {
+  Real sum = 0;
+  for (int u = 1; u <= st.unit_count; ++u) {
+    if (InSet(started, u)) sum = sum + st.start_cost[u];
+  }
+  return sum;
+}
+
+// One change from state r (previous period, counters `prev_updown`[r]) to
+// state s, from the pieces the study tests it with: sets `trial_ok`,
+// `trial_start_cost` (R, the start-ups' costs) and `trial_updown`.
+void CheckTransition(OpschedState& st, int r, int s) {
+  UnitSet units = st.state_units[s];
+  TransitionMasks masks = TransitionMasksOf(st, r);
+  st.trial_ok = TransitionAllowed(masks, units);
+  st.trial_start_cost = 0;
+  if (!st.trial_ok) return;
+  st.trial_start_cost = StartCostSum(st, units & masks.off);
+  NextCounters(st, r, units, st.trial_updown);
+}
+
 // CheckTransition from state 1 (counters `before`) to state 2 (`units`).
 struct TransitionCase {
   const char* what;
