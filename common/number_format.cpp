@@ -168,7 +168,7 @@ void EmitNonFinite(Out& out, Real value, int width) {
 
 template <class Out>
 void EmitInteger(Out& out, long value, int width) {
-  char buffer[24];
+  char buffer[24] = {};
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   out.Repeat(' ', width - static_cast<int>(end - buffer));
   // Digit by digit: a copy call would cost more than the few digits.
@@ -181,7 +181,7 @@ void EmitFixed(Out& out, Real value, int width, int decimals) {
   decimals = std::max(decimals, 0);
   // The digits kept down to the place 10^-decimals, rounded, whose first
   // stands at the place 10^lead; every other place is 0.
-  char kept[24];
+  char kept[24] = {};
   int count = 0;
   int lead = -1;
   if (value != 0) {
@@ -211,7 +211,7 @@ template <class Out>
 void EmitScientific(Out& out, Real value, int width) {
   if (!std::isfinite(value)) return EmitNonFinite(out, value, width);
   const int significant = std::clamp(width - 6, 2, 11);
-  char mantissa[24];
+  char mantissa[24] = {};
   int exponent = 0;
   if (value != 0) {
     Decimal d = ToDecimal(std::fabs(value));
