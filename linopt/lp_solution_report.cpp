@@ -1,10 +1,10 @@
 #include "linopt/lp_solution_report.h"
 
 #include <cmath>
-#include <string>
 
 #include "common/console.h"
 #include "common/number_format.h"
+#include "common/report_line.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/simplex_run.h"
 
@@ -14,23 +14,25 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
   out << '\n';
   out << " SOLUTION " << '\n';
   out << "         XMIN         X            XMAX       VARIABLE DESCRIPTION " << '\n';
+  common::ReportLine line(out);
   for (int j = 1; j <= lp.struct_count; ++j) {
-    out << common::Integer(j, 2) << "  " << common::Fixed(lp.x_min[j], 11, 4) << "  "
-        << common::Fixed(lp.x_val[j], 11, 4) << "  " << common::Fixed(lp.x_max[j], 11, 4)
-        << lp.var_desc[j] << '\n';
+    line << common::Integer(j, 2) << "  " << common::Fixed(lp.x_min[j], 11, 4) << "  "
+         << common::Fixed(lp.x_val[j], 11, 4) << "  " << common::Fixed(lp.x_max[j], 11, 4)
+         << lp.var_desc[j];
+    line.End();
   }
 
-  out << '\n';
-  out << " CONSTRAINTS " << '\n';
-  out << "CONSTRAINT   SUM A*X           B  " << '\n';
+  line << "\n CONSTRAINTS \nCONSTRAINT   SUM A*X           B  ";
+  line.End();
   for (int i = 1; i <= lp.constraint_count; ++i) {
     Real activity = 0;
     for (int j = 1; j <= lp.struct_count; ++j) activity += lp.orig_a[i][j] * lp.x_val[j];
-    std::string binding_mark = "       ";
-    if (std::fabs(activity - lp.orig_rhs[i]) < BINDING_TOLERANCE) binding_mark = "BINDING";
-    out << common::Integer(i, 2) << "       " << common::Fixed(activity, 11, 4) << "  "
-        << lp.con_type[i] << "  " << common::Fixed(lp.orig_rhs[i], 11, 4) << "     " << binding_mark
-        << '\n';
+    const char* binding_mark =
+        std::fabs(activity - lp.orig_rhs[i]) < BINDING_TOLERANCE ? "BINDING" : "       ";
+    line << common::Integer(i, 2) << "       " << common::Fixed(activity, 11, 4) << "  "
+         << lp.con_type[i] << "  " << common::Fixed(lp.orig_rhs[i], 11, 4) << "     "
+         << binding_mark;
+    line.End();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "linopt/problem_echo.h"
 
 #include "common/number_format.h"
+#include "common/report_line.h"
 
 namespace linopt {
 
@@ -15,10 +16,10 @@ constexpr int VALUES_PER_LINE = 5;
 // Values 1 .. count, each followed by two blanks, five to a line. The last
 // line is left open.
 template <typename Values>
-void WriteRow(std::ostream& out, const Values& values, int count) {
+void WriteRow(common::ReportLine& line, const Values& values, int count) {
   for (int j = 1; j <= count; ++j) {
-    if (j > 1 && (j - 1) % VALUES_PER_LINE == 0) out << '\n';
-    out << common::Scientific(values[j], SHORT_FORM) << "  ";
+    if (j > 1 && (j - 1) % VALUES_PER_LINE == 0) line.End();
+    line << common::Scientific(values[j], SHORT_FORM) << "  ";
   }
 }
 
@@ -41,20 +42,21 @@ void EchoProblem(std::ostream& out, const LpProblem& lp) {
   out << '\n';
 
   out << "Objective function" << '\n';
-  WriteRow(out, lp.cost, n);
-  out << '\n';  // also the empty row of a problem with no variables
+  common::ReportLine line(out);
+  WriteRow(line, lp.cost, n);
+  line.End();  // also the empty row of a problem with no variables
 
   for (int i = 1; i <= m; ++i) {
-    out << '\n';
-    out << "Constraint " << i << '\n';
-    WriteRow(out, lp.tableau[i], n);
-    out << "   " << lp.con_type[i] << "   " << common::Scientific(lp.rhs[i], SHORT_FORM) << '\n';
-    out << '\n';
+    line << "\nConstraint " << common::Integer(i, 0) << '\n';
+    WriteRow(line, lp.tableau[i], n);
+    line << "   " << lp.con_type[i] << "   " << common::Scientific(lp.rhs[i], SHORT_FORM) << '\n';
+    line.End();
   }
 
   for (int j = 1; j <= n; ++j) {
-    out << j << common::Scientific(lp.x_max[j], LONG_FORM)
-        << common::Scientific(lp.x_min[j], LONG_FORM) << '\n';
+    line << common::Integer(j, 0) << common::Scientific(lp.x_max[j], LONG_FORM)
+         << common::Scientific(lp.x_min[j], LONG_FORM);
+    line.End();
   }
 }
 
