@@ -4,6 +4,12 @@
 # fuzz/corpus/<program>_session/ and <program>_reader/ run, and the lines of
 # the program's own code and of common/ counted (tests and main.cpp, which
 # the targets stand in for, are not counted), then common/ by all corpora.
+# A further figure counts of common/ only the functions that the program
+# links: the programs are built once more (in <build>/linked) with every
+# function in a section of its own and linked with --gc-sections, so the
+# functions that nothing reachable from main refers to are dropped (a number
+# form the program never writes, a reading it never does). Those that only
+# main can reach still count.
 #   $1  the coverage build folder (default build-fuzz-coverage)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +18,10 @@ flags="-fprofile-instr-generate -fcoverage-mapping"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DPOWERSTUDIES_STATIC_RUNTIME=OFF -DCMAKE_CXX_FLAGS="$flags -Wno-sign-conversion" \
   -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+cmake -S "$root" -B "$build/linked" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DPOWERSTUDIES_STATIC_RUNTIME=OFF -DCMAKE_CXX_FLAGS="-ffunction-sections -Wno-sign-conversion" \
+  -DCMAKE_EXE_LINKER_FLAGS="-Wl,--gc-sections" >/dev/null
+cmake --build "$build/linked" -j "$(nproc)" --target gridflow opsched linopt >/dev/null 2>&1
 for program in gridflow opsched linopt; do
   cmake --build "$build" -j "$(nproc)" --target fuzz_replay_${program}_session \
     fuzz_replay_${program}_reader >/dev/null 2>&1
@@ -31,6 +41,13 @@ for program in gridflow opsched linopt; do
     echo "$program corpus, $part/: $(awk '/^TOTAL/ {print $(NF-3)}' "$profiles/$part.txt") of lines" \
       "(report: $profiles/$part.txt)"
   done
+  # shellcheck disable=SC2086
+  "$root/fuzz/linked_lines.py" --missed "$build/linked/bin/$program" "$profiles/all.profdata" \
+    "$build/bin/fuzz_replay_${program}_session" "$build/bin/fuzz_replay_${program}_reader" \
+    -- $sources >"$profiles/common-linked.txt"
+  echo "$program corpus, common/ functions $program links:" \
+    "$(tail -1 "$profiles/common-linked.txt" | awk '{printf "%.2f%% of %d lines", 100 * $1 / $2, $2}')" \
+    "(missed lines: $profiles/common-linked.txt)"
 done
 # common/ as the three programs' corpora reach it together (some of it only
 # one program calls: the yes/no answer, the file writer).

@@ -1,5 +1,8 @@
 #include "fuzz/harness.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +27,31 @@ constexpr std::string_view SEPARATOR = "\n====\n";
 constexpr std::string_view TERMINAL_LINE = "#terminal";
 constexpr std::string_view SPOOL_BLOCKED_LINE = "#spool-blocked";
 constexpr std::string_view ARGUMENT_LINE = "#argument ";
+constexpr std::string_view FOLDER_LINE = "#folder ";
+constexpr std::string_view FILE_LINE = "#file ";
+constexpr std::string_view LINK_LINE = "#link ";
+constexpr std::string_view DESCRIPTORS_LINE = "#descriptors-exhausted ";
+
+// The only places outside the working folder that a "#link" may point to;
+// an empty path is the link itself.
+struct LinkTarget {
+  std::string_view word;
+  std::string_view path;
+};
+constexpr LinkTarget LINK_TARGETS[] = {
+    {"full", "/dev/full"},
+    {"read-error", "/proc/self/mem"},  // its first page is never mapped
+    {"no-create", "/sys/powerstudies-fuzz"},
+    {"loop", ""},
+};
+
+constexpr std::size_t MAX_ENTRY_NAME = 64;
+
+// A name of the working folder itself, never one outside it.
+bool PlainName(std::string_view name) {
+  return !name.empty() && name.size() <= MAX_ENTRY_NAME && name != "." && name != ".." &&
+         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
 
 // One folder per process under the system's temporary folder; each input
 // gets a fresh folder inside it.
@@ -51,7 +80,112 @@ bool TakeDirective(std::string& keys, std::string_view line) {
   return true;
 }
 
+// The rest of the first line of `keys` after `prefix` (without a CR before
+// its line end), when the line starts with `prefix`.
+std::optional<std::string> DirectiveText(const std::string& keys, std::string_view prefix) {
+  if (keys.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  std::size_t end = std::min(keys.find('\n'), keys.size());
+  std::string text = keys.substr(prefix.size(), end - prefix.size());
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return text;
+}
+
+void DropFirstLine(std::string& keys) {
+  std::size_t end = keys.find('\n');
+  keys.erase(0, end == std::string::npos ? end : end + 1);
+}
+
+// Descriptors held so that the program's opens fail with EMFILE, as when a
+// process has reached its limit: the soft limit is lowered to the
+// descriptors in use and the free ones below it are taken. The harness
+// itself reads files with them released.
+class DescriptorHold {
+ public:
+  void Take() {
+    if (taken_) return;
+    if (getrlimit(RLIMIT_NOFILE, &saved_) != 0) Fail("cannot read the descriptor limit");
+    rlimit lowered = saved_;
+    lowered.rlim_cur = static_cast<rlim_t>(HighestInUse() + 1);
+    if (lowered.rlim_cur < saved_.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) != 0) {
+      Fail("cannot lower the descriptor limit");
+    }
+    taken_ = true;
+    for (;;) {
+      int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (fd >= 0) {
+        held_.push_back(fd);
+      } else if (errno == EMFILE) {
+        break;
+      } else {
+        Fail("cannot hold the free descriptors", std::strerror(errno));
+      }
+    }
+  }
+
+  void Release() {
+    if (!taken_) return;
+    for (int fd : held_) close(fd);
+    held_.clear();
+    taken_ = false;
+    setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+
+  bool taken() const { return taken_; }
+
+ private:
+  // The highest descriptor open now.
+  static int HighestInUse() {
+    int highest = 2;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+      while (dirent* entry = readdir(folder)) highest = std::max(highest, std::atoi(entry->d_name));
+      closedir(folder);
+      return highest;
+    }
+    for (int fd = 0; fd < 4096; ++fd) {
+      if (fcntl(fd, F_GETFD) != -1) highest = fd;
+    }
+    return highest;
+  }
+
+  bool taken_ = false;
+  rlimit saved_{};
+  std::vector<int> held_;
+};
+
+DescriptorHold& Descriptors() {
+  static DescriptorHold* const hold = new DescriptorHold;
+  return *hold;
+}
+
+// While it lives, the held descriptors are released.
+class DescriptorPause {
+ public:
+  DescriptorPause() : was_taken_(Descriptors().taken()) { Descriptors().Release(); }
+  ~DescriptorPause() {
+    if (was_taken_) Descriptors().Take();
+  }
+  DescriptorPause(const DescriptorPause&) = delete;
+  DescriptorPause& operator=(const DescriptorPause&) = delete;
+
+ private:
+  bool was_taken_;
+};
+
 }  // namespace
+
+#ifdef __has_feature
+#define FUZZ_HAS_FEATURE(feature) __has_feature(feature)
+#else
+#define FUZZ_HAS_FEATURE(feature) 0
+#endif
+#if FUZZ_HAS_FEATURE(address_sanitizer) || defined(__SANITIZE_ADDRESS__)
+// A sanitizer's report ends here before the process dies; the fuzzer then
+// writes the input out, which needs a free descriptor.
+extern "C" void __sanitizer_report_error_summary(const char* summary) {
+  Descriptors().Release();
+  std::fprintf(stderr, "%s\n", summary);
+}
+#endif
 
 long field_overflow_columns = 0;
 
@@ -60,6 +194,7 @@ void EndSession() { throw SessionEnd{}; }
 long FieldOverflow() { return field_overflow_columns; }
 
 void Fail(std::string_view what, std::string_view detail) {
+  Descriptors().Release();  // the fuzzer writes the input out
   std::fprintf(stderr, "\n*** invariant failed: %.*s\n", static_cast<int>(what.size()),
                what.data());
   if (!detail.empty()) {
@@ -118,8 +253,16 @@ void WorkFolder::WriteFile(std::string_view name, std::string_view content) {
 }
 
 std::string WorkFolder::ReadFile(std::string_view name) {
-  std::ifstream file{std::string(name), std::ios::binary};
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  // Read by the system calls: a read that fails ends the text without an
+  // exception.
+  std::string text;
+  int fd = open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char block[65536];
+  ssize_t n;
+  while ((n = read(fd, block, sizeof block)) > 0) text.append(block, static_cast<std::size_t>(n));
+  close(fd);
+  return text;
 }
 
 std::string ConfineName(std::string_view typed) {
@@ -158,11 +301,21 @@ void KeyboardFeed::OnRead(BeforeRead before_read, Answer answer) {
   answer_ = std::move(answer);
 }
 
+void KeyboardFeed::AtLine(std::size_t handed, std::function<void()> action) {
+  action_line_ = handed;
+  action_ = std::move(action);
+}
+
 KeyboardFeed::int_type KeyboardFeed::underflow() {
   if (gptr() != nullptr && gptr() < egptr()) return traits_type::to_int_type(*gptr());
   // Only a line that ended asks for the next one; the end of a last line
   // without its line end is the end of the text.
   if (at_line_start_ && before_read_) before_read_();
+  if (at_line_start_ && action_ && next_ == action_line_) {
+    std::function<void()> action = std::move(action_);
+    action_ = nullptr;
+    action();
+  }
   if (next_ == lines_.size()) {
     at_line_start_ = true;
     return traits_type::eof();
@@ -189,37 +342,87 @@ Session::Session(const std::uint8_t* bytes, std::size_t size, std::string_view s
       sink_stream_(&sink_),
       feed_(""),
       keyboard_stream_(&feed_) {
-  bool blocked = false;
+  enum class Kind { kFolder, kFile, kLink };
+  struct Entry {
+    Kind kind;
+    std::string name;
+    std::string_view target;
+  };
+  std::vector<Entry> entries;
+  std::optional<std::size_t> exhausted_after;
   for (;;) {
+    std::optional<std::string> text;
     if (TakeDirective(input_.keys, TERMINAL_LINE)) {
       terminal_ = true;
     } else if (TakeDirective(input_.keys, SPOOL_BLOCKED_LINE)) {
-      blocked = true;
+      entries.push_back({Kind::kFolder, spool_name_, {}});
     } else if (input_.keys.compare(0, ARGUMENT_LINE.size(), ARGUMENT_LINE) == 0) {
       std::size_t end = input_.keys.find('\n');
       arguments_.push_back(input_.keys.substr(ARGUMENT_LINE.size(), end - ARGUMENT_LINE.size()));
-      input_.keys.erase(0, end == std::string::npos ? end : end + 1);
+      DropFirstLine(input_.keys);
+    } else if ((text = DirectiveText(input_.keys, FOLDER_LINE)) && PlainName(*text)) {
+      entries.push_back({Kind::kFolder, *text, {}});
+      DropFirstLine(input_.keys);
+    } else if ((text = DirectiveText(input_.keys, FILE_LINE)) && PlainName(*text)) {
+      entries.push_back({Kind::kFile, *text, {}});
+      DropFirstLine(input_.keys);
+    } else if ((text = DirectiveText(input_.keys, LINK_LINE))) {
+      std::size_t blank = text->rfind(' ');
+      if (blank == std::string::npos) break;
+      std::string name = text->substr(0, blank);
+      std::string_view word = std::string_view(*text).substr(blank + 1);
+      auto target = std::find_if(std::begin(LINK_TARGETS), std::end(LINK_TARGETS),
+                                 [&](const LinkTarget& t) { return t.word == word; });
+      if (!PlainName(name) || target == std::end(LINK_TARGETS)) break;
+      entries.push_back({Kind::kLink, name, target->path});
+      DropFirstLine(input_.keys);
+    } else if ((text = DirectiveText(input_.keys, DESCRIPTORS_LINE)) && !text->empty() &&
+               text->size() <= 6 && std::all_of(text->begin(), text->end(), [](char c) {
+                 return std::isdigit(static_cast<unsigned char>(c));
+               })) {
+      exhausted_after = std::stoul(*text);
+      DropFirstLine(input_.keys);
     } else {
       break;
     }
   }
   feed_ = KeyboardFeed(input_.keys);
   keyboard_stream_.rdbuf(&feed_);
+  // As standard input is tied to standard output.
+  keyboard_stream_.tie(&sink_stream_);
   console_ = std::make_unique<common::Console>(sink_stream_, terminal_);
   WorkFolder::WriteFile(DATA_FILE_NAME, input_.data);
-  if (blocked) {
+  for (const Entry& entry : entries) {
     std::error_code error;
-    std::filesystem::create_directory(spool_name_, error);
+    std::filesystem::remove_all(entry.name, error);  // a link goes, not what it names
+    if (entry.kind == Kind::kFolder) {
+      std::filesystem::create_directory(entry.name, error);
+    } else if (entry.kind == Kind::kFile) {
+      WorkFolder::WriteFile(entry.name, "");
+    } else {
+      std::filesystem::create_symlink(entry.target.empty() ? entry.name : entry.target, entry.name,
+                                      error);
+    }
+    if (error) Fail("cannot make the folder entry " + entry.name, error.message());
   }
+  if (exhausted_after) feed_.AtLine(*exhausted_after, [] { Descriptors().Take(); });
 }
 
+Session::~Session() { Descriptors().Release(); }
+
 std::optional<int> Session::CommandLine(const common::ProgramInfo& program) {
-  std::vector<const char*> args;
-  for (const std::string& a : arguments_) args.push_back(a.c_str());
+  // main's argc and argv: the program's name, then the arguments.
+  std::vector<std::string> words{std::string(program.name)};
+  words.insert(words.end(), arguments_.begin(), arguments_.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   std::ostringstream out, err;
-  std::optional<int> status = common::HandleCommandLine(program, args, out, err);
-  if (args.empty() && status) Fail("a program without arguments does not run its dialog");
-  if (!args.empty() && !status) Fail("a program with arguments runs its dialog");
+  std::optional<int> status =
+      common::HandleCommandLine(program, static_cast<int>(words.size()), argv.data(), out, err);
+  bool with_arguments = !arguments_.empty();
+  if (!with_arguments && status) Fail("a program without arguments does not run its dialog");
+  if (with_arguments && !status) Fail("a program with arguments runs its dialog");
   if (status && *status != 0 && *status != 2)
     Fail("the command line ends with a status not 0 or 2");
   if (status && *status == 2 && Lines(err.str()).size() != 1) {
@@ -228,6 +431,7 @@ std::optional<int> Session::CommandLine(const common::ProgramInfo& program) {
   if (status && *status == 0 && (out.str().empty() || !err.str().empty())) {
     Fail("--help or --version does not write standard output alone", out.str() + err.str());
   }
+  if (!status) common::PrepareStandardStreams();
   return status;
 }
 
@@ -238,8 +442,11 @@ std::string Session::NewConsoleText() {
 }
 
 std::string Session::NewSpoolText() {
+  DescriptorPause pause;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(spool_name_, error)) return {};
+  // A link names a place outside the folder, which the session only writes.
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(spool_name_, error)))
+    return {};
   std::string all = WorkFolder::ReadFile(spool_name_);
   // The spool is appended to; a voltage file given its name starts it anew.
   if (all.size() < spool_seen_) spool_seen_ = 0;
@@ -249,9 +456,10 @@ std::string Session::NewSpoolText() {
 }
 
 void Session::CheckFilesHoldWholeLines() const {
+  DescriptorPause pause;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
-    if (!entry.is_regular_file(error)) continue;
+    if (!std::filesystem::is_regular_file(entry.symlink_status(error))) continue;
     std::string name = entry.path().filename().string();
     std::string content = WorkFolder::ReadFile(name);
     if (name == DATA_FILE_NAME && content == input_.data) continue;

@@ -76,7 +76,8 @@ class WorkFolder {
 };
 
 // Keeps a typed file name inside the working folder: a name with a "/" is
-// turned into "nodir/" and its last part, a folder that does not exist.
+// turned into "nodir/" and its last part, under a name that does not exist
+// unless a session directive made it (a folder or a plain file).
 std::string ConfineName(std::string_view typed);
 
 // The answer typed at a data-file prompt: the data file's name, unless the
@@ -95,6 +96,9 @@ class KeyboardFeed : public std::streambuf {
 
   explicit KeyboardFeed(std::string_view keys);
   void OnRead(BeforeRead before_read, Answer answer);
+  // Runs `action` once, when the program asks for a line after `handed`
+  // lines have been handed over (0: at its first read), after `before_read`.
+  void AtLine(std::size_t handed, std::function<void()> action);
 
  protected:
   int_type underflow() override;
@@ -106,22 +110,50 @@ class KeyboardFeed : public std::streambuf {
   bool at_line_start_ = true;
   BeforeRead before_read_;
   Answer answer_;
+  std::size_t action_line_ = 0;
+  std::function<void()> action_;
 };
 
 // One whole session's surroundings: the working folder with the data file,
-// the console (a string stream; a terminal when the keyboard text starts
-// with the line "#terminal"), and the keyboard feed. A keyboard text line
-// "#spool-blocked" at its start (after "#terminal", if any) makes the spool
-// name `spool_name` a folder, so the printer cannot be written. Lines
-// "#argument TEXT" there give the program's command-line arguments. These
-// lines, in any order, are not typed.
+// the console (a string stream, or a terminal), and the keyboard feed.
+// Lines at the start of the keyboard text, in any order, set the session up
+// and are not typed (a line that is none of these is the first one typed):
+//   #terminal              the console is a terminal
+//   #argument TEXT         TEXT is a command-line argument (one per line)
+//   #spool-blocked         the spool name `spool_name` is a folder, so the
+//                          printer cannot be written
+//   #folder NAME           NAME is an empty folder
+//   #file NAME             NAME is an empty plain file ("#file nodir": a
+//                          confined typed name lies under a plain file)
+//   #link NAME TARGET      NAME is a symbolic link to one fixed TARGET:
+//                            full        /dev/full: a write fails for want
+//                                        of space, a read never meets a
+//                                        line end
+//                            read-error  /proc/self/mem: reading (and
+//                                        writing) its start fails with an
+//                                        I/O error
+//                            no-create   a name in /sys, where no file can
+//                                        be created (refused, or a read-only
+//                                        file system)
+//                            loop        NAME itself: opening it fails
+//   #descriptors-exhausted N
+//                          once N keyboard lines have been handed over, the
+//                          process can open no further descriptor (the
+//                          limit reached) until the session ends
+// NAME is a plain name in the working folder: not empty, at most 64
+// characters, no "/", not "." or "..". The entries are made after the data
+// file, so "data.dat" names the data file itself.
 class Session {
  public:
   Session(const std::uint8_t* bytes, std::size_t size, std::string_view spool_name);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
-  // The program's handling of its command line, as main does it first; a
-  // status means the program ends with it (checked: 0 after --help or
-  // --version with output, 2 after one line on standard error).
+  // The program's handling of its command line, as main does it first (then
+  // main prepares the standard streams, and so does this); a status means
+  // the program ends with it (checked: 0 after --help or --version with
+  // output, 2 after one line on standard error).
   std::optional<int> CommandLine(const common::ProgramInfo& program);
 
   common::Console& console() { return *console_; }

@@ -117,11 +117,72 @@ def hand_made(out):
         write(out, "gridflow_session", session(data, keys))
 
 
+def prefixes(keys):
+    """The keys cut after each line, so that the input ends at every prompt."""
+    lines = keys.split(b"\n")
+    return [b"\n".join(lines[:n]) + (b"\n" if n else b"") for n in range(len(lines))]
+
+
+def surroundings(out):
+    """Sessions in surroundings that fail: data files, printers and voltage
+    files that are folders, links to a full device or to themselves, names
+    under a plain file, descriptors exhausted; and the end of the keyboard
+    input at every prompt of each dialog."""
+    base = os.path.join(ROOT, "examples")
+    # (data file, keys with the data-file name as "NAME", the answer to the
+    # printer question, the spool)
+    dialogs = {
+        "gridflow": ("fivebus.dat", b"NAME\nPRINT\n1\n3\n4\n6\nv.txt\n7\n", "gridflow.prn"),
+        "opsched": ("two_unit.dat", b"PRINT\nNAME\n1\n3\n3\nn\nn\n", "opsched.prn"),
+        "linopt": ("production.dat", b"y\nPRINT\nNAME\n", "linopt.prn"),
+    }
+    failing_names = [
+        (b"#link data.dat full\n", b"data.dat"),        # a line without end
+        (b"#link data.dat read-error\n", b"data.dat"),  # reading fails
+        (b"#link data.dat loop\n", b"data.dat"),        # opening fails
+        (b"#folder x.dat\n", b"!x.dat"),                # a folder
+        (b"#file nodir\n", b"!a/x.dat"),                # under a plain file
+        (b"#folder nodir\n", b"!a/x.dat"),              # missing in a folder
+        (b"#descriptors-exhausted 0\n", b"data.dat"),
+    ]
+    failing_spools = [b"#spool-blocked\n"] + [
+        b"#link %s %s\n" % (b"SPOOL", target) for target in (b"full", b"no-create", b"loop")
+    ]
+    for program, (data_name, keys, spool) in dialogs.items():
+        data = open(os.path.join(base, data_name), "rb").read()
+        plain = keys.replace(b"NAME", b"data.dat").replace(b"PRINT", b"n")
+        for cut in prefixes(plain):
+            write(out, program + "_session", session(data, cut))
+        for setup, name in failing_names:
+            typed = keys.replace(b"NAME", name).replace(b"PRINT", b"y")
+            write(out, program + "_session", session(data, setup + typed))
+        printing = keys.replace(b"NAME", b"data.dat").replace(b"PRINT", b"y")
+        for setup in failing_spools:
+            setup = setup.replace(b"SPOOL", spool.encode())
+            write(out, program + "_session", session(data, setup + printing))
+            write(out, program + "_session", session(data, b"#terminal\n" + setup + printing))
+    # Descriptors exhausted once the data file is read: the spool (opsched,
+    # gridflow) and the voltage file (gridflow) cannot be opened.
+    data = open(os.path.join(base, "two_unit.dat"), "rb").read()
+    write(out, "opsched_session",
+          session(data, b"#descriptors-exhausted 2\ny\ndata.dat\n1\n3\n3\nn\ny\nn\ndata.dat\n"))
+    data = open(os.path.join(base, "fivebus.dat"), "rb").read()
+    for setup in (b"#descriptors-exhausted 2\n", b"#descriptors-exhausted 6\n",
+                  b"#link v.txt full\n", b"#link v.txt no-create\n", b"#link v.txt loop\n",
+                  b"#file nodir\n", b"#folder nodir\n"):
+        write(out, "gridflow_session",
+              session(data, setup + b"data.dat\ny\n1\n3\n4\n6\na/v.txt\n6\nv.txt\n7\n"))
+    # The change dialogs, ended at each of their prompts.
+    for cut in prefixes(b"data.dat\nn\n5\n1\n300\n2\n1 1.05\n0 0\n3\n2 50\n0 0\n4\n7"):
+        write(out, "gridflow_session", session(data, cut))
+
+
 def main():
     out = sys.argv[1]
     from_transcripts(out)
     from_examples(out)
     hand_made(out)
+    surroundings(out)
     number_writer(out)
 
 
