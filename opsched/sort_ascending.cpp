@@ -10,7 +10,10 @@ namespace {
 
 // The list insertion that defines the order: each index in turn goes in
 // front of the first listed index whose value is not below its own. Kept for
-// values that hold a NaN, where that rule is not a sort by value.
+// values that hold a NaN, where that rule is not a sort by value and
+// std::sort would have no order to follow. The study's costs never hold one
+// (its average costs are finite or infinite, its state costs finite), so
+// only the tests take this path.
 void InsertionOrder(OpschedState& st, std::span<const Real> a, int n) {
   std::array<int, MAX_STATES + 1> next{};
   int head = 1;
