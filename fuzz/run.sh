@@ -6,7 +6,9 @@
 #   FUZZ_TARGETS  the targets to run (default: all of them)
 # New inputs that find new coverage go to <build>/fuzz-corpus/<target>/; a
 # crash or failed invariant leaves its reproducer in fuzz/findings/<target>/
-# and makes the script fail once every target has run.
+# and makes the script fail once every target has run. A reproducer that
+# appears while libFuzzer's exit status is 0 counts too: the merges of the
+# fork mode run inputs in fresh processes and pass over those that crash.
 set -u
 build=$(cd "$1" && pwd)
 seconds=${2:-60}
@@ -19,6 +21,7 @@ for target in $targets; do
   findings="$fuzz/findings/$target"
   log="$build/fuzz-$target.log"
   mkdir -p "$work" "$findings"
+  before=$(ls "$findings" | wc -l)
   dict=()
   [ -f "$fuzz/$target.dict" ] && dict=(-dict="$fuzz/$target.dict")
   "$build/bin/fuzz_$target" -fork="$jobs" -max_total_time="$seconds" -timeout=20 \
@@ -27,8 +30,10 @@ for target in $targets; do
   rc=$?
   executions=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
   coverage=$(grep -oE 'cov: [0-9]+' "$log" | tail -1)
-  echo "$target: ${executions:-0} executions, $coverage, status $rc (log $log)"
-  if [ $rc -ne 0 ]; then
+  after=$(ls "$findings" | wc -l)
+  echo "$target: ${executions:-0} executions, $coverage, status $rc," \
+    "$((after - before)) new reproducers (log $log)"
+  if [ $rc -ne 0 ] || [ "$after" -ne "$before" ]; then
     status=1
     ls "$findings"/* 2>/dev/null | sed 's/^/  reproducer: /'
   fi
