@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <numbers>
+
 #include "common/real.h"
 
 namespace gridflow {
@@ -36,8 +39,22 @@ inline void CDiv(Complex& c, Complex a, Complex b) {
 // m := |a|
 void CAbs(Real& m, Complex a);
 // p := (|a|, arctan(a.im / a.re)), the principal angle in (-pi/2, pi/2).
-// With a.re = 0 the angle is exactly +-pi/2 (0 for a = 0).
-void CToPolar(Complex& p, Complex a);
+// With a.re = 0 the angle is exactly +-pi/2 (0 for a = 0). Inline, as every
+// Gauss-Seidel bus step takes one.
+inline void CToPolar(Complex& p, Complex a) {
+  Real magnitude = std::sqrt((a.re * a.re) + (a.im * a.im));
+  Real angle;
+  if (a.re != 0) {
+    angle = std::atan(a.im / a.re);
+  } else if (a.im > 0) {
+    angle = std::numbers::pi / 2;
+  } else if (a.im < 0) {
+    angle = -std::numbers::pi / 2;
+  } else {
+    angle = 0;
+  }
+  p = {magnitude, angle};
+}
 // c := (p.re cos p.im, p.re sin p.im)
 void CFromPolar(Complex& c, Complex p);
 

@@ -27,15 +27,4 @@ void ComputeBusInjections(Network& net) {
   }
 }
 
-void OffDiagonalSum(const Network& net, Complex& sum, int k) {
-  sum = {0, 0};
-  for (int n = 0; n < net.ybus_column_count[k]; ++n) {
-    int j = net.ybus_columns[k][n];
-    if (j == k) continue;
-    Complex t;
-    CMul(t, net.bus_v[j], net.ybus[k][j]);
-    CAdd(sum, sum, t);
-  }
-}
-
 }  // namespace gridflow

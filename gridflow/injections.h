@@ -14,6 +14,16 @@ void ComputeBusInjections(Network& net);
 // sum := the current into bus k from all other buses, the sum over j != k of
 // bus_v[j] ybus[k,j] for the non-zero elements, at bus_v as it is now (inside
 // a Gauss-Seidel sweep the buses already updated count at their new values).
-void OffDiagonalSum(const Network& net, Complex& sum, int k);
+// Inline: every bus step of every sweep takes one.
+inline void OffDiagonalSum(const Network& net, Complex& sum, int k) {
+  sum = {0, 0};
+  for (int n = 0; n < net.ybus_column_count[k]; ++n) {
+    int j = net.ybus_columns[k][n];
+    if (j == k) continue;
+    Complex t;
+    CMul(t, net.bus_v[j], net.ybus[k][j]);
+    CAdd(sum, sum, t);
+  }
+}
 
 }  // namespace gridflow
