@@ -18,43 +18,20 @@ namespace {
 // Every value is first taken to this many significant digits.
 constexpr int SIGNIFICANT_DIGITS = 15;
 
-// Collects a number's text in a small chunk and hands it on a chunk at a
-// time, to a string or to a stream, so that no text of any length needs a
-// buffer of its own. The Emit functions write to it or straight into a
-// ReportLine, which offers the same Put and Repeat.
-class Emitter {
+// The Emit functions write a number's text through Put and Repeat: into a
+// string for the Format forms, into a ReportLine (which hands it on to its
+// stream in one piece) for the Write forms.
+class TextOut {
  public:
-  explicit Emitter(std::string& text) : text_(&text) {}
-  explicit Emitter(std::ostream& stream) : stream_(&stream) {}
-  ~Emitter() { Flush(); }
-  Emitter(const Emitter&) = delete;
-  Emitter& operator=(const Emitter&) = delete;
-
-  void Put(char c) {
-    if (size_ == sizeof chunk_) Flush();
-    chunk_[size_++] = c;
-  }
-  void Put(std::string_view text) {
-    for (char c : text) Put(c);
-  }
+  explicit TextOut(std::string& text) : text_(text) {}
+  void Put(char c) { text_.push_back(c); }
+  void Put(std::string_view text) { text_.append(text); }
   void Repeat(char c, int count) {
-    for (; count > 0; --count) Put(c);
+    if (count > 0) text_.append(static_cast<std::size_t>(count), c);
   }
 
  private:
-  void Flush() {
-    if (text_ != nullptr) {
-      text_->append(chunk_, size_);
-    } else {
-      stream_->write(chunk_, static_cast<std::streamsize>(size_));
-    }
-    size_ = 0;
-  }
-
-  std::string* text_ = nullptr;
-  std::ostream* stream_ = nullptr;
-  char chunk_[64];
-  std::size_t size_ = 0;
+  std::string& text_;
 };
 
 // Decimal form of a finite, nonzero |value| to 15 significant digits: the
@@ -243,44 +220,38 @@ void EmitScientific(Out& out, Real value, int width) {
 
 std::string FormatInteger(long value, int width) {
   std::string text;
-  {
-    Emitter out(text);
-    EmitInteger(out, value, width);
-  }
+  TextOut out(text);
+  EmitInteger(out, value, width);
   return text;
 }
 
 std::string FormatFixed(Real value, int width, int decimals) {
   std::string text;
-  {
-    Emitter out(text);
-    EmitFixed(out, value, width, decimals);
-  }
+  TextOut out(text);
+  EmitFixed(out, value, width, decimals);
   return text;
 }
 
 std::string FormatScientific(Real value, int width) {
   std::string text;
-  {
-    Emitter out(text);
-    EmitScientific(out, value, width);
-  }
+  TextOut out(text);
+  EmitScientific(out, value, width);
   return text;
 }
 
 void WriteInteger(std::ostream& out, long value, int width) {
-  Emitter emitter(out);
-  EmitInteger(emitter, value, width);
+  ReportLine line(out);
+  EmitInteger(line, value, width);
 }
 
 void WriteFixed(std::ostream& out, Real value, int width, int decimals) {
-  Emitter emitter(out);
-  EmitFixed(emitter, value, width, decimals);
+  ReportLine line(out);
+  EmitFixed(line, value, width, decimals);
 }
 
 void WriteScientific(std::ostream& out, Real value, int width) {
-  Emitter emitter(out);
-  EmitScientific(emitter, value, width);
+  ReportLine line(out);
+  EmitScientific(line, value, width);
 }
 
 void WriteInteger(ReportLine& line, long value, int width) { EmitInteger(line, value, width); }
