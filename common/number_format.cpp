@@ -19,8 +19,7 @@ namespace {
 constexpr int SIGNIFICANT_DIGITS = 15;
 
 // The Emit functions write a number's text through Put and Repeat: into a
-// string for the Format forms, into a ReportLine (which hands it on to its
-// stream in one piece) for the Write forms.
+// string for the Format forms, into a ReportLine for the Write forms.
 class TextOut {
  public:
   explicit TextOut(std::string& text) : text_(text) {}
@@ -237,21 +236,6 @@ std::string FormatScientific(Real value, int width) {
   TextOut out(text);
   EmitScientific(out, value, width);
   return text;
-}
-
-void WriteInteger(std::ostream& out, long value, int width) {
-  ReportLine line(out);
-  EmitInteger(line, value, width);
-}
-
-void WriteFixed(std::ostream& out, Real value, int width, int decimals) {
-  ReportLine line(out);
-  EmitFixed(line, value, width, decimals);
-}
-
-void WriteScientific(std::ostream& out, Real value, int width) {
-  ReportLine line(out);
-  EmitScientific(line, value, width);
 }
 
 void WriteInteger(ReportLine& line, long value, int width) { EmitInteger(line, value, width); }

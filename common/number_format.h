@@ -1,13 +1,12 @@
 #pragma once
 
-#include <iosfwd>
+#include <ostream>
 #include <string>
 
 #include "common/real.h"
+#include "common/report_line.h"
 
 namespace common {
-
-class ReportLine;
 
 // Integer right-justified in `width` columns (width 0: no blanks).
 std::string FormatInteger(long value, int width);
@@ -24,15 +23,25 @@ std::string FormatFixed(Real value, int width, int decimals);
 // significant digits, right-justified in `width` columns.
 std::string FormatScientific(Real value, int width);
 
-// The same texts written straight into `out`, allocating nothing (for the
+// The same texts added to a report line, allocating nothing (for the
 // reports that solution loops write).
-void WriteInteger(std::ostream& out, long value, int width);
-void WriteFixed(std::ostream& out, Real value, int width, int decimals);
-void WriteScientific(std::ostream& out, Real value, int width);
-// The same texts added to a report line.
 void WriteInteger(ReportLine& line, long value, int width);
 void WriteFixed(ReportLine& line, Real value, int width, int decimals);
 void WriteScientific(ReportLine& line, Real value, int width);
+// The same texts written straight into `out`, through a report line of their
+// own: the report line forms are the one way a number reaches a stream.
+inline void WriteInteger(std::ostream& out, long value, int width) {
+  ReportLine line(out);
+  WriteInteger(line, value, width);
+}
+inline void WriteFixed(std::ostream& out, Real value, int width, int decimals) {
+  ReportLine line(out);
+  WriteFixed(line, value, width, decimals);
+}
+inline void WriteScientific(std::ostream& out, Real value, int width) {
+  ReportLine line(out);
+  WriteScientific(line, value, width);
+}
 
 // The same as fields of an insertion into a stream or a report line, so that
 // `out << Fixed(x, 7, 2)` writes FormatFixed(x, 7, 2) without building a

@@ -1,8 +1,7 @@
-// Linked with -Wl,--wrap for the number writers (string, stream and report
-// line forms), so that the session
-// targets know how far values passed the width of their fields: a report
-// line may be longer than its layout by that much and no more.
-#include <ostream>
+// Linked with -Wl,--wrap for the number writers (the string forms and the
+// report line forms, which the stream forms write through), so that the
+// session targets know how far values passed the width of their fields: a
+// report line may be longer than its layout by that much and no more.
 #include <string>
 
 #include "common/report_line.h"
@@ -34,19 +33,6 @@ std::string WrapFormatFixed(double value, int width,
 std::string WrapFormatScientific(double value,
                                  int width) asm("__wrap__ZN6common16FormatScientificB5cxx11Edi");
 
-void RealWriteInteger(std::ostream& out, long value,
-                      int width) asm("__real__ZN6common12WriteIntegerERSoli");
-void RealWriteFixed(std::ostream& out, double value, int width,
-                    int decimals) asm("__real__ZN6common10WriteFixedERSodii");
-void RealWriteScientific(std::ostream& out, double value,
-                         int width) asm("__real__ZN6common15WriteScientificERSodi");
-void WrapWriteInteger(std::ostream& out, long value,
-                      int width) asm("__wrap__ZN6common12WriteIntegerERSoli");
-void WrapWriteFixed(std::ostream& out, double value, int width,
-                    int decimals) asm("__wrap__ZN6common10WriteFixedERSodii");
-void WrapWriteScientific(std::ostream& out, double value,
-                         int width) asm("__wrap__ZN6common15WriteScientificERSodi");
-
 void RealLineInteger(common::ReportLine& line, long value,
                      int width) asm("__real__ZN6common12WriteIntegerERNS_10ReportLineEli");
 void RealLineFixed(common::ReportLine& line, double value, int width,
@@ -60,23 +46,7 @@ void WrapLineFixed(common::ReportLine& line, double value, int width,
 void WrapLineScientific(common::ReportLine& line, double value,
                         int width) asm("__wrap__ZN6common15WriteScientificERNS_10ReportLineEdi");
 
-// The stream and report line writers write the text the string writers
-// return.
-void WrapWriteInteger(std::ostream& out, long value, int width) {
-  Count(RealFormatInteger(value, width), width);
-  RealWriteInteger(out, value, width);
-}
-
-void WrapWriteFixed(std::ostream& out, double value, int width, int decimals) {
-  Count(RealFormatFixed(value, width, decimals), width);
-  RealWriteFixed(out, value, width, decimals);
-}
-
-void WrapWriteScientific(std::ostream& out, double value, int width) {
-  Count(RealFormatScientific(value, width), width);
-  RealWriteScientific(out, value, width);
-}
-
+// The report line writers write the text the string writers return.
 void WrapLineInteger(common::ReportLine& line, long value, int width) {
   Count(RealFormatInteger(value, width), width);
   RealLineInteger(line, value, width);
