@@ -24,16 +24,22 @@ Real StartCostSum(const OpschedState& st, UnitSet started) {
 }
 
 // One change from state r (previous period, counters `prev_updown`[r]) to
-// state s, from the pieces the study tests it with: sets `trial_ok`,
-// `trial_start_cost` (R, the start-ups' costs) and `trial_updown`.
-void CheckTransition(OpschedState& st, int r, int s) {
+// state s, as the study tests it: whether it is allowed, the start-ups'
+// costs (R) and the counters after it.
+struct Trial {
+  bool ok = false;
+  Real start_cost = 0;
+  UnitInts updown{};
+};
+Trial CheckTransition(OpschedState& st, int r, int s) {
   UnitSet units = st.state_units[s];
   TransitionMasks masks = TransitionMasksOf(st, r);
-  st.trial_ok = TransitionAllowed(masks, units);
-  st.trial_start_cost = 0;
-  if (!st.trial_ok) return;
-  st.trial_start_cost = StartCostSum(st, units & masks.off);
-  NextCounters(st, r, units, st.trial_updown);
+  Trial trial;
+  trial.ok = TransitionAllowed(masks, units);
+  if (!trial.ok) return trial;
+  trial.start_cost = StartCostSum(st, units & masks.off);
+  NextCounters(st, r, units, trial.updown);
+  return trial;
 }
 
 // CheckTransition from state 1 (counters `before`) to state 2 (`units`).
@@ -99,12 +105,11 @@ TEST(CheckTransition, MinimumTimesAndStartUps) {
     st->state_count = 2;
     st->state_units[2] = c.after;
     for (std::size_t u = 0; u < c.before.size(); ++u) st->prev_updown[1][u + 1] = c.before[u];
-    CheckTransition(*st, 1, 2);
-    EXPECT_EQ(st->trial_ok, c.ok) << c.what;
+    Trial trial = CheckTransition(*st, 1, 2);
+    EXPECT_EQ(trial.ok, c.ok) << c.what;
     if (!c.ok) continue;
-    EXPECT_DOUBLE_EQ(st->trial_start_cost, c.start_cost) << c.what;
-    std::vector<int> got(st->trial_updown.begin() + 1,
-                         st->trial_updown.begin() + 1 + st->unit_count);
+    EXPECT_DOUBLE_EQ(trial.start_cost, c.start_cost) << c.what;
+    std::vector<int> got(trial.updown.begin() + 1, trial.updown.begin() + 1 + st->unit_count);
     EXPECT_EQ(got, c.counters) << c.what;
   }
 }

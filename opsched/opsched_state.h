@@ -94,9 +94,6 @@ struct OpschedState {
   // Search tables: up/down counters (+k on, -k off for the last k periods).
   UnitCounters updown{};
   UnitCounters prev_updown{};
-  UnitInts trial_updown{};
-  bool trial_ok = false;
-  Real trial_start_cost = 0;
   // The start-up costs of each set of units started together (R), and the
   // masks of the previous period's search states, in list order.
   std::array<Real, UNIT_SET_COUNT> start_cost_of_set{};
