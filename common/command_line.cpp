@@ -1,5 +1,7 @@
 #include "common/command_line.h"
 
+#include <array>
+
 namespace common {
 
 #ifndef POWERSTUDIES_VERSION
@@ -8,48 +10,89 @@ namespace common {
 
 namespace {
 
-constexpr int USAGE_ERROR = 2;
+constexpr int HELP_CODE = 'h';
+constexpr int VERSION_CODE = 'V';
 
-void WriteHelp(const ProgramInfo& program, std::ostream& out) {
-  out << "Usage: " << program.name << " [--help | --version]\n"
-      << program.purpose << "\n"
-      << "Started without arguments it asks its questions at the prompt; the answers may\n"
-      << "also come from standard input, one a line.\n"
-      << "The dialog, the data file and the reports: man " << program.name << "\n";
+void WriteVersion(const ProgramInfo& program, std::ostream& out) {
+  out << program.name << " (powerstudies) " << ProjectVersion() << "\n";
 }
 
-// One line on `err` naming the argument; always USAGE_ERROR.
-int Refuse(const ProgramInfo& program, std::string_view what, std::string_view arg,
-           std::ostream& err) {
-  err << program.name << ": " << what << " '" << arg << "'; try " << program.name << " --help\n";
-  return USAGE_ERROR;
+// The table getopt_long reads: the program's options, --help, --version
+// and the terminating entry.
+std::vector<option> FullTable(std::span<const option> options) {
+  std::vector<option> table(options.begin(), options.end());
+  table.push_back({"help", no_argument, nullptr, HELP_CODE});
+  table.push_back({"version", no_argument, nullptr, VERSION_CODE});
+  table.push_back({nullptr, 0, nullptr, 0});
+  return table;
+}
+
+// The text of the argument getopt_long just refused.
+std::string RefusedArgument(char** argv) {
+  std::string word = argv[optind - 1];
+  if (word.starts_with("--")) return word;
+  // A short option, which may stand in a group ("-xo").
+  if (optopt > 0 && optopt < 128) return std::string("-") + static_cast<char>(optopt);
+  return word;
 }
 
 }  // namespace
 
 std::string_view ProjectVersion() { return POWERSTUDIES_VERSION; }
 
-std::optional<int> HandleCommandLine(const ProgramInfo& program, std::span<const char* const> args,
-                                     std::ostream& out, std::ostream& err) {
-  if (args.empty()) return std::nullopt;
-  std::string_view first = args[0];
-  bool help = first == "--help";
-  if (!help && first != "--version") return Refuse(program, "unknown argument", first, err);
-  if (args.size() > 1) return Refuse(program, "unexpected argument", args[1], err);
+void WriteHelp(const ProgramInfo& program, std::ostream& out) {
+  out << "Usage: " << program.name << " [--help | --version]\n"
+      << program.synopsis << program.purpose << "\n"
+      << "Started without arguments it asks its questions at the prompt; the answers may\n"
+      << "also come from standard input, one a line.\n";
+  if (!program.options.empty()) out << "Options:\n" << program.options;
+  out << "The dialog, the data file and the reports: man " << program.name << "\n";
+}
+
+int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::ostream& err) {
+  err << program.name << ": " << what << "; try " << program.name << " --help\n";
+  return USAGE_ERROR;
+}
+
+std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char** argv,
+                                    std::span<const option> options, std::string_view short_options,
+                                    const OptionHandler& handle, std::vector<std::string>& operands,
+                                    std::ostream& out, std::ostream& err) {
+  std::vector<option> table = FullTable(options);
+  // With a leading ':' getopt_long tells a missing argument (':') from an
+  // unknown option ('?'). Operands may stand anywhere, as in GNU programs.
+  std::string short_table = ":" + std::string(short_options);
+  bool help = false;
+  bool version = false;
+  optind = 0;  // 0, not 1: getopt_long starts afresh, also when called again
+  opterr = 0;  // its own messages would bypass `err`
+  for (;;) {
+    optopt = 0;
+    int code = getopt_long(argc, argv, short_table.c_str(), table.data(), nullptr);
+    if (code == -1) break;
+    if (code == HELP_CODE) {
+      help = true;
+    } else if (code == VERSION_CODE) {
+      version = true;
+    } else if (code == '?') {
+      return RefuseCommandLine(program, "unknown argument '" + RefusedArgument(argv) + "'", err);
+    } else if (code == ':') {
+      return RefuseCommandLine(program, "option '" + RefusedArgument(argv) + "' needs an argument",
+                               err);
+    } else if (std::string problem = handle(code, optarg); !problem.empty()) {
+      return RefuseCommandLine(program, problem, err);
+    }
+  }
+  for (int i = optind; i < argc; ++i) operands.emplace_back(argv[i]);
   if (help) {
     WriteHelp(program, out);
+  } else if (version) {
+    WriteVersion(program, out);
   } else {
-    out << program.name << " (powerstudies) " << ProjectVersion() << "\n";
+    return std::nullopt;
   }
   out.flush();
   return 0;
-}
-
-std::optional<int> HandleCommandLine(const ProgramInfo& program, int argc, char** argv,
-                                     std::ostream& out, std::ostream& err) {
-  std::span<const char* const> args;
-  if (argc > 1) args = std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1));
-  return HandleCommandLine(program, args, out, err);
 }
 
 }  // namespace common

@@ -1,31 +1,53 @@
 #pragma once
 
+#include <getopt.h>
+
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
-// What a program says about itself on --help.
+// What a program says about itself on --help and --version.
 struct ProgramInfo {
-  std::string_view name;     // "gridflow"
-  std::string_view purpose;  // one line: what it computes
+  std::string_view name;      // "gridflow"
+  std::string_view purpose;   // one line: what it computes
+  std::string_view synopsis;  // further usage lines, each "       NAME ...\n"; may be empty
+  std::string_view options;   // the options' descriptions, each "  --x  ...\n"; may be empty
 };
 
 // The project's version, set by the build.
 std::string_view ProjectVersion();
 
-// Handles the command line before the program starts its dialog. `args` are
-// the arguments after the program's name. No arguments: nullopt, the program
-// runs as usual. "--help": usage on `out`, status 0. "--version": the name
-// and the project version on `out`, status 0. Anything else: one line on
-// `err`, status 2.
-std::optional<int> HandleCommandLine(const ProgramInfo& program, std::span<const char* const> args,
-                                     std::ostream& out, std::ostream& err);
+// The exit status of a command line that cannot be carried out.
+inline constexpr int USAGE_ERROR = 2;
 
-// The same, from main's own arguments.
-std::optional<int> HandleCommandLine(const ProgramInfo& program, int argc, char** argv,
-                                     std::ostream& out, std::ostream& err);
+// Writes the --help text of `program` to `out`.
+void WriteHelp(const ProgramInfo& program, std::ostream& out);
+
+// Writes one line on `err`: "NAME: WHAT; try NAME --help". Returns USAGE_ERROR.
+int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::ostream& err);
+
+// Called for each option found, with its code (the `val` of its table
+// entry) and its argument (nullptr where it takes none). Returns the
+// refusal text for a bad argument, or an empty string.
+using OptionHandler = std::function<std::string(int code, const char* argument)>;
+
+// Parses main's arguments with getopt_long against `options` (each with a
+// `val` that is not 0, '?', ':', 'h' or 'V') and the short options of
+// `short_options` (getopt's form, "o:"), with --help and --version
+// added. Operands, and everything after "--", go to `operands`. Returns a
+// status when the command line is finished with: 0 after --help or
+// --version (written to `out`), USAGE_ERROR after an unknown option, a
+// missing argument or a refusal of `handle` (one line on `err`). nullopt:
+// the program goes on with what `handle` recorded.
+std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char** argv,
+                                    std::span<const option> options, std::string_view short_options,
+                                    const OptionHandler& handle, std::vector<std::string>& operands,
+                                    std::ostream& out, std::ostream& err);
 
 }  // namespace common

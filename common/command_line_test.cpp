@@ -10,38 +10,73 @@ namespace common {
 
 namespace {
 
-const ProgramInfo GRIDFLOW{"gridflow", "AC load flow of a network of up to 25 buses."};
+const ProgramInfo GRIDFLOW{"gridflow", "AC load flow of a network of up to 25 buses.",
+                           "       gridflow --check FILE...\n",
+                           "  --check FILE...   check data files\n"};
+
+constexpr int CHECK = 1000;
+constexpr int LIMIT = 1001;
+const option OPTIONS[] = {
+    {"check", no_argument, nullptr, CHECK},
+    {"iteration-limit", required_argument, nullptr, LIMIT},
+};
 
 struct Outcome {
   std::optional<int> status;
   std::string out;
   std::string err;
+  std::vector<std::string> seen;  // "check", "limit=N", "o=FILE" in order
+  std::vector<std::string> operands;
 };
 
-Outcome Invoke(std::vector<const char*> args) {
-  std::ostringstream out, err;
+Outcome Invoke(std::vector<std::string> args) {
+  args.insert(args.begin(), "gridflow");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   Outcome o;
-  o.status = HandleCommandLine(GRIDFLOW, std::span<const char* const>(args), out, err);
+  auto handle = [&](int code, const char* argument) -> std::string {
+    if (code == CHECK) o.seen.emplace_back("check");
+    if (code == 'o') o.seen.push_back(std::string("o=") + argument);
+    if (code == LIMIT) {
+      if (std::string(argument) == "0") return "the iteration limit must be 1 to 10000";
+      o.seen.push_back(std::string("limit=") + argument);
+    }
+    return {};
+  };
+  std::ostringstream out, err;
+  o.status = ParseCommandLine(GRIDFLOW, static_cast<int>(args.size()), argv.data(), OPTIONS, "o:",
+                              handle, o.operands, out, err);
   o.out = out.str();
   o.err = err.str();
   return o;
 }
 
-TEST(CommandLine, NoArgumentsLetsTheDialogRunAndWritesNothing) {
+TEST(CommandLine, NoArgumentsLetsTheProgramGoOnAndWritesNothing) {
   Outcome o = Invoke({});
   EXPECT_FALSE(o.status.has_value());
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, "");
+  EXPECT_TRUE(o.seen.empty());
+  EXPECT_TRUE(o.operands.empty());
 }
 
-TEST(CommandLine, HelpGivesUsageAndTheManualPage) {
-  Outcome o = Invoke({"--help"});
-  ASSERT_TRUE(o.status.has_value());
-  EXPECT_EQ(*o.status, 0);
-  EXPECT_EQ(o.err, "");
-  EXPECT_EQ(o.out.rfind("Usage: gridflow [--help | --version]\n", 0), 0u) << o.out;
-  EXPECT_NE(o.out.find("AC load flow of a network of up to 25 buses.\n"), std::string::npos);
-  EXPECT_NE(o.out.find("man gridflow\n"), std::string::npos);
+TEST(CommandLine, HelpGivesUsageOptionsAndTheManualPage) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"--check", "--help"}}) {
+    Outcome o = Invoke(args);
+    ASSERT_TRUE(o.status.has_value());
+    EXPECT_EQ(*o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out,
+              "Usage: gridflow [--help | --version]\n"
+              "       gridflow --check FILE...\n"
+              "AC load flow of a network of up to 25 buses.\n"
+              "Started without arguments it asks its questions at the prompt; the answers may\n"
+              "also come from standard input, one a line.\n"
+              "Options:\n"
+              "  --check FILE...   check data files\n"
+              "The dialog, the data file and the reports: man gridflow\n");
+  }
 }
 
 TEST(CommandLine, VersionGivesNameAndProjectVersion) {
@@ -67,24 +102,49 @@ TEST(CommandLine, ProjectVersionIsThreeNumbers) {
   EXPECT_NE(v.back(), '.');
 }
 
-TEST(CommandLine, AnyOtherArgumentIsOneLineOnErrorAndStatusTwo) {
+TEST(CommandLine, OptionsAndOperandsReachTheProgramInOrder) {
   struct Case {
-    std::vector<const char*> args;
+    std::vector<std::string> args;
+    std::vector<std::string> seen;
+    std::vector<std::string> operands;
+  };
+  const Case cases[] = {
+      {{"--check", "a.dat", "b.dat"}, {"check"}, {"a.dat", "b.dat"}},
+      {{"a.dat", "--check"}, {"check"}, {"a.dat"}},
+      {{"--iteration-limit", "9", "-o", "x.dat"}, {"limit=9", "o=x.dat"}, {}},
+      {{"--iteration-limit=12", "-ox.dat"}, {"limit=12", "o=x.dat"}, {}},
+      {{"--check", "--", "--help", "-"}, {"check"}, {"--help", "-"}},
+      {{"--chec", "x"}, {"check"}, {"x"}},  // an unambiguous abbreviation, as in GNU programs
+  };
+  for (const Case& c : cases) {
+    Outcome o = Invoke(c.args);
+    EXPECT_FALSE(o.status.has_value()) << o.err;
+    EXPECT_EQ(o.seen, c.seen);
+    EXPECT_EQ(o.operands, c.operands);
+    EXPECT_EQ(o.out + o.err, "");
+  }
+}
+
+TEST(CommandLine, MisuseIsOneLineOnErrorAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
     const char* message;
   };
   const Case cases[] = {
-      {{"x"}, "gridflow: unknown argument 'x'; try gridflow --help\n"},
       {{"-h"}, "gridflow: unknown argument '-h'; try gridflow --help\n"},
       {{"--HELP"}, "gridflow: unknown argument '--HELP'; try gridflow --help\n"},
-      {{""}, "gridflow: unknown argument ''; try gridflow --help\n"},
-      {{"net.dat", "--help"}, "gridflow: unknown argument 'net.dat'; try gridflow --help\n"},
-      {{"--help", "extra"}, "gridflow: unexpected argument 'extra'; try gridflow --help\n"},
-      {{"--version", "--help"}, "gridflow: unexpected argument '--help'; try gridflow --help\n"},
+      {{"--helpme"}, "gridflow: unknown argument '--helpme'; try gridflow --help\n"},
+      {{"--check=x"}, "gridflow: unknown argument '--check=x'; try gridflow --help\n"},
+      {{"--iteration-limit"},
+       "gridflow: option '--iteration-limit' needs an argument; try gridflow --help\n"},
+      {{"-o"}, "gridflow: option '-o' needs an argument; try gridflow --help\n"},
+      {{"--iteration-limit", "0"},
+       "gridflow: the iteration limit must be 1 to 10000; try gridflow --help\n"},
   };
   for (const Case& c : cases) {
     Outcome o = Invoke(c.args);
     ASSERT_TRUE(o.status.has_value()) << c.message;
-    EXPECT_EQ(*o.status, 2) << c.message;
+    EXPECT_EQ(*o.status, USAGE_ERROR) << c.message;
     EXPECT_EQ(o.out, "") << c.message;
     EXPECT_EQ(o.err, c.message);
   }

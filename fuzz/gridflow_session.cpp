@@ -9,9 +9,9 @@
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "fuzz/harness.h"
-#include "gridflow/main_menu.h"
 #include "gridflow/network.h"
-#include "gridflow/network_data.h"
+#include "gridflow/options.h"
+#include "gridflow/session.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ class GridflowChecks {
  public:
   GridflowChecks(Network& net, fuzz::Session& session) : net_(net), session_(session) {}
 
-  void NetworkBuilt() { built_ = true; }
-
   // Runs while the program waits for an answer.
   void BeforeRead() {
     lines_.Check(session_.NewConsoleText(), session_.NewSpoolText());
-    if (!built_) return;
+    // The network is built once its file has been read without a failure:
+    // the only answer before it is the file's name.
+    if (net_.bus_count == 0 || net_.io.io_failed) return;
     const std::string& console = session_.console_text();
     // The admittance matrix is built once from data whose branches all have
     // a finite admittance.
@@ -95,7 +95,6 @@ class GridflowChecks {
   Network& net_;
   fuzz::Session& session_;
   fuzz::TextLineCheck lines_{REPORT_COLUMNS, session_.terminal()};
-  bool built_ = false;
   std::size_t run_start_ = 0;
 };
 
@@ -103,9 +102,11 @@ class GridflowChecks {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Session session(data, size, "gridflow.prn");
-  if (session.CommandLine(
-          {"gridflow", "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson."}))
-    return 0;
+  gridflow::Options options;
+  auto parse = [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+    return gridflow::ParseOptions(argc, argv, options, out, err);
+  };
+  if (session.CommandLine("gridflow", parse) || options.mode != gridflow::Mode::kDialog) return 0;
   auto net = std::make_unique<Network>();
   GridflowChecks checks(*net, session);
   session.feed().OnRead([&] { checks.BeforeRead(); },
@@ -114,11 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
     common::Printer printer("gridflow.prn", session.console());
     try {
-      gridflow::ReadNetworkData(*net, session.console(), keyboard);
-      if (!net->io.io_failed) {
-        checks.NetworkBuilt();
-        gridflow::RunMainMenu(*net, session.console(), keyboard, printer);
-      }
+      gridflow::RunSession(*net, session.console(), keyboard, printer);
       checks.BeforeRead();  // the session ended by option 7 or a refused file
     } catch (const fuzz::SessionEnd&) {
     }

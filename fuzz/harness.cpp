@@ -410,19 +410,16 @@ Session::Session(const std::uint8_t* bytes, std::size_t size, std::string_view s
 
 Session::~Session() { Descriptors().Release(); }
 
-std::optional<int> Session::CommandLine(const common::ProgramInfo& program) {
+std::optional<int> Session::CommandLine(std::string_view program_name, const OptionParser& parse) {
   // main's argc and argv: the program's name, then the arguments.
-  std::vector<std::string> words{std::string(program.name)};
+  std::vector<std::string> words{std::string(program_name)};
   words.insert(words.end(), arguments_.begin(), arguments_.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::ostringstream out, err;
-  std::optional<int> status =
-      common::HandleCommandLine(program, static_cast<int>(words.size()), argv.data(), out, err);
-  bool with_arguments = !arguments_.empty();
-  if (!with_arguments && status) Fail("a program without arguments does not run its dialog");
-  if (with_arguments && !status) Fail("a program with arguments runs its dialog");
+  std::optional<int> status = parse(static_cast<int>(words.size()), argv.data(), out, err);
+  if (arguments_.empty() && status) Fail("a program without arguments does not run its dialog");
   if (status && *status != 0 && *status != 2)
     Fail("the command line ends with a status not 0 or 2");
   if (status && *status == 2 && Lines(err.str()).size() != 1) {

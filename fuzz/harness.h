@@ -150,11 +150,17 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // A program's parsing of main's arguments: the status it ends with, or
+  // nullopt when it goes on (the program's ParseOptions into its options).
+  using OptionParser = std::function<std::optional<int>(int argc, char** argv, std::ostream& out,
+                                                        std::ostream& err)>;
+
   // The program's handling of its command line, as main does it first (then
   // main prepares the standard streams, and so does this); a status means
   // the program ends with it (checked: 0 after --help or --version with
-  // output, 2 after one line on standard error).
-  std::optional<int> CommandLine(const common::ProgramInfo& program);
+  // output, 2 after one line on standard error; no arguments run the
+  // dialog).
+  std::optional<int> CommandLine(std::string_view program_name, const OptionParser& parse);
 
   common::Console& console() { return *console_; }
   std::istream& keyboard_input() { return keyboard_stream_; }

@@ -10,11 +10,10 @@
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "fuzz/harness.h"
-#include "linopt/dual_simplex.h"
 #include "linopt/lp_problem.h"
-#include "linopt/lp_solution_report.h"
+#include "linopt/options.h"
 #include "linopt/problem_reader.h"
-#include "linopt/question_dialog.h"
+#include "linopt/session.h"
 #include "linopt/simplex_run.h"
 
 namespace {
@@ -86,9 +85,11 @@ void CheckActivities(const LpProblem& lp, std::string_view report) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Session session(data, size, "linopt.prn");
-  if (session.CommandLine(
-          {"linopt", "Bounded-variable dual simplex solver for linear programmes."}))
-    return 0;
+  linopt::Options options;
+  auto parse = [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+    return linopt::ParseOptions(argc, argv, options, out, err);
+  };
+  if (session.CommandLine("linopt", parse) || options.mode != linopt::Mode::kDialog) return 0;
   auto lp = std::make_unique<LpProblem>();
   fuzz::TextLineCheck lines(REPORT_COLUMNS, session.terminal());
   session.feed().OnRead([&] { lines.Check(session.NewConsoleText(), session.NewSpoolText()); },
@@ -102,14 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
     common::Printer printer("linopt.prn", session.console());
     try {
-      linopt::ReadProblem(*lp, session.console(), keyboard, printer.out());
-      if (!lp->io.io_failed) {
-        std::ostream& report = lp->to_printer ? printer.out() : session.console().out;
-        linopt::SetupStartingBasis(*lp);
-        linopt::RunSimplex(*lp, report);
-        linopt::ReportOutcome(*lp, session.console(), report);
-        reported = linopt::RunOutcome(*lp) != linopt::LpOutcome::kInfeasible;
-      }
+      linopt::RunSession(*lp, session.console(), keyboard, printer);
+      reported = !lp->io.io_failed && linopt::RunOutcome(*lp) != linopt::LpOutcome::kInfeasible;
     } catch (const fuzz::SessionEnd&) {
     }
   }

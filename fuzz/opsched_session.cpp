@@ -11,7 +11,8 @@
 #include "common/printer.h"
 #include "fuzz/harness.h"
 #include "opsched/opsched_state.h"
-#include "opsched/run_dialog.h"
+#include "opsched/options.h"
+#include "opsched/session.h"
 
 namespace {
 
@@ -132,9 +133,11 @@ class OpschedChecks {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Session session(data, size, "opsched.prn");
-  if (session.CommandLine(
-          {"opsched", "Unit commitment over up to 8 load periods by forward dynamic programming."}))
-    return 0;
+  opsched::Options options;
+  auto parse = [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+    return opsched::ParseOptions(argc, argv, options, out, err);
+  };
+  if (session.CommandLine("opsched", parse) || options.mode != opsched::Mode::kDialog) return 0;
   auto st = std::make_unique<OpschedState>();
   OpschedChecks checks(*st, session);
   session.feed().OnRead([&] { checks.BeforeRead(); },
@@ -143,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
     common::Printer printer("opsched.prn", session.console());
     try {
-      opsched::RunOpsched(*st, session.console(), keyboard, printer);
+      opsched::RunSession(*st, session.console(), keyboard, printer);
       checks.BeforeRead();
     } catch (const fuzz::SessionEnd&) {
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/command_line.h"
+
+namespace gridflow {
+
+// The program's name, purpose and command-line usage: the --help text.
+// Each option adds its usage line to SYNOPSIS and its description to
+// OPTIONS.
+inline constexpr common::ProgramInfo PROGRAM{
+    "gridflow",
+    "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson.",
+    "",
+    "",
+};
+
+}  // namespace gridflow

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace linopt {
+
+// What the command line asks the program to do.
+enum class Mode {
+  kDialog,  // no arguments: the dialog at the prompt
+};
+
+// The command line, parsed.
+struct Options {
+  Mode mode = Mode::kDialog;
+};
+
+// Parses main's arguments into `options`. Returns the exit status when the
+// command line is finished with (--help or --version: 0, written to `out`;
+// misuse: 2, one line on `err`), or nullopt when the program goes on to
+// carry out `options`.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
+                                std::ostream& err);
+
+}  // namespace linopt

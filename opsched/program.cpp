@@ -1,0 +1,21 @@
+#include "opsched/program.h"
+
+#include <iostream>
+#include <memory>
+
+#include "common/standard_devices.h"
+#include "opsched/opsched_state.h"
+#include "opsched/options.h"
+#include "opsched/session.h"
+
+namespace opsched {
+
+int Main(int argc, char** argv) {
+  Options options;
+  if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
+  common::StandardDevices devices("opsched.prn");
+  auto st = std::make_unique<OpschedState>();  // too large for the stack
+  return RunSession(*st, devices.console, devices.keyboard, devices.printer);
+}
+
+}  // namespace opsched
