@@ -48,6 +48,12 @@ void ReportOutcome(const LpProblem& lp, common::Console& console, std::ostream& 
                   << " reached: the values reported are not a solution\n";
       break;
     case LpOutcome::kOptimal:
+      if (const int row = RowHeldBySlackBound(lp); row != 0) {
+        const char* bound = lp.con_type[row] == '<' ? "1.0E9" : "-1.0E9";
+        console.StartMessageLine();
+        console.out << " The slack of constraint " << row << " stands at its bound of " << bound
+                    << ": the values reported may not be the optimum\n";
+      }
       break;
   }
   PrintLpSolution(report, lp);

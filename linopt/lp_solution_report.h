@@ -21,7 +21,9 @@ void PrintLpSolution(std::ostream& out, const LpProblem& lp);
 // The end of a run: " infeasible solution " on the console when no column
 // could enter, else the solution on `report` (the printer or the console, as
 // chosen). A run that stopped at its iteration limit outside the bounds first
-// says on the console that the values reported are not a solution.
+// says on the console that the values reported are not a solution; a
+// solution held by the slack bound of a row (RowHeldBySlackBound) first says
+// on the console that it may not be the optimum.
 void ReportOutcome(const LpProblem& lp, common::Console& console, std::ostream& report);
 
 }  // namespace linopt

@@ -132,6 +132,12 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
     file.ReadInteger();  // the variable's number: records are taken in file order
     lp.x_min[j] = file.ReadReal();
     lp.x_max[j] = file.ReadReal();
+    // Bounds that cross leave no value to report; a failed read is reported
+    // by the record's check instead.
+    if (lp.io.pending == 0 && lp.x_min[j] > lp.x_max[j]) {
+      common::IoRefusalReport(lp.io, lp.file_line, console, "XMIN must not be above XMAX");
+      return;
+    }
     lp.var_desc[j] = file.ReadString(DESCRIPTION_LENGTH);
     file.SkipLine();
     if (common::IoErrorReported(lp.io, lp.file_line, console)) return;

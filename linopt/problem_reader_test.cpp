@@ -45,7 +45,7 @@ TEST(ProblemReader, RowsOverSeveralLinesBoundsAndDescriptions) {
                                  "1 = 2.5\n"
                                  "9 0 5   a description that is longer than forty characters\n"
                                  "4 -1 2 short\n"
-                                 "1 0 1");
+                                 "1 1 1");  // equal bounds fix the variable
   const LpProblem& lp = r.lp;
   ASSERT_FALSE(lp.io.io_failed) << r.console_text;
   EXPECT_EQ(r.console_text, "");
@@ -79,7 +79,7 @@ TEST(ProblemReader, RowsOverSeveralLinesBoundsAndDescriptions) {
   EXPECT_EQ(lp.x_max[1], 5);
   EXPECT_EQ(lp.x_min[2], -1);
   EXPECT_EQ(lp.x_max[2], 2);
-  EXPECT_EQ(lp.x_min[3], 0);
+  EXPECT_EQ(lp.x_min[3], 1);
   EXPECT_EQ(lp.x_max[3], 1);
   EXPECT_EQ(lp.var_desc[1], "   a description that is longer than for");
   EXPECT_EQ(lp.var_desc[2], " short");
@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "\aConstraint type must be <, = or >\n error on line 7 of input file \n"},
         FailureCase{"type_on_next_line", "t\nt\n2 1\n1 1\n0\n1 1\n> 1\n",
                     "\aConstraint type must be <, = or >\n error on line 6 of input file \n"},
+        // Crossed bounds are refused on the variable's record before its
+        // description is read; equal bounds fix the variable and are kept.
+        FailureCase{"bounds_crossed", "t\nt\n2 1\n1 1\n0\n1 1 > 1\n1 0 1 a\n2 100 0 b\n",
+                    "\aXMIN must not be above XMAX\n error on line 8 of input file \n"},
+        FailureCase{"bounds_crossed_by_a_little", "t\nt\n1 0\n1\n0\n1 1.0000001 1\n",
+                    "\aXMIN must not be above XMAX\n error on line 6 of input file \n"},
+        FailureCase{"bounds_crossed_at_the_end", "t\nt\n1 0\n1\n0\n1 -1 -2",
+                    "\aXMIN must not be above XMAX\n error on line 6 of input file \n"},
+        FailureCase{"bounds_unread_before_crossing", "t\nt\n1 0\n1\n0\n1 5 x0\n",
+                    "\aError in numeric format\n error on line 6 of input file \n"},
         FailureCase{"type_tab", "t\nt\n1 1\n1\n0\n1\t> 1\n",
                     "\aConstraint type must be <, = or >\n error on line 6 of input file \n"}),
     [](const auto& test_info) { return std::string(test_info.param.name); });

@@ -1,5 +1,7 @@
 #include "linopt/simplex_run.h"
 
+#include <cmath>
+
 #include "linopt/dual_simplex.h"
 #include "linopt/progress_lines.h"
 
@@ -29,6 +31,18 @@ LpOutcome RunOutcome(const LpProblem& lp) {
   Real violation = 0;
   ChooseLeaving(lp, outside, violation);
   return outside != 0 ? LpOutcome::kIterationLimit : LpOutcome::kOptimal;
+}
+
+int RowHeldBySlackBound(const LpProblem& lp) {
+  for (int i = 1; i <= lp.constraint_count; ++i) {
+    const int s = lp.struct_count + i;
+    // Only the far bound counts: a "<" row's logical at 0 is a binding row.
+    Real far_bound = 0;
+    if (lp.con_type[i] == '<') far_bound = lp.x_max[s];
+    if (lp.con_type[i] == '>') far_bound = lp.x_min[s];
+    if (far_bound != 0 && std::fabs(lp.x_val[s] - far_bound) <= LP_TOLERANCE) return i;
+  }
+  return 0;
 }
 
 }  // namespace linopt

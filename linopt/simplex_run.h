@@ -22,4 +22,11 @@ enum class LpOutcome { kOptimal, kInfeasible, kIterationLimit };
 // else optimal.
 LpOutcome RunOutcome(const LpProblem& lp);
 
+// The first constraint (1 .. m) of type "<" or ">" whose logical stands at
+// its bound of BIG_BOUND or -BIG_BOUND, within LP_TOLERANCE, or 0 for none.
+// That bound is then a constraint the data did not ask for, so the point
+// reached may not be the optimum. Reads the state SetupStartingBasis and
+// RunSimplex left.
+int RowHeldBySlackBound(const LpProblem& lp);
+
 }  // namespace linopt

@@ -8,6 +8,8 @@
 #include "common/console.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_solution_report.h"
+#include "linopt/problem_reader.h"
+#include "tests/fixture_file.h"
 
 namespace linopt {
 
@@ -159,6 +161,70 @@ TEST(SimplexRun, IterationLimitWithinTheBoundsIsASolution) {
   ReportOutcome(lp, console, out);
   EXPECT_EQ(screen.str(), "");
 }
+
+// A "<" or ">" row whose logical ends on the slack bound of 1.0E9 held the
+// point there although the data never asked for it: the console says so
+// before the report, which stays as it is. Problems as data files; the
+// solutions worked by hand.
+struct SlackCase {
+  const char* name;
+  const char* data;
+  const char* console;     // before the report
+  const char* report_row;  // a line the report holds
+};
+
+void PrintTo(const SlackCase& c, std::ostream* os) { *os << c.name; }
+
+class SlackBound : public ::testing::TestWithParam<SlackCase> {};
+
+TEST_P(SlackBound, ConsoleLineBeforeTheUnchangedReport) {
+  const SlackCase& c = GetParam();
+  LpProblem lp;
+  std::ostringstream screen;
+  common::Console console(screen, false);
+  const testing_support::FixtureFile file("slack", c.data);
+  lp.input_file_name = file.name();
+  ReadProblemFile(lp, console);
+  ASSERT_FALSE(lp.io.io_failed) << screen.str();
+  SetupStartingBasis(lp);
+  std::ostringstream report;
+  RunSimplex(lp, report);
+  ASSERT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
+  const std::size_t progress = report.str().size();
+  ReportOutcome(lp, console, report);
+  EXPECT_EQ(screen.str(), c.console);
+  EXPECT_EQ(report.str().find("\n SOLUTION \n", progress), progress);
+  EXPECT_NE(report.str().find(c.report_row, progress), std::string::npos) << report.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlackBound,
+    ::testing::Values(
+        // min x1, x1 in [-2E9, 0], x1 < 10: the optimum is -2E9, but the
+        // slack stops at 1.0E9 and leaves x1 = 10 - 1E9.
+        SlackCase{"less_row_at_its_upper_slack_bound", "t\nt\n1 1\n1\n0\n1 < 10\n1 -2E9 0 x\n",
+                  " The slack of constraint 1 stands at its bound of 1.0E9: the values reported "
+                  "may not be the optimum\n",
+                  "\n 1  -2000000000.0000  -999999990.0000       0.0000 x\n"},
+        // The mirror: max x1 in [0, 2E9], x1 > -10 stops at -10 + 1E9.
+        SlackCase{"greater_row_at_its_lower_slack_bound", "t\nt\n1 1\n-1\n0\n1 > -10\n1 0 2E9 x\n",
+                  " The slack of constraint 1 stands at its bound of -1.0E9: the values reported "
+                  "may not be the optimum\n",
+                  "\n 1       0.0000  999999990.0000  2000000000.0000 x\n"},
+        // Row 1 has slack 2 (x2 at 3 of at most 5); rows 2 and 3 are both
+        // held: the first of them is named.
+        SlackCase{"first_held_row_named",
+                  "t\nt\n3 3\n1 -1 1\n0\n0 1 0 < 5\n1 0 0 < 10\n0 0 1 < 10\n"
+                  "1 -2E9 0 x\n2 0 3 y\n3 -2E9 0 z\n",
+                  " The slack of constraint 2 stands at its bound of 1.0E9: the values reported "
+                  "may not be the optimum\n",
+                  "\n 1            3.0000  <       5.0000            \n"},
+        // The slack 10 - (-1E9 + 20) = 1E9 - 10 stays inside its bound, and
+        // a "<" row with its logical at 0 is only binding: no line.
+        SlackCase{"slack_inside_its_bound",
+                  "t\nt\n1 2\n1\n0\n1 < 10\n-1 < 999999980\n1 -999999980 0 x\n", "",
+                  "\n 2       999999980.0000  <  999999980.0000     BINDING\n"}),
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace
 
