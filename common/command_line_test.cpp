@@ -45,8 +45,8 @@ Outcome Invoke(std::vector<std::string> args) {
     return {};
   };
   std::ostringstream out, err;
-  o.status = ParseCommandLine(GRIDFLOW, static_cast<int>(args.size()), argv.data(), OPTIONS, "o:",
-                              handle, o.operands, out, err);
+  o.status = ParseCommandLine(GRIDFLOW, static_cast<int>(args.size()), argv.data(), OPTIONS,
+                              "o:", handle, o.operands, out, err);
   o.out = out.str();
   o.err = err.str();
   return o;
@@ -62,7 +62,8 @@ TEST(CommandLine, NoArgumentsLetsTheProgramGoOnAndWritesNothing) {
 }
 
 TEST(CommandLine, HelpGivesUsageOptionsAndTheManualPage) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"--check", "--help"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--help"}, {"--check", "--help"}}) {
     Outcome o = Invoke(args);
     ASSERT_TRUE(o.status.has_value());
     EXPECT_EQ(*o.status, 0);

@@ -6,16 +6,35 @@
 namespace common {
 class Console;
 
-// Status codes of the file layer (0 is success).
+// Status codes of the file layer (0 is success). The file layer sets these:
 inline constexpr int IO_FILE_NOT_FOUND = 2;
 inline constexpr int IO_PATH_NOT_FOUND = 3;
 inline constexpr int IO_TOO_MANY_FILES = 4;
 inline constexpr int IO_ACCESS_DENIED = 5;
 inline constexpr int IO_READ_ERROR = 100;
-inline constexpr int IO_FILE_NOT_OPEN = 103;
 inline constexpr int IO_WRITE_ERROR = 101;
+inline constexpr int IO_FILE_NOT_OPEN = 103;
 inline constexpr int IO_NUMERIC_FORMAT = 106;
 inline constexpr int IO_WRITE_PROTECTED = 150;
+// and the report knows the text of every other code of the same family,
+// which this platform never sets:
+inline constexpr int IO_INVALID_ACCESS_CODE = 12;
+inline constexpr int IO_INVALID_DRIVE = 15;
+inline constexpr int IO_FILE_NOT_ASSIGNED = 102;
+inline constexpr int IO_NOT_OPEN_FOR_INPUT = 104;
+inline constexpr int IO_NOT_OPEN_FOR_OUTPUT = 105;
+inline constexpr int IO_UNKNOWN_UNIT = 151;
+inline constexpr int IO_DRIVE_NOT_READY = 152;
+inline constexpr int IO_UNKNOWN_COMMAND = 153;
+inline constexpr int IO_CRC_ERROR = 154;
+inline constexpr int IO_BAD_DRIVE_STRUCTURE = 155;
+inline constexpr int IO_SEEK_ERROR = 156;
+inline constexpr int IO_UNKNOWN_MEDIA = 157;
+inline constexpr int IO_SELECTOR_NOT_FOUND = 158;
+inline constexpr int IO_OUT_OF_PAPER = 159;
+inline constexpr int IO_DEVICE_WRITE_FAULT = 160;
+inline constexpr int IO_DEVICE_READ_FAULT = 161;
+inline constexpr int IO_HARDWARE_FAILURE = 162;
 
 // The file-status variables a program holds once. The file layer leaves the
 // status of a failed operation in `pending`; IoErrorReport takes it.

@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "common/blank.h"
 #include "common/number_syntax.h"
 #include "common/short_string.h"
 
 namespace common {
 
 namespace {
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 void EndProgram() {
   std::cout.flush();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "common/blank.h"
 #include "common/number_syntax.h"
 #include "common/os_status.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 // Bytes taken from the file with one read.
 constexpr std::size_t READ_BLOCK = 65536;
-
-bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
 
@@ -132,12 +131,12 @@ std::string_view TextReader::NextToken() {
       SetPendingStatus(io_, IO_READ_ERROR);
       return {};
     }
-    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
     if (pos_ < line_.size()) break;
     state_ = LineState::kToRead;  // the line end is a separator too
   }
   std::size_t start = pos_;
-  while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
+  while (pos_ < line_.size() && !IsBlank(line_[pos_])) ++pos_;
   return std::string_view(line_).substr(start, pos_ - start);
 }
 

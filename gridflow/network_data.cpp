@@ -4,6 +4,7 @@
 
 #include "common/short_string.h"
 #include "common/text_reader.h"
+#include "common/title_lines.h"
 #include "gridflow/admittance.h"
 #include "gridflow/bus_state.h"
 
@@ -56,14 +57,8 @@ struct NetworkFileReader {
   }
 
   bool ReadTitles() {
-    net.file_line = 1;
-    net.title1 = file.ReadString(common::TITLE_LENGTH);
-    file.SkipLine();
-    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
-    ++net.file_line;
-    net.title2 = file.ReadString(common::TITLE_LENGTH);
-    file.SkipLine();
-    return common::IoErrorReported(net.io, net.file_line, console);
+    net.file_line = 0;
+    return common::ReadTitleLines(file, net.io, net.file_line, console, net.title1, net.title2);
   }
 
   // The bus name runs from the first non-space after the number to the next

@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
+#include "common/title_lines.h"
 
 namespace linopt {
 
@@ -89,14 +90,7 @@ void ReadProblemFile(LpProblem& lp, common::Console& console) {
 
   ClearTables(lp);
 
-  ++lp.file_line;
-  lp.title1 = file.ReadString(common::TITLE_LENGTH);
-  file.SkipLine();
-  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
-  ++lp.file_line;
-  lp.title2 = file.ReadString(common::TITLE_LENGTH);
-  file.SkipLine();
-  if (common::IoErrorReported(lp.io, lp.file_line, console)) return;
+  if (common::ReadTitleLines(file, lp.io, lp.file_line, console, lp.title1, lp.title2)) return;
 
   if (!ReadCounts(lp, file, console)) return;
   const int n = lp.var_count;

@@ -6,6 +6,7 @@
 #include "common/io_status.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
+#include "common/title_lines.h"
 
 namespace opsched {
 
@@ -23,14 +24,7 @@ struct UnitFileReader {
   bool Failed() { return common::IoErrorReported(st.io, st.file_line, console); }
 
   bool ReadTitles() {
-    ++st.file_line;
-    st.title1 = file.ReadString(common::TITLE_LENGTH);
-    file.SkipLine();
-    if (Failed()) return true;
-    ++st.file_line;
-    st.title2 = file.ReadString(common::TITLE_LENGTH);
-    file.SkipLine();
-    return Failed();
+    return common::ReadTitleLines(file, st.io, st.file_line, console, st.title1, st.title2);
   }
 
   bool ReadUnitCount() {
