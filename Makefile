@@ -3,8 +3,13 @@ BUILD ?= build
 PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# What `make`, `make demo` and `make install` need; `make test` builds the rest.
+PROGRAMS = gridflow opsched linopt
 
-.PHONY: all build test demo install clean fuzz bench
+# CMake's own makefiles recurse; their directory lines say nothing to a reader.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all build build-all test demo install package deps clean fuzz bench
 
 all: build
 
@@ -12,13 +17,16 @@ $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD)
 
 build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
+
+build-all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build-all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 demo: build
-	examples/demo.sh $(BUILD)/bin
+	@examples/demo.sh $(BUILD)/bin
 
 # DESTDIR, when given, stages the whole tree under it (for packaging).
 install: build
