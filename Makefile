@@ -23,6 +23,7 @@ build-all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build-all
+	@tests/optional_packages.sh
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 demo: build
@@ -54,6 +55,20 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target solvers_bench gridflow opsched linopt
 	cd $(BENCH_BUILD) && bin/solvers_bench
 	bench/sessions.sh $(BENCH_BUILD)/bin $(BENCH_RUNS)
+
+# Every Debian package the project uses: to build and test; charts, manual
+# pages, the package and its check; the reference solvers of the tests;
+# fuzzing, clang-tidy and the timings.
+DEB_PACKAGES = cmake make g++ libgtest-dev gnuplot-nox groff man-db dpkg-dev lintian \
+  glpk-utils python3-scipy clang libclang-rt-14-dev clang-tidy clang-format \
+  libbenchmark-dev valgrind
+
+deps:
+	@if [ "$$(id -u)" -eq 0 ]; then \
+	  apt-get update && apt-get install -y $(DEB_PACKAGES); \
+	else \
+	  echo "As root, run: apt-get update && apt-get install -y $(DEB_PACKAGES)"; \
+	fi
 
 clean:
 	rm -rf $(BUILD)

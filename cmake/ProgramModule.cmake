@@ -46,10 +46,6 @@ endfunction()
 
 # One program: its library, its executable, its unit and transcript tests.
 function(add_program_module name)
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-    message(STATUS "${name}: no main.cpp yet, not built")
-    return()
-  endif()
   _module_sources(${CMAKE_CURRENT_SOURCE_DIR} code tests)
   add_library(${name}_lib STATIC ${code})
   target_link_libraries(${name}_lib PUBLIC common)

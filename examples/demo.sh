@@ -1,17 +1,59 @@
 #!/usr/bin/env bash
 # Scripted sessions of the three programs on the bundled examples, then the
 # three charts. Every example is a file of keyboard answers, one a line,
-# examples/<program>_<example>.keys, with the data files it names;
-# examples/README.md says what each one shows. The sessions run in a scratch
-# folder, so printer spools and written files do not pile up here; the
-# charts go to a folder that stays (the build folder's charts/).
-#   demo.sh [BIN_DIR [CHART_DIR]]    defaults: build/bin and build/charts
+# <program>_<example>.keys, with the data files it names; README.md beside
+# this script says what each one shows. The sessions run in a scratch folder,
+# so printer spools and written files pile up nowhere; the charts go to a
+# folder that stays.
+#   demo.sh [BIN_DIR [CHART_DIR]]
+# In a clone (make demo): the programs of BIN_DIR (default build/bin), the
+# chart tools of tools/, the charts into BIN_DIR/../charts.
+# Installed (PREFIX/share/powerstudies/examples): the programs and chart
+# tools of PREFIX/bin (else those on the PATH), the charts into
+# powerstudies-charts in the current folder; never a folder of the installed
+# tree.
+# Without gnuplot the sessions run and one line says which package draws the
+# charts. Exit status 0 when every session ran and every chart was drawn.
 set -u
-bin=$(cd "${1:-build/bin}" && pwd)
-charts=${2:-$(dirname "$bin")/charts}
 examples=$(cd "$(dirname "$0")" && pwd)
-tools=$(cd "$examples/../tools" && pwd)
-mkdir -p "$charts" && charts=$(cd "$charts" && pwd)
+if [ -f "$examples/../tools/voltage-profile" ]; then
+  installed=false
+  bin=${1:-build/bin}
+else
+  installed=true
+  bin=${1:-$examples/../../../bin}
+  if [ $# -eq 0 ] && [ ! -x "$bin/gridflow" ]; then
+    found=$(command -v gridflow) && bin=$(dirname "$found")
+  fi
+fi
+[ -d "$bin" ] || { echo "demo.sh: $bin: no such folder of programs" >&2; exit 2; }
+bin=$(cd "$bin" && pwd)
+for program in gridflow opsched linopt; do
+  [ -x "$bin/$program" ] || { echo "demo.sh: $bin/$program: not found" >&2; exit 2; }
+done
+if $installed; then
+  voltage_profile=$bin/gridflow-voltage-profile
+  pv_curve=$bin/gridflow-pv-curve
+  commitment_chart=$bin/opsched-commitment-chart
+  charts=${2:-$PWD/powerstudies-charts}
+else
+  tools=$(cd "$examples/../tools" && pwd)
+  voltage_profile=$tools/voltage-profile
+  pv_curve=$tools/pv-curve
+  commitment_chart=$tools/commitment-chart
+  charts=${2:-$(dirname "$bin")/charts}
+fi
+case $charts in /*) ;; *) charts=$PWD/$charts ;; esac
+# The installed tree is no place for what a user makes.
+if $installed; then
+  share=$(cd "$examples/.." && pwd)
+  case $charts/ in
+    "$share"/*)
+      echo "demo.sh: $charts is inside the installed $share: run it from a folder of your own" >&2
+      exit 2
+      ;;
+  esac
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$examples"/*.dat "$work"/
@@ -24,7 +66,7 @@ for program in gridflow opsched linopt; do
     [ -f "$keys" ] || continue
     name=$(basename "$keys" .keys)
     echo "=================================================================="
-    echo " $program, answering from examples/$name.keys"
+    echo " $program, answering from $name.keys"
     echo "=================================================================="
     "$bin/$program" <"$keys" | tee "kept/$name.out" || status=1
     echo
@@ -41,9 +83,14 @@ done
 echo "=================================================================="
 echo " Charts"
 echo "=================================================================="
-"$tools/voltage-profile" kept/fivebus.txt "$charts/fivebus-voltages.png" || status=1
-"$tools/commitment-chart" kept/opsched_six_unit.out "$charts/six-unit-commitment.png" || status=1
-GRIDFLOW=$bin/gridflow "$tools/pv-curve" fivebus.dat "$charts/fivebus-pv-curve.png" || status=1
+if ! command -v gnuplot >/dev/null 2>&1; then
+  echo "No charts: they are drawn by gnuplot, which is not installed (Debian package gnuplot-nox)."
+  exit $status
+fi
+mkdir -p "$charts" || exit 1
+"$voltage_profile" kept/fivebus.txt "$charts/fivebus-voltages.png" || status=1
+"$commitment_chart" kept/opsched_six_unit.out "$charts/six-unit-commitment.png" || status=1
+GRIDFLOW=$bin/gridflow "$pv_curve" fivebus.dat "$charts/fivebus-pv-curve.png" || status=1
 echo
 echo "The charts are in $charts:"
 for f in fivebus-voltages.png six-unit-commitment.png fivebus-pv-curve.png; do

@@ -6,7 +6,7 @@
 # Exit 77 (skipped) where groff is not installed.
 set -u
 page=$1
-command -v groff >/dev/null || { echo "groff is not installed: lint skipped"; exit 77; }
+command -v groff >/dev/null || { echo "groff is not installed (Debian package groff): lint skipped"; exit 77; }
 fail=0
 for width in "" -rLL=72n -rLL=65n; do
   # shellcheck disable=SC2086  # an empty width adds no argument

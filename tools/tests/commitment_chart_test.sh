@@ -14,8 +14,8 @@ check_png "$scratch/spool.png"
 
 cp "$capture" "$scratch/capture.txt"
 summary=$(cd "$scratch" && "$tool" capture.txt 2>&1)
-expect_output "screen capture" "$summary" "capture.png: 2 units, 2 periods, total cost 481.00 R"
-check_png "$scratch/capture.png"
+expect_output "screen capture" "$summary" "capture-commitment.png: 2 units, 2 periods, total cost 481.00 R"
+check_png "$scratch/capture-commitment.png"
 
 # Two runs in one report: the first altered to 3 units and another cost;
 # the last one is drawn.

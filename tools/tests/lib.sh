@@ -5,7 +5,7 @@ tools=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 data=$tools/tests/data
 failures=0
 if ! command -v gnuplot >/dev/null 2>&1; then
-  echo "gnuplot is not installed: skipped"
+  echo "gnuplot is not installed (Debian package gnuplot-nox): skipped"
   exit 77
 fi
 scratch=$(mktemp -d)

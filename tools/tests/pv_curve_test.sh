@@ -10,7 +10,7 @@ source_dir=$(cd "$tools/.." && pwd)
 
 cp "$source_dir/examples/fivebus.dat" "$scratch/fivebus.dat"
 (cd "$scratch" && "$tool" fivebus.dat >table.txt 2>err.txt) || problem "5-bus: $(cat "$scratch/err.txt")"
-check_png "$scratch/fivebus.png"
+check_png "$scratch/fivebus-pv-curve.png"
 awk '
   NR == 1 { if ($1 != "Load" || NF != 7) print "heading: " $0; next }
   /^Last solved point:/ { last = $4 + 0; failed = $7 + 0; done = 1; next }
@@ -31,7 +31,7 @@ awk '
     if (failed - last < 8.24 || failed - last > 8.26) print "failed step " failed " not one step on"
   }' "$scratch/table.txt" >"$scratch/bad.txt"
 [ ! -s "$scratch/bad.txt" ] || problem "5-bus table: $(head -n 3 "$scratch/bad.txt" | tr '\n' ';')"
-grep -q '^Chart: fivebus.png (buses 5 4 3)$' "$scratch/table.txt" ||
+grep -q '^Chart: fivebus-pv-curve.png (buses 5 4 3)$' "$scratch/table.txt" ||
   problem "5-bus weakest buses: $(tail -n 1 "$scratch/table.txt")"
 
 # The stand-in: 100 MW in the file, runs above 120 MW fail; steps of 5 MW.

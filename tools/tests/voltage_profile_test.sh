@@ -14,7 +14,7 @@ expect_output "CR LF file" "$summary" \
 
 tr -d '\r' <"$fixture" >"$scratch/volts.txt"
 (cd "$scratch" && "$tool" volts.txt >/dev/null 2>"$scratch/err") || problem "LF file: $(cat "$scratch/err")"
-check_png "$scratch/volts.png"
+check_png "$scratch/volts-voltages.png"
 
 # Bus numbers need not start at 1; a magnitude above 1.05 counts as highest.
 printf 'T1\r\nT2\r\n   7     1.0700000000E+00     0.0E+00 \r\n   9     9.4000000000E-01    -1.0E-01 \r\n' \
