@@ -19,6 +19,7 @@
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
 #include "linopt/dual_simplex.h"
+#include "linopt/linopt_state.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
 #include "opsched/commitment_study.h"
@@ -158,19 +159,17 @@ BENCHMARK(CommitmentStudy8Units)->Unit(benchmark::kMicrosecond);
 
 void DualSimplex20x30(benchmark::State& state) {
   CopyBenchFile("lp20x30.dat");
-  auto read = std::make_unique<linopt::LpProblem>();
+  auto st = std::make_unique<linopt::LinoptState>();
   NullOutput null;
-  read->input_file_name = "lp20x30.dat";
-  read->diag_output = state.range(0) != 0;
-  linopt::ReadProblemFile(*read, null.console);
-  auto lp = std::make_unique<linopt::LpProblem>();
+  st->data_file.input_file_name = "lp20x30.dat";
+  const linopt::SimplexSettings settings{state.range(0) != 0};
+  linopt::ReadProblemFile(st->data_file, st->problem, null.console);
   for (auto _ : state) {
-    *lp = *read;
-    linopt::SetupStartingBasis(*lp);
-    linopt::RunSimplex(*lp, null.out);
-    benchmark::DoNotOptimize(lp->x_val[1]);
+    linopt::SetupStartingBasis(st->problem, st->run);
+    linopt::RunSimplex(st->run, settings, null.out);
+    benchmark::DoNotOptimize(st->run.x_val[1]);
   }
-  state.counters["iterations"] = lp->iteration;
+  state.counters["iterations"] = st->run.iteration;
 }
 BENCHMARK(DualSimplex20x30)->ArgName("diagnostics")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -10,14 +10,14 @@
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "fuzz/harness.h"
-#include "linopt/lp_problem.h"
+#include "linopt/linopt_state.h"
 #include "linopt/options.h"
-#include "linopt/problem_reader.h"
 #include "linopt/session.h"
 #include "linopt/simplex_run.h"
 
 namespace {
 
+using linopt::LinoptState;
 using linopt::LpProblem;
 
 // The widest report line: a solution row of 41 columns and a description
@@ -54,18 +54,19 @@ double Field(std::string_view row, std::size_t index, std::string_view report) {
 
 // Each reported activity is A times the reported values, to the four
 // decimals and 15 significant digits that the report writes.
-void CheckActivities(const LpProblem& lp, std::string_view report) {
-  std::vector<double> x(static_cast<std::size_t>(lp.struct_count) + 1, 0);
-  std::vector<std::string_view> solution = RowsAfter(report, SOLUTION_HEADING, lp.struct_count);
-  for (int j = 1; j <= lp.struct_count; ++j) {
+void CheckActivities(const LpProblem& problem, std::string_view report) {
+  std::vector<double> x(static_cast<std::size_t>(problem.var_count) + 1, 0);
+  std::vector<std::string_view> solution = RowsAfter(report, SOLUTION_HEADING, problem.var_count);
+  for (int j = 1; j <= problem.var_count; ++j) {
     x[static_cast<std::size_t>(j)] = Field(solution[static_cast<std::size_t>(j) - 1], 2, report);
   }
-  std::vector<std::string_view> rows = RowsAfter(report, CONSTRAINT_HEADING, lp.constraint_count);
-  for (int i = 1; i <= lp.constraint_count; ++i) {
+  std::vector<std::string_view> rows =
+      RowsAfter(report, CONSTRAINT_HEADING, problem.constraint_count);
+  for (int i = 1; i <= problem.constraint_count; ++i) {
     double reported = Field(rows[static_cast<std::size_t>(i) - 1], 1, report);
     double sum = 0, size = 0, weight = 0;
-    for (int j = 1; j <= lp.struct_count; ++j) {
-      double a = lp.orig_a[i][j];
+    for (int j = 1; j <= problem.var_count; ++j) {
+      double a = problem.orig_a[i][j];
       sum += a * x[static_cast<std::size_t>(j)];
       size += std::fabs(a * x[static_cast<std::size_t>(j)]);
       weight += std::fabs(a);
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return linopt::ParseOptions(argc, argv, options, out, err);
   };
   if (session.CommandLine("linopt", parse) || options.mode != linopt::Mode::kDialog) return 0;
-  auto lp = std::make_unique<LpProblem>();
+  auto st = std::make_unique<LinoptState>();
   fuzz::TextLineCheck lines(REPORT_COLUMNS, session.terminal());
   session.feed().OnRead([&] { lines.Check(session.NewConsoleText(), session.NewSpoolText()); },
                         [&](const std::string& line) {
@@ -103,8 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
     common::Printer printer("linopt.prn", session.console());
     try {
-      linopt::RunSession(*lp, session.console(), keyboard, printer);
-      reported = !lp->io.io_failed && linopt::RunOutcome(*lp) != linopt::LpOutcome::kInfeasible;
+      linopt::RunSession(*st, session.console(), keyboard, printer);
+      reported = !st->data_file.io.io_failed &&
+                 linopt::RunOutcome(st->run) != linopt::LpOutcome::kInfeasible;
     } catch (const fuzz::SessionEnd&) {
     }
   }
@@ -112,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string spool = session.NewSpoolText();
   lines.Check(console, spool);
   // A spool that cannot be written sends the report to the console.
-  if (reported) CheckActivities(*lp, console + spool);
+  if (reported) CheckActivities(st->problem, console + spool);
   session.CheckFilesHoldWholeLines();
   return 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "common/real.h"
 #include "linopt/lp_problem.h"
+#include "linopt/lp_run.h"
 
 namespace linopt {
 
@@ -12,32 +15,42 @@ inline constexpr int LP_ITERATION_LIMIT = 40;
 // once by the ratio test, against cycling.
 inline constexpr int CYCLING_LEAVE_COUNT = 5;
 
-// Adds one logical column per constraint (bounds by the constraint's type:
-// "=" fixed at 0, "<" from 0 to BIG_BOUND, ">" from -BIG_BOUND to 0), puts
-// every column on the bound its cost favours (upper when the cost is
-// negative, else lower) and makes the logicals basic with the values that
-// satisfy the rows. Needs every con_type to be "<", "=" or ">".
-void SetupStartingBasis(LpProblem& lp);
+// The steps of one dual simplex iteration, in the order RunSimplex takes
+// them: ChooseLeaving (CHUZR), RatioTest (CHUZC), RestartLeaveCounts, Pivot.
 
-// The basic column farthest outside its bounds (by more than LP_TOLERANCE;
-// the lowest-numbered on a tie) into `column`, its violation into
-// `violation`; 0 and 0 when every basic column lies within its bounds.
-void ChooseLeaving(const LpProblem& lp, int& column, Real& violation);
+// Builds the run on `problem` in `run`: the structural columns with their
+// costs, bounds and coefficients as read, one logical column per constraint
+// (bounds by the constraint's type: "=" fixed at 0, "<" from 0 to BIG_BOUND,
+// ">" from -BIG_BOUND to 0), every column on the bound its cost favours
+// (upper when the cost is negative, else lower), the logicals basic with
+// the values that satisfy the rows, obj_offset -K and iteration 0. Needs
+// every con_type to be "<", "=" or ">".
+void SetupStartingBasis(const LpProblem& problem, LpRun& run);
 
-// The dual ratio test along the row of the leaving column: `row` is that row,
-// `column` the entering column (0 for none) and `found` whether there is one.
-// Skips basic columns, fixed equality logicals at 0, entries below
-// LP_TOLERANCE, and columns that have left the basis more than five times
-// (their counts start again from 0).
-void RatioTest(LpProblem& lp, bool& found, int leaving, int& row, int& column);
+// CHUZR: the basic column farthest outside its bounds (by more than
+// LP_TOLERANCE; the lowest-numbered on a tie) and its violation; column 0
+// and violation 0 when every basic column lies within its bounds.
+LeavingChoice ChooseLeaving(const LpRun& run);
 
-// Pivots the tableau, right-hand sides and reduced costs on (row, column),
-// clearing results below LP_TOLERANCE; puts the leaving column lp.leave_var
-// on the bound it violated and recomputes the basic values. The entry at
-// (row, column) must not be 0.
-void Pivot(LpProblem& lp, int row, int column);
+// CHUZC, the dual ratio test along the row of the basic column `leaving`:
+// the pivot (that row and the entering column), or nothing when no column
+// can enter or `leaving` lies within its bounds. Passes over basic columns,
+// fixed equality logicals at 0, entries below LP_TOLERANCE, and columns that
+// have left the basis more than CYCLING_LEAVE_COUNT times.
+std::optional<PivotPosition> RatioTest(const LpRun& run, int leaving);
+
+// The end of the pass-over against cycling, after a ratio test on a
+// leaving column outside its bounds: the columns that test passed over for
+// their leave count start counting again from 0.
+void RestartLeaveCounts(LpRun& run);
+
+// Pivots the tableau, right-hand sides and reduced costs on `pivot`,
+// clearing results below LP_TOLERANCE; puts the column `leaving` on the
+// bound it violated, makes it nonbasic and counts its leaving, and
+// recomputes the basic values. The entry at the pivot must not be 0.
+void Pivot(LpRun& run, PivotPosition pivot, int leaving);
 
 // The objective at the present point, constant included.
-Real ObjectiveValue(const LpProblem& lp);
+Real ObjectiveValue(const LpRun& run);
 
 }  // namespace linopt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace linopt {
 
 namespace {
 
-void ExpectRow(const LpProblem& lp, int i, const std::vector<Real>& row, Real rhs) {
+void ExpectRow(const LpRun& lp, int i, const std::vector<Real>& row, Real rhs) {
   for (std::size_t j = 1; j < row.size(); ++j) {
     EXPECT_DOUBLE_EQ(lp.tableau[i][j], row[j]) << "row " << i << " column " << j;
   }
@@ -18,26 +19,34 @@ void ExpectRow(const LpProblem& lp, int i, const std::vector<Real>& row, Real rh
 }
 
 TEST(SetupStartingBasis, LogicalBoundsByTypeAndStartOnFavouredBounds) {
-  LpProblem lp;
-  lp.var_count = 3;
-  lp.constraint_count = 3;
+  LpProblem problem;
+  problem.var_count = 3;
+  problem.constraint_count = 3;
+  problem.obj_const = 7;
   const Real costs[] = {0, -1, 0, 2};
   const Real mins[] = {0, 0, 1, -2};
   const Real maxs[] = {0, 4, 3, 5};
   for (int j = 1; j <= 3; ++j) {
-    lp.cost[j] = costs[j];
-    lp.x_min[j] = mins[j];
-    lp.x_max[j] = maxs[j];
+    problem.cost[j] = costs[j];
+    problem.x_min[j] = mins[j];
+    problem.x_max[j] = maxs[j];
   }
   const char types[] = {0, '=', '<', '>'};
   for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j) lp.tableau[i][j] = 1;
-    lp.con_type[i] = types[i];
-    lp.rhs[i] = 10 * i;
+    for (int j = 1; j <= 3; ++j) problem.orig_a[i][j] = 1;
+    problem.con_type[i] = types[i];
+    problem.orig_rhs[i] = 10 * i;
   }
+  // What an earlier run left does not count.
+  LpRun lp;
   lp.leave_count[2] = 4;
+  lp.basic_row[1] = 2;
+  lp.eq_logical[5] = true;
+  lp.tableau[1][7] = 9;
+  lp.iteration = 12;
+  lp.pivot_found = true;
 
-  SetupStartingBasis(lp);
+  SetupStartingBasis(problem, lp);
 
   EXPECT_EQ(lp.struct_count, 3);
   EXPECT_EQ(lp.var_count, 6);
@@ -59,10 +68,18 @@ TEST(SetupStartingBasis, LogicalBoundsByTypeAndStartOnFavouredBounds) {
   }
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(lp.basic_row[j], 0);
   EXPECT_EQ(lp.leave_count[2], 0);
+  EXPECT_EQ(lp.tableau[1][7], 0);
+  EXPECT_EQ(lp.iteration, 0);
+  EXPECT_FALSE(lp.pivot_found);
+  EXPECT_EQ(lp.obj_offset, -7);
+  EXPECT_EQ(lp.constraint_count, 3);
+  // The problem as read is left as it was.
+  EXPECT_EQ(problem.var_count, 3);
+  EXPECT_EQ(problem.x_max[6], 0);
 }
 
 TEST(ChooseLeaving, FarthestOutsideBeyondTheToleranceLowestOnTies) {
-  LpProblem lp;
+  LpRun lp;
   lp.var_count = 4;
   for (int j = 1; j <= 4; ++j) lp.basic_row[j] = j;
   lp.basic_row[4] = 0;
@@ -71,30 +88,28 @@ TEST(ChooseLeaving, FarthestOutsideBeyondTheToleranceLowestOnTies) {
   lp.x_min[3] = 0, lp.x_max[3] = 5, lp.x_val[3] = -2;     // 2 below
   lp.x_min[4] = 0, lp.x_max[4] = 1, lp.x_val[4] = 100;    // nonbasic: not looked at
 
-  int column = -1;
-  Real violation = -1;
-  ChooseLeaving(lp, column, violation);
-  EXPECT_EQ(column, 2);
-  EXPECT_EQ(violation, 2);
+  LeavingChoice choice = ChooseLeaving(lp);
+  EXPECT_EQ(choice.column, 2);
+  EXPECT_EQ(choice.violation, 2);
 
   lp.x_val[3] = -2.5;
-  ChooseLeaving(lp, column, violation);
-  EXPECT_EQ(column, 3);
-  EXPECT_EQ(violation, 2.5);
+  choice = ChooseLeaving(lp);
+  EXPECT_EQ(choice.column, 3);
+  EXPECT_EQ(choice.violation, 2.5);
 
   lp.x_val[2] = 1 + 5e-7;
   lp.x_val[3] = 0;
-  ChooseLeaving(lp, column, violation);
-  EXPECT_EQ(column, 0);
-  EXPECT_EQ(violation, 0);
+  choice = ChooseLeaving(lp);
+  EXPECT_EQ(choice.column, 0);
+  EXPECT_EQ(choice.violation, 0);
 }
 
 // One row; column 6 is basic in it and leaves, columns 1 to 5 are nonbasic.
 // Ratios d / -alpha with the leaving column below its lower bound:
 // column 1: 4, column 2: 2, column 3: 2 (tie, column 2 keeps it); column 4
 // would give 0.25 but lies on the wrong bound; column 5 is below the tolerance.
-LpProblem RatioRow() {
-  LpProblem lp;
+LpRun RatioRow() {
+  LpRun lp;
   lp.var_count = 6;
   lp.constraint_count = 1;
   const Real alpha[] = {0, -1, -2, 1, -4, -5e-7, 1};
@@ -114,7 +129,7 @@ LpProblem RatioRow() {
 
 struct RatioCase {
   const char* name;
-  std::function<void(LpProblem&)> change;
+  std::function<void(LpRun&)> change;
   int expected_column;
 };
 
@@ -123,149 +138,165 @@ void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
 class RatioTestCases : public ::testing::TestWithParam<RatioCase> {};
 
 TEST_P(RatioTestCases, EnteringColumn) {
-  LpProblem lp = RatioRow();
+  LpRun lp = RatioRow();
   GetParam().change(lp);
-  bool found = false;
-  int row = 0;
-  int column = -1;
-  RatioTest(lp, found, 6, row, column);
-  EXPECT_EQ(row, 1);
-  EXPECT_EQ(column, GetParam().expected_column);
-  EXPECT_EQ(found, GetParam().expected_column != 0);
+  const std::optional<PivotPosition> pivot = RatioTest(lp, 6);
+  if (GetParam().expected_column == 0) {
+    EXPECT_FALSE(pivot.has_value());
+    return;
+  }
+  ASSERT_TRUE(pivot.has_value());
+  EXPECT_EQ(pivot->row, 1);
+  EXPECT_EQ(pivot->column, GetParam().expected_column);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RatioTestCases,
     ::testing::Values(
-        RatioCase{"smallest_ratio_lowest_on_tie", [](LpProblem&) {}, 2},
+        RatioCase{"smallest_ratio_lowest_on_tie", [](LpRun&) {}, 2},
         RatioCase{"above_mirrors_below",
-                  [](LpProblem& lp) {
+                  [](LpRun& lp) {
                     for (int j = 1; j <= 5; ++j) lp.tableau[1][j] = -lp.tableau[1][j];
                     lp.x_val[6] = 2 * BIG_BOUND;
                   },
                   2},
-        RatioCase{"zero_cost_beats_smaller_ratio", [](LpProblem& lp) { lp.cost[1] = 0; }, 1},
+        RatioCase{"zero_cost_beats_smaller_ratio", [](LpRun& lp) { lp.cost[1] = 0; }, 1},
         RatioCase{"zero_cost_largest_magnitude",
-                  [](LpProblem& lp) {
+                  [](LpRun& lp) {
                     lp.cost[1] = 0;
                     lp.cost[3] = 0;
                     lp.tableau[1][3] = 3;
                   },
                   3},
         RatioCase{"zero_cost_equal_magnitude_lowest",
-                  [](LpProblem& lp) {
+                  [](LpRun& lp) {
                     lp.cost[1] = 0;
                     lp.cost[3] = 0;
                   },
                   1},
         RatioCase{"off_the_bound_by_a_little",
-                  [](LpProblem& lp) {
+                  [](LpRun& lp) {
                     lp.x_val[2] = 1e-12;
                     lp.x_val[3] = 1 - 1e-12;
                   },
                   1},
-        RatioCase{"basic_column_excluded", [](LpProblem& lp) { lp.basic_row[2] = 2; }, 3},
+        RatioCase{"basic_column_excluded", [](LpRun& lp) { lp.basic_row[2] = 2; }, 3},
         RatioCase{"fixed_equality_logical_excluded",
-                  [](LpProblem& lp) {
+                  [](LpRun& lp) {
                     lp.x_max[2] = 0;
                     lp.eq_logical[2] = true;
                   },
                   3},
-        RatioCase{"left_five_times_still_eligible", [](LpProblem& lp) { lp.leave_count[2] = 5; },
-                  2},
-        RatioCase{"left_six_times_skipped", [](LpProblem& lp) { lp.leave_count[2] = 6; }, 3},
+        RatioCase{"left_five_times_still_eligible", [](LpRun& lp) { lp.leave_count[2] = 5; }, 2},
+        RatioCase{"left_six_times_skipped", [](LpRun& lp) { lp.leave_count[2] = 6; }, 3},
         RatioCase{"ratio_of_big_bound_never_taken",
-                  [](LpProblem& lp) {
+                  [](LpRun& lp) {
                     lp.cost[1] = BIG_BOUND;
                     lp.cost[2] = 4e9;
                     lp.cost[3] = -3e9;
                   },
                   0},
-        RatioCase{"leaving_within_bounds", [](LpProblem& lp) { lp.x_val[6] = 0; }, 0}),
+        RatioCase{"leaving_within_bounds", [](LpRun& lp) { lp.x_val[6] = 0; }, 0}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(RatioTest, SkippedColumnCountsAgainFromZero) {
-  LpProblem lp = RatioRow();
+  LpRun lp = RatioRow();
   lp.leave_count[2] = 6;
-  lp.leave_count[6] = 7;  // the basic leaving column is examined too
-  bool found = false;
-  int row = 0;
-  int column = 0;
-  RatioTest(lp, found, 6, row, column);
-  EXPECT_EQ(column, 3);
+  lp.leave_count[6] = 7;  // the basic leaving column is restarted too
+  lp.leave_count[4] = 5;
+  EXPECT_EQ(RatioTest(lp, 6)->column, 3);
+  EXPECT_EQ(lp.leave_count[2], 6);  // the test itself only reads the counts
+  RestartLeaveCounts(lp);
   EXPECT_EQ(lp.leave_count[2], 0);
   EXPECT_EQ(lp.leave_count[6], 0);
-  RatioTest(lp, found, 6, row, column);
-  EXPECT_EQ(column, 2);
+  EXPECT_EQ(lp.leave_count[4], 5);
+  EXPECT_EQ(RatioTest(lp, 6)->column, 2);
 }
 
 // min -x1 - 2 x2 + 10, x1 in [0, 4], x2 in [0, 3],
 // x1 + x2 < 5, x1 - x2 = 1, x1 + 3 x2 > 2; pivots worked by hand.
-LpProblem MixedRows() {
-  LpProblem lp;
-  lp.var_count = 2;
-  lp.constraint_count = 3;
-  lp.cost[1] = -1, lp.cost[2] = -2;
-  lp.obj_const = 10;
-  lp.x_max[1] = 4, lp.x_max[2] = 3;
+LpRun MixedRows() {
+  LpProblem problem;
+  problem.var_count = 2;
+  problem.constraint_count = 3;
+  problem.cost[1] = -1, problem.cost[2] = -2;
+  problem.obj_const = 10;
+  problem.x_max[1] = 4, problem.x_max[2] = 3;
   const Real a[4][3] = {{}, {0, 1, 1}, {0, 1, -1}, {0, 1, 3}};
   const char types[] = {0, '<', '=', '>'};
   const Real b[] = {0, 5, 1, 2};
   for (int i = 1; i <= 3; ++i) {
-    lp.tableau[i][1] = a[i][1];
-    lp.tableau[i][2] = a[i][2];
-    lp.con_type[i] = types[i];
-    lp.rhs[i] = b[i];
+    problem.orig_a[i][1] = a[i][1];
+    problem.orig_a[i][2] = a[i][2];
+    problem.con_type[i] = types[i];
+    problem.orig_rhs[i] = b[i];
   }
-  SetupStartingBasis(lp);
-  lp.obj_offset = -lp.obj_const;
+  LpRun lp;
+  SetupStartingBasis(problem, lp);
   return lp;
 }
 
+// One pivot of the hand-worked sequence and the state it leaves.
+struct PivotStep {
+  int leaving;
+  PivotPosition pivot;
+  std::vector<std::vector<Real>> rows;  // tableau rows 1 .. 3, columns from index 1
+  std::vector<Real> rhs;                // rows 1 .. 3 from index 0
+  std::vector<Real> reduced_costs;
+  std::vector<Real> values;
+  std::vector<int> basic_rows;
+  Real obj_offset;
+  Real objective;
+};
+
 TEST(Pivot, TwoPivotsWorkedByHand) {
-  LpProblem lp = MixedRows();
+  LpRun lp = MixedRows();
   EXPECT_EQ(lp.x_val[3], -2);
   EXPECT_EQ(lp.x_val[4], 0);
   EXPECT_EQ(lp.x_val[5], -11);
   EXPECT_DOUBLE_EQ(ObjectiveValue(lp), 0);
 
-  lp.leave_var = 3;
-  Pivot(lp, 1, 1);
-  ExpectRow(lp, 1, {0, 1, 1, 1, 0, 0}, 5);
-  ExpectRow(lp, 2, {0, 0, -2, -1, 1, 0}, -4);
-  ExpectRow(lp, 3, {0, 0, 2, -1, 0, 1}, -3);
-  const std::vector<Real> d1 = {0, 0, -1, 1, 0, 0};
-  const std::vector<Real> x1 = {0, 2, 3, 0, 2, -9};
-  const std::vector<int> basic1 = {0, 1, 0, 0, 2, 3};
-  for (int j = 1; j <= 5; ++j) {
-    EXPECT_DOUBLE_EQ(lp.cost[j], d1[j]) << j;
-    EXPECT_DOUBLE_EQ(lp.x_val[j], x1[j]) << j;
-    EXPECT_EQ(lp.basic_row[j], basic1[j]) << j;
+  const PivotStep steps[] = {
+      {3,
+       {1, 1},
+       {{0, 1, 1, 1, 0, 0}, {0, 0, -2, -1, 1, 0}, {0, 0, 2, -1, 0, 1}},
+       {5, -4, -3},
+       {0, 0, -1, 1, 0, 0},
+       {0, 2, 3, 0, 2, -9},
+       {0, 1, 0, 0, 2, 3},
+       -5,
+       2},
+      {4,
+       {2, 2},
+       {{0, 1, 0, 0.5, 0.5, 0}, {0, 0, 1, 0.5, -0.5, 0}, {0, 0, 0, -2, 1, 1}},
+       {3, 2, -7},
+       {0, 0, 0, 1.5, -0.5, 0},
+       {0, 3, 2, 0, 0, -7},
+       {0, 1, 2, 0, 0, 3},
+       -3,
+       3},
+  };
+  for (const PivotStep& step : steps) {
+    SCOPED_TRACE("leaving column " + std::to_string(step.leaving));
+    Pivot(lp, step.pivot, step.leaving);
+    for (int i = 1; i <= 3; ++i) {
+      const auto k = static_cast<std::size_t>(i) - 1;
+      ExpectRow(lp, i, step.rows[k], step.rhs[k]);
+    }
+    for (int j = 1; j <= 5; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      EXPECT_DOUBLE_EQ(lp.cost[j], step.reduced_costs[k]) << j;
+      EXPECT_DOUBLE_EQ(lp.x_val[j], step.values[k]) << j;
+      EXPECT_EQ(lp.basic_row[j], step.basic_rows[k]) << j;
+    }
+    EXPECT_DOUBLE_EQ(lp.obj_offset, step.obj_offset);
+    EXPECT_EQ(lp.leave_count[step.leaving], 1);
+    EXPECT_DOUBLE_EQ(ObjectiveValue(lp), step.objective);
   }
-  EXPECT_DOUBLE_EQ(lp.obj_offset, -5);
-  EXPECT_EQ(lp.leave_count[3], 1);
-  EXPECT_DOUBLE_EQ(ObjectiveValue(lp), 2);
-
-  lp.leave_var = 4;
-  Pivot(lp, 2, 2);
-  ExpectRow(lp, 1, {0, 1, 0, 0.5, 0.5, 0}, 3);
-  ExpectRow(lp, 2, {0, 0, 1, 0.5, -0.5, 0}, 2);
-  ExpectRow(lp, 3, {0, 0, 0, -2, 1, 1}, -7);
-  const std::vector<Real> d2 = {0, 0, 0, 1.5, -0.5, 0};
-  const std::vector<Real> x2 = {0, 3, 2, 0, 0, -7};
-  const std::vector<int> basic2 = {0, 1, 2, 0, 0, 3};
-  for (int j = 1; j <= 5; ++j) {
-    EXPECT_DOUBLE_EQ(lp.cost[j], d2[j]) << j;
-    EXPECT_DOUBLE_EQ(lp.x_val[j], x2[j]) << j;
-    EXPECT_EQ(lp.basic_row[j], basic2[j]) << j;
-  }
-  EXPECT_DOUBLE_EQ(lp.obj_offset, -3);
-  EXPECT_EQ(lp.leave_count[4], 1);
-  EXPECT_DOUBLE_EQ(ObjectiveValue(lp), 3);
 }
 
 TEST(Pivot, ClearsValuesBelowTheTolerance) {
-  LpProblem lp;
+  LpRun lp;
   lp.var_count = 4;
   lp.constraint_count = 2;
   const Real row1[] = {0, 2, 1.5e-6, 1, 0};
@@ -282,9 +313,8 @@ TEST(Pivot, ClearsValuesBelowTheTolerance) {
   lp.x_max[4] = BIG_BOUND;
   lp.basic_row[3] = 1;
   lp.basic_row[4] = 2;
-  lp.leave_var = 3;
 
-  Pivot(lp, 1, 1);
+  Pivot(lp, {1, 1}, 3);
 
   EXPECT_EQ(lp.tableau[1][2], 0);  // 7.5E-7
   EXPECT_EQ(lp.tableau[1][3], 0.5);

@@ -10,34 +10,35 @@
 
 namespace linopt {
 
-void PrintLpSolution(std::ostream& out, const LpProblem& lp) {
+void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& run) {
   out << '\n';
   out << " SOLUTION " << '\n';
   out << "         XMIN         X            XMAX       VARIABLE DESCRIPTION " << '\n';
   common::ReportLine line(out);
-  for (int j = 1; j <= lp.struct_count; ++j) {
-    line << common::Integer(j, 2) << "  " << common::Fixed(lp.x_min[j], 11, 4) << "  "
-         << common::Fixed(lp.x_val[j], 11, 4) << "  " << common::Fixed(lp.x_max[j], 11, 4)
-         << lp.var_desc[j];
+  for (int j = 1; j <= problem.var_count; ++j) {
+    line << common::Integer(j, 2) << "  " << common::Fixed(problem.x_min[j], 11, 4) << "  "
+         << common::Fixed(run.x_val[j], 11, 4) << "  " << common::Fixed(problem.x_max[j], 11, 4)
+         << problem.var_desc[j];
     line.End();
   }
 
   line << "\n CONSTRAINTS \nCONSTRAINT   SUM A*X           B  ";
   line.End();
-  for (int i = 1; i <= lp.constraint_count; ++i) {
+  for (int i = 1; i <= problem.constraint_count; ++i) {
     Real activity = 0;
-    for (int j = 1; j <= lp.struct_count; ++j) activity += lp.orig_a[i][j] * lp.x_val[j];
+    for (int j = 1; j <= problem.var_count; ++j) activity += problem.orig_a[i][j] * run.x_val[j];
     const char* binding_mark =
-        std::fabs(activity - lp.orig_rhs[i]) < BINDING_TOLERANCE ? "BINDING" : "       ";
+        std::fabs(activity - problem.orig_rhs[i]) < BINDING_TOLERANCE ? "BINDING" : "       ";
     line << common::Integer(i, 2) << "       " << common::Fixed(activity, 11, 4) << "  "
-         << lp.con_type[i] << "  " << common::Fixed(lp.orig_rhs[i], 11, 4) << "     "
+         << problem.con_type[i] << "  " << common::Fixed(problem.orig_rhs[i], 11, 4) << "     "
          << binding_mark;
     line.End();
   }
 }
 
-void ReportOutcome(const LpProblem& lp, common::Console& console, std::ostream& report) {
-  switch (RunOutcome(lp)) {
+void ReportOutcome(const LpProblem& problem, const LpRun& run, common::Console& console,
+                   std::ostream& report) {
+  switch (RunOutcome(run)) {
     case LpOutcome::kInfeasible:
       console.out << " infeasible solution ";
       console.EndLine();
@@ -48,15 +49,15 @@ void ReportOutcome(const LpProblem& lp, common::Console& console, std::ostream& 
                   << " reached: the values reported are not a solution\n";
       break;
     case LpOutcome::kOptimal:
-      if (const int row = RowHeldBySlackBound(lp); row != 0) {
-        const char* bound = lp.con_type[row] == '<' ? "1.0E9" : "-1.0E9";
+      if (const int row = RowHeldBySlackBound(run); row != 0) {
+        const char* bound = problem.con_type[row] == '<' ? "1.0E9" : "-1.0E9";
         console.StartMessageLine();
         console.out << " The slack of constraint " << row << " stands at its bound of " << bound
                     << ": the values reported may not be the optimum\n";
       }
       break;
   }
-  PrintLpSolution(report, lp);
+  PrintLpSolution(report, problem, run);
 }
 
 }  // namespace linopt

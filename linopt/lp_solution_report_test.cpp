@@ -12,14 +12,18 @@ namespace {
 
 // Two structural variables and two logicals (never listed). The activities
 // come from the coefficients as read, not from the pivoted tableau.
-LpProblem Solved() {
-  LpProblem lp;
-  lp.struct_count = 2;
-  lp.var_count = 6;
+struct Solved {
+  LpProblem problem;
+  LpRun run;
+};
+
+Solved SolvedPair() {
+  Solved s;
+  LpProblem& lp = s.problem;
+  lp.var_count = 2;
   lp.constraint_count = 4;
-  lp.x_min[1] = -1.5, lp.x_val[1] = 2.25, lp.x_max[1] = 1e9;
-  lp.x_min[2] = 0, lp.x_val[2] = 0.123456, lp.x_max[2] = 12.5;
-  lp.x_val[3] = 77;
+  lp.x_min[1] = -1.5, lp.x_max[1] = 1e9;
+  lp.x_min[2] = 0, lp.x_max[2] = 12.5;
   lp.var_desc[1] = "  steam";
   lp.var_desc[2] = " hydro";
   const Real a[5][3] = {{}, {0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 2, -1}};
@@ -28,19 +32,26 @@ LpProblem Solved() {
   for (int i = 1; i <= 4; ++i) {
     lp.orig_a[i][1] = a[i][1];
     lp.orig_a[i][2] = a[i][2];
-    lp.tableau[i][1] = 99;
     lp.con_type[i] = types[i];
     lp.orig_rhs[i] = b[i];
-    lp.rhs[i] = 99;
   }
-  lp.pivot_found = true;
-  return lp;
+  LpRun& run = s.run;
+  run.struct_count = 2;
+  run.var_count = 6;
+  run.constraint_count = 4;
+  run.x_val[1] = 2.25, run.x_val[2] = 0.123456, run.x_val[3] = 77;
+  for (int i = 1; i <= 4; ++i) {
+    run.tableau[i][1] = 99;
+    run.rhs[i] = 99;
+  }
+  run.pivot_found = true;
+  return s;
 }
 
 TEST(LpSolution, ReportWithBindingMarks) {
-  const LpProblem lp = Solved();
+  const Solved s = SolvedPair();
   std::ostringstream out;
-  PrintLpSolution(out, lp);
+  PrintLpSolution(out, s.problem, s.run);
   // Activities: 2.25 (0.0009 from 2.2509: binding), 2.25 (0.0011 from 2.2511:
   // not), 0.123456 (0.000456 above 0.1230: binding), 4.5 - 0.123456 = 4.376544.
   EXPECT_EQ(out.str(),
@@ -59,17 +70,17 @@ TEST(LpSolution, ReportWithBindingMarks) {
 }
 
 TEST(LpSolution, InfeasibleGoesToTheConsoleOnly) {
-  LpProblem lp = Solved();
-  lp.pivot_found = false;
+  Solved s = SolvedPair();
+  s.run.pivot_found = false;
   std::ostringstream screen;
   std::ostringstream printer;
   common::Console console(screen, false);
-  ReportOutcome(lp, console, printer);
+  ReportOutcome(s.problem, s.run, console, printer);
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str(), "");
 
-  lp.pivot_found = true;
-  ReportOutcome(lp, console, printer);
+  s.run.pivot_found = true;
+  ReportOutcome(s.problem, s.run, console, printer);
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str().rfind("\n SOLUTION \n", 0), 0u);
 }

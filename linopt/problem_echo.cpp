@@ -2,15 +2,12 @@
 
 #include "common/number_format.h"
 #include "common/report_line.h"
+#include "linopt/report_forms.h"
 
 namespace linopt {
 
 namespace {
 
-// Width 7 gives the 8-character form (two significant digits), width 17 the
-// 17-character form (eleven significant digits).
-constexpr int SHORT_FORM = 7;
-constexpr int LONG_FORM = 17;
 constexpr int VALUES_PER_LINE = 5;
 
 // Values 1 .. count, each followed by two blanks, five to a line. The last
@@ -25,17 +22,18 @@ void WriteRow(common::ReportLine& line, const Values& values, int count) {
 
 }  // namespace
 
-void PrintProblemHeader(std::ostream& out, const LpProblem& lp) {
+void PrintProblemHeader(std::ostream& out, std::string_view input_file_name,
+                        const LpProblem& problem) {
   out << '\n';
-  out << " file: " << lp.input_file_name << '\n';
+  out << " file: " << input_file_name << '\n';
   out << '\n';
-  out << lp.title1 << '\n';
-  out << lp.title2 << '\n';
+  out << problem.title1 << '\n';
+  out << problem.title2 << '\n';
 }
 
-void EchoProblem(std::ostream& out, const LpProblem& lp) {
-  const int n = lp.var_count;
-  const int m = lp.constraint_count;
+void EchoProblem(std::ostream& out, const LpProblem& problem) {
+  const int n = problem.var_count;
+  const int m = problem.constraint_count;
   out << '\n';
   out << " Number of variables = " << n << '\n';
   out << " Numbar of constraints = " << m << '\n';  // "Numbar" as the report has always read
@@ -43,19 +41,20 @@ void EchoProblem(std::ostream& out, const LpProblem& lp) {
 
   out << "Objective function" << '\n';
   common::ReportLine line(out);
-  WriteRow(line, lp.cost, n);
+  WriteRow(line, problem.cost, n);
   line.End();  // also the empty row of a problem with no variables
 
   for (int i = 1; i <= m; ++i) {
     line << "\nConstraint " << common::Integer(i, 0) << '\n';
-    WriteRow(line, lp.tableau[i], n);
-    line << "   " << lp.con_type[i] << "   " << common::Scientific(lp.rhs[i], SHORT_FORM) << '\n';
+    WriteRow(line, problem.orig_a[i], n);
+    line << "   " << problem.con_type[i] << "   "
+         << common::Scientific(problem.orig_rhs[i], SHORT_FORM) << '\n';
     line.End();
   }
 
   for (int j = 1; j <= n; ++j) {
-    line << common::Integer(j, 0) << common::Scientific(lp.x_max[j], LONG_FORM)
-         << common::Scientific(lp.x_min[j], LONG_FORM);
+    line << common::Integer(j, 0) << common::Scientific(problem.x_max[j], LONG_FORM)
+         << common::Scientific(problem.x_min[j], LONG_FORM);
     line.End();
   }
 }

@@ -10,11 +10,10 @@ namespace {
 
 TEST(ProblemEcho, Header) {
   LpProblem lp;
-  lp.input_file_name = "plan.dat";
   lp.title1 = "FIRST";
   lp.title2 = "  second";
   std::ostringstream out;
-  PrintProblemHeader(out, lp);
+  PrintProblemHeader(out, "plan.dat", lp);
   EXPECT_EQ(out.str(), "\n file: plan.dat\n\nFIRST\n  second\n");
 }
 
@@ -30,9 +29,9 @@ TEST(ProblemEcho, SevenValuesBreakAfterTheFifth) {
   }
   lp.x_min[2] = -2.5;
   lp.x_max[2] = 3;
-  lp.tableau[1][7] = 1;
+  lp.orig_a[1][7] = 1;
   lp.con_type[1] = '>';
-  lp.rhs[1] = 7;
+  lp.orig_rhs[1] = 7;
   std::ostringstream out;
   EchoProblem(out, lp);
   EXPECT_EQ(out.str(),
@@ -63,14 +62,14 @@ TEST(ProblemEcho, FiveCoefficientsKeepTypeAndRightHandSideOnTheirLine) {
   lp.constraint_count = 2;
   for (int j = 1; j <= 5; ++j) {
     lp.cost[j] = -j;
-    lp.tableau[1][j] = 1;
-    lp.tableau[2][j] = 0.25 * j;
+    lp.orig_a[1][j] = 1;
+    lp.orig_a[2][j] = 0.25 * j;
     lp.x_max[j] = 1;
   }
   lp.con_type[1] = '<';
-  lp.rhs[1] = 5;
+  lp.orig_rhs[1] = 5;
   lp.con_type[2] = '=';
-  lp.rhs[2] = -12345;
+  lp.orig_rhs[2] = -12345;
   std::ostringstream out;
   EchoProblem(out, lp);
   EXPECT_EQ(out.str(),
@@ -100,7 +99,7 @@ TEST(EchoProblem, NoVariablesStillEndTheEmptyCostRow) {
   lp.var_count = 0;
   lp.constraint_count = 1;
   lp.con_type[1] = '<';
-  lp.rhs[1] = 3;
+  lp.orig_rhs[1] = 3;
   std::ostringstream out;
   EchoProblem(out, lp);
   EXPECT_EQ(out.str(),

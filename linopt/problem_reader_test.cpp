@@ -14,7 +14,8 @@ namespace linopt {
 namespace {
 
 struct Read {
-  LpProblem lp;
+  LpDataFile file;
+  LpProblem problem;
   std::string console_text;
 };
 
@@ -23,8 +24,8 @@ Read ReadText(const std::string& name, const std::string& text) {
   std::ostringstream screen;
   common::Console console(screen, false);
   const testing_support::FixtureFile file(name.substr(0, 8), text);
-  result.lp.input_file_name = file.name();
-  ReadProblemFile(result.lp, console);
+  result.file.input_file_name = file.name();
+  ReadProblemFile(result.file, result.problem, console);
   result.console_text = screen.str();
   return result;
 }
@@ -46,14 +47,13 @@ TEST(ProblemReader, RowsOverSeveralLinesBoundsAndDescriptions) {
                                  "9 0 5   a description that is longer than forty characters\n"
                                  "4 -1 2 short\n"
                                  "1 1 1");  // equal bounds fix the variable
-  const LpProblem& lp = r.lp;
-  ASSERT_FALSE(lp.io.io_failed) << r.console_text;
+  const LpProblem& lp = r.problem;
+  ASSERT_FALSE(r.file.io.io_failed) << r.console_text;
   EXPECT_EQ(r.console_text, "");
   EXPECT_EQ(lp.title1, std::string(80, 'A'));
   EXPECT_EQ(lp.title2, "  second title keeps its blanks");
   EXPECT_EQ(lp.var_count, 3);
   EXPECT_EQ(lp.constraint_count, 2);
-  EXPECT_EQ(lp.iteration, 0);
   EXPECT_EQ(lp.cost[1], 1.5);
   EXPECT_EQ(lp.cost[2], -2);
   EXPECT_EQ(lp.cost[3], 30);
@@ -62,15 +62,11 @@ TEST(ProblemReader, RowsOverSeveralLinesBoundsAndDescriptions) {
   const Real row1[] = {0, 1, 2, 3};
   const Real row2[] = {0, 0, 0, 1};
   for (int j = 1; j <= 3; ++j) {
-    EXPECT_EQ(lp.tableau[1][j], row1[j]) << j;
-    EXPECT_EQ(lp.tableau[2][j], row2[j]) << j;
     EXPECT_EQ(lp.orig_a[1][j], row1[j]) << j;
     EXPECT_EQ(lp.orig_a[2][j], row2[j]) << j;
   }
   EXPECT_EQ(lp.con_type[1], '<');
   EXPECT_EQ(lp.con_type[2], '=');
-  EXPECT_EQ(lp.rhs[1], 10);
-  EXPECT_EQ(lp.rhs[2], 2.5);
   EXPECT_EQ(lp.orig_rhs[1], 10);
   EXPECT_EQ(lp.orig_rhs[2], 2.5);
 
@@ -84,31 +80,30 @@ TEST(ProblemReader, RowsOverSeveralLinesBoundsAndDescriptions) {
   EXPECT_EQ(lp.var_desc[1], "   a description that is longer than for");
   EXPECT_EQ(lp.var_desc[2], " short");
   EXPECT_EQ(lp.var_desc[3], "");
-  EXPECT_EQ(lp.file_line, 10);
+  EXPECT_EQ(r.file.file_line, 10);
 }
 
 TEST(ProblemReader, ClearsTablesLeftFromBefore) {
+  LpDataFile data_file;
   LpProblem lp;
   lp.x_max[4] = 9;
   lp.cost[4] = 9;
-  lp.basic_row[4] = 3;
-  lp.eq_logical[4] = true;
-  lp.tableau[2][4] = 9;
-  lp.rhs[2] = 9;
-  lp.iteration = 12;
+  lp.orig_a[2][4] = 9;
+  lp.orig_rhs[2] = 9;
+  lp.con_type[2] = '<';
+  lp.var_desc[4] = "old";
   std::ostringstream screen;
   common::Console console(screen, false);
   const testing_support::FixtureFile file("small", "t\nt\n1 1\n1\n0\n1 > 1\n1 0 1 x\n");
-  lp.input_file_name = file.name();
-  ReadProblemFile(lp, console);
-  ASSERT_FALSE(lp.io.io_failed) << screen.str();
+  data_file.input_file_name = file.name();
+  ReadProblemFile(data_file, lp, console);
+  ASSERT_FALSE(data_file.io.io_failed) << screen.str();
   EXPECT_EQ(lp.x_max[4], 0);
   EXPECT_EQ(lp.cost[4], 0);
-  EXPECT_EQ(lp.basic_row[4], 0);
-  EXPECT_FALSE(lp.eq_logical[4]);
-  EXPECT_EQ(lp.tableau[2][4], 0);
-  EXPECT_EQ(lp.rhs[2], 0);
-  EXPECT_EQ(lp.iteration, 0);
+  EXPECT_EQ(lp.orig_a[2][4], 0);
+  EXPECT_EQ(lp.orig_rhs[2], 0);
+  EXPECT_EQ(lp.con_type[2], '\0');
+  EXPECT_EQ(lp.var_desc[4], "");
 }
 
 // Failures and refusals: the console shows the bell, the message and the
@@ -125,7 +120,7 @@ class ProblemReaderFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ProblemReaderFailure, ReportsTheRecord) {
   const Read r = ReadText(GetParam().name, GetParam().text);
-  EXPECT_TRUE(r.lp.io.io_failed);
+  EXPECT_TRUE(r.file.io.io_failed);
   EXPECT_EQ(r.console_text, GetParam().console);
 }
 
@@ -183,14 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(ProblemReader, MissingFile) {
+  LpDataFile file;
   LpProblem lp;
   std::ostringstream screen;
   common::Console console(screen, false);
-  lp.input_file_name = (std::filesystem::temp_directory_path() / "linopt_no_such.dat").string();
-  std::filesystem::remove(lp.input_file_name);
-  ReadProblemFile(lp, console);
-  EXPECT_TRUE(lp.io.io_failed);
-  EXPECT_EQ(lp.file_line, 0);
+  file.input_file_name = (std::filesystem::temp_directory_path() / "linopt_no_such.dat").string();
+  std::filesystem::remove(file.input_file_name);
+  ReadProblemFile(file, lp, console);
+  EXPECT_TRUE(file.io.io_failed);
+  EXPECT_EQ(file.file_line, 0);
   EXPECT_EQ(screen.str(), "\aFile does not exist\n error on line 0 of input file \n");
 }
 
@@ -205,10 +201,10 @@ TEST(ProblemReader, CapacityIsAccepted) {
   }
   for (int j = 1; j <= 30; ++j) text += std::to_string(j) + " 0 1 v\n";
   const Read r = ReadText("capacity.dat", text);
-  EXPECT_FALSE(r.lp.io.io_failed) << r.console_text;
-  EXPECT_EQ(r.lp.tableau[20][20], 1);
-  EXPECT_EQ(r.lp.x_max[30], 1);
-  EXPECT_EQ(r.lp.file_line, 55);
+  EXPECT_FALSE(r.file.io.io_failed) << r.console_text;
+  EXPECT_EQ(r.problem.orig_a[20][20], 1);
+  EXPECT_EQ(r.problem.x_max[30], 1);
+  EXPECT_EQ(r.file.file_line, 55);
 }
 
 }  // namespace

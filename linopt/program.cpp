@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/standard_devices.h"
-#include "linopt/lp_problem.h"
+#include "linopt/linopt_state.h"
 #include "linopt/options.h"
 #include "linopt/session.h"
 
@@ -14,8 +14,8 @@ int Main(int argc, char** argv) {
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
   common::StandardDevices devices("linopt.prn");
-  auto lp = std::make_unique<LpProblem>();  // too large for the stack
-  return RunSession(*lp, devices.console, devices.keyboard, devices.printer);
+  auto st = std::make_unique<LinoptState>();  // too large for the stack
+  return RunSession(*st, devices.console, devices.keyboard, devices.printer);
 }
 
 }  // namespace linopt

@@ -3,12 +3,11 @@
 #include "common/number_format.h"
 #include "common/report_line.h"
 #include "linopt/dual_simplex.h"
+#include "linopt/report_forms.h"
 
 namespace linopt {
 
 namespace {
-
-constexpr int LONG_FORM = 17;
 
 void WriteViolation(common::ReportLine& line, int row, Real amount) {
   line << " constraint " << common::Integer(row, 0)
@@ -18,24 +17,29 @@ void WriteViolation(common::ReportLine& line, int row, Real amount) {
 
 }  // namespace
 
-void PrintPivot(std::ostream& out, const LpProblem& lp) {
+void PrintPivot(std::ostream& out, PivotPosition pivot) {
   common::ReportLine line(out);
-  line << " pivot row = " << common::Integer(lp.pivot_row, 4)
-       << "   pivot col = " << common::Integer(lp.pivot_col, 4);
+  line << " pivot row = " << common::Integer(pivot.row, 4)
+       << "   pivot col = " << common::Integer(pivot.column, 4);
   line.End();
 }
 
-void PrintIteration(std::ostream& out, const LpProblem& lp) {
-  const Real value = ObjectiveValue(lp);
+void PrintIteration(std::ostream& out, const LpRun& run, bool diag_output) {
+  const Real value = ObjectiveValue(run);
   common::ReportLine line(out);
-  line << "\n    ITER = " << common::Integer(lp.iteration, 0)
+  line << "\n    ITER = " << common::Integer(run.iteration, 0)
        << "  COST = " << common::Scientific(value, LONG_FORM);
   line.End();
-  if (!lp.diag_output) return;
-  for (int j = 1; j <= lp.var_count; ++j) {
-    if (lp.basic_row[j] == 0) continue;
-    if (lp.x_val[j] > lp.x_max[j]) WriteViolation(line, lp.basic_row[j], lp.x_val[j] - lp.x_max[j]);
-    if (lp.x_val[j] < lp.x_min[j]) WriteViolation(line, lp.basic_row[j], lp.x_min[j] - lp.x_val[j]);
+  if (!diag_output) return;
+  // No tolerance here: every basic column off its bounds is listed.
+  for (int j = 1; j <= run.var_count; ++j) {
+    if (run.basic_row[j] == 0) continue;
+    if (run.x_val[j] > run.x_max[j]) {
+      WriteViolation(line, run.basic_row[j], run.x_val[j] - run.x_max[j]);
+    }
+    if (run.x_val[j] < run.x_min[j]) {
+      WriteViolation(line, run.basic_row[j], run.x_min[j] - run.x_val[j]);
+    }
   }
 }
 

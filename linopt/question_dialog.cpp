@@ -8,30 +8,28 @@
 
 namespace linopt {
 
-void ReadProblem(LpProblem& lp, common::Console& console, common::Keyboard& keyboard,
+void ReadProblem(LinoptState& st, common::Console& console, common::Keyboard& keyboard,
                  std::ostream& printer) {
-  lp.diag_output = false;
+  st.diag_output = false;
   console.out << " DO YOU WANT DIAGNOSTIC OUTPUT ? (Y or N) ";
-  lp.input_char = keyboard.ReadChar();
-  lp.diag_output = common::IsYes(lp.input_char);
+  st.diag_output = common::IsYes(keyboard.ReadChar());
   console.EndLine();
 
-  lp.to_printer = false;
+  st.to_printer = false;
   console.out << " DO YOU WANT OUTPUT ON PRINTER? (Y or N) ";
-  lp.input_char = keyboard.ReadChar();
-  lp.to_printer = common::IsYes(lp.input_char);
+  st.to_printer = common::IsYes(keyboard.ReadChar());
   console.EndLine();
 
-  lp.file_line = 0;
+  st.data_file.file_line = 0;
   console.out << " ENTER NAME OF INPUT DATA FILE :";
-  lp.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
+  st.data_file.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
 
-  ReadProblemFile(lp, console);
-  if (lp.io.io_failed) return;
+  ReadProblemFile(st.data_file, st.problem, console);
+  if (st.data_file.io.io_failed) return;
 
-  std::ostream& out = lp.to_printer ? printer : console.out;
-  PrintProblemHeader(out, lp);
-  if (lp.diag_output) EchoProblem(out, lp);
+  std::ostream& out = st.to_printer ? printer : console.out;
+  PrintProblemHeader(out, st.data_file.input_file_name, st.problem);
+  if (st.diag_output) EchoProblem(out, st.problem);
 }
 
 }  // namespace linopt

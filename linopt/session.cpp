@@ -9,14 +9,14 @@
 
 namespace linopt {
 
-int RunSession(LpProblem& lp, common::Console& console, common::Keyboard& keyboard,
+int RunSession(LinoptState& st, common::Console& console, common::Keyboard& keyboard,
                common::Printer& printer) {
-  ReadProblem(lp, console, keyboard, printer.out());
-  if (lp.io.io_failed) return 0;
-  std::ostream& report = lp.to_printer ? printer.out() : console.out;
-  SetupStartingBasis(lp);
-  RunSimplex(lp, report);
-  ReportOutcome(lp, console, report);
+  ReadProblem(st, console, keyboard, printer.out());
+  if (st.data_file.io.io_failed) return 0;
+  std::ostream& report = st.to_printer ? printer.out() : console.out;
+  SetupStartingBasis(st.problem, st.run);
+  RunSimplex(st.run, SimplexSettings{st.diag_output}, report);
+  ReportOutcome(st.problem, st.run, console, report);
   return 0;
 }
 

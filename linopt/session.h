@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linopt/lp_problem.h"
+#include "linopt/linopt_state.h"
 
 namespace common {
 class Console;
@@ -10,11 +10,11 @@ class Printer;
 
 namespace linopt {
 
-// A whole linopt session on `lp` (freshly built, all zero): the three
+// A whole linopt session on `st` (freshly built, all zero): the three
 // questions and the data file, then, for a file that was read, the simplex
 // run with its progress lines and the report of its outcome, on the console
 // or the printer as answered. Returns the exit status, 0.
-int RunSession(LpProblem& lp, common::Console& console, common::Keyboard& keyboard,
+int RunSession(LinoptState& st, common::Console& console, common::Keyboard& keyboard,
                common::Printer& printer);
 
 }  // namespace linopt

@@ -7,40 +7,39 @@
 
 namespace linopt {
 
-void RunSimplex(LpProblem& lp, std::ostream& out) {
-  lp.obj_offset = -lp.obj_const;
-  PrintIteration(out, lp);
-  lp.pivot_found = true;
+void RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out) {
+  PrintIteration(out, run, settings.diag_output);
+  run.pivot_found = true;
+  LeavingChoice leaving;
   do {
-    lp.iteration += 1;
-    ChooseLeaving(lp, lp.leave_var, lp.max_violation);
-    if (lp.leave_var != 0) {
-      RatioTest(lp, lp.pivot_found, lp.leave_var, lp.pivot_row, lp.pivot_col);
-      if (lp.pivot_found) {
-        PrintPivot(out, lp);
-        Pivot(lp, lp.pivot_row, lp.pivot_col);
+    run.iteration += 1;
+    leaving = ChooseLeaving(run);
+    if (leaving.column != 0) {
+      const std::optional<PivotPosition> pivot = RatioTest(run, leaving.column);
+      RestartLeaveCounts(run);
+      run.pivot_found = pivot.has_value();
+      if (pivot) {
+        PrintPivot(out, *pivot);
+        Pivot(run, *pivot, leaving.column);
       }
     }
-    PrintIteration(out, lp);
-  } while (lp.pivot_found && lp.leave_var != 0 && lp.iteration != LP_ITERATION_LIMIT);
+    PrintIteration(out, run, settings.diag_output);
+  } while (run.pivot_found && leaving.column != 0 && run.iteration != LP_ITERATION_LIMIT);
 }
 
-LpOutcome RunOutcome(const LpProblem& lp) {
-  if (!lp.pivot_found) return LpOutcome::kInfeasible;
-  int outside = 0;
-  Real violation = 0;
-  ChooseLeaving(lp, outside, violation);
-  return outside != 0 ? LpOutcome::kIterationLimit : LpOutcome::kOptimal;
+LpOutcome RunOutcome(const LpRun& run) {
+  if (!run.pivot_found) return LpOutcome::kInfeasible;
+  return ChooseLeaving(run).column != 0 ? LpOutcome::kIterationLimit : LpOutcome::kOptimal;
 }
 
-int RowHeldBySlackBound(const LpProblem& lp) {
-  for (int i = 1; i <= lp.constraint_count; ++i) {
-    const int s = lp.struct_count + i;
+int RowHeldBySlackBound(const LpRun& run) {
+  for (int i = 1; i <= run.constraint_count; ++i) {
+    const int s = run.struct_count + i;
     // Only the far bound counts: a "<" row's logical at 0 is a binding row.
-    Real far_bound = 0;
-    if (lp.con_type[i] == '<') far_bound = lp.x_max[s];
-    if (lp.con_type[i] == '>') far_bound = lp.x_min[s];
-    if (far_bound != 0 && std::fabs(lp.x_val[s] - far_bound) <= LP_TOLERANCE) return i;
+    const bool held =
+        (run.x_max[s] == BIG_BOUND && std::fabs(run.x_val[s] - BIG_BOUND) <= LP_TOLERANCE) ||
+        (run.x_min[s] == -BIG_BOUND && std::fabs(run.x_val[s] + BIG_BOUND) <= LP_TOLERANCE);
+    if (held) return i;
   }
   return 0;
 }

@@ -2,16 +2,21 @@
 
 #include <ostream>
 
-#include "linopt/lp_problem.h"
+#include "linopt/lp_run.h"
 
 namespace linopt {
+
+// What the user asked of a run.
+struct SimplexSettings {
+  bool diag_output = false;  // the violation lines after every progress line
+};
 
 // The iterations after SetupStartingBasis: the line of iteration 0, then per
 // iteration the choice of the leaving column, the ratio test, the pivot (with
 // its pivot line) and the progress line, until every basic column lies within
-// its bounds, no column can enter (lp.pivot_found false: infeasible), or
+// its bounds, no column can enter (run.pivot_found false: infeasible), or
 // LP_ITERATION_LIMIT iterations have run. Progress goes to `out`.
-void RunSimplex(LpProblem& lp, std::ostream& out);
+void RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out);
 
 // How a run ended.
 enum class LpOutcome { kOptimal, kInfeasible, kIterationLimit };
@@ -20,13 +25,12 @@ enum class LpOutcome { kOptimal, kInfeasible, kIterationLimit };
 // enter; the iteration limit when it stopped there with a basic column still
 // outside its bounds (by more than LP_TOLERANCE, as ChooseLeaving tests);
 // else optimal.
-LpOutcome RunOutcome(const LpProblem& lp);
+LpOutcome RunOutcome(const LpRun& run);
 
-// The first constraint (1 .. m) of type "<" or ">" whose logical stands at
-// its bound of BIG_BOUND or -BIG_BOUND, within LP_TOLERANCE, or 0 for none.
-// That bound is then a constraint the data did not ask for, so the point
-// reached may not be the optimum. Reads the state SetupStartingBasis and
-// RunSimplex left.
-int RowHeldBySlackBound(const LpProblem& lp);
+// The first constraint (1 .. m) whose logical stands at the far bound of a
+// "<" row (BIG_BOUND) or of a ">" row (-BIG_BOUND), within LP_TOLERANCE, or 0
+// for none. That bound is then a constraint the data did not ask for, so the
+// point reached may not be the optimum.
+int RowHeldBySlackBound(const LpRun& run);
 
 }  // namespace linopt

@@ -31,15 +31,17 @@ TEST(SimplexRunReference, SameObjectiveOrInfeasible) {
     any = true;
     SCOPED_TRACE(name);
 
-    LpProblem lp;
+    LpDataFile file;
+    LpProblem problem;
+    LpRun lp;
     std::ostringstream screen;
     common::Console console(screen, false);
-    lp.input_file_name = folder + name;
-    ReadProblemFile(lp, console);
-    ASSERT_FALSE(lp.io.io_failed) << screen.str();
-    SetupStartingBasis(lp);
+    file.input_file_name = folder + name;
+    ReadProblemFile(file, problem, console);
+    ASSERT_FALSE(file.io.io_failed) << screen.str();
+    SetupStartingBasis(problem, lp);
     std::ostringstream progress;
-    RunSimplex(lp, progress);
+    RunSimplex(lp, SimplexSettings{}, progress);
 
     if (outcome == "infeasible") {
       EXPECT_FALSE(lp.pivot_found) << "iterations " << lp.iteration;
@@ -49,7 +51,8 @@ TEST(SimplexRunReference, SameObjectiveOrInfeasible) {
     Real expected = 0;
     fields >> expected;
     ASSERT_TRUE(lp.pivot_found) << "reported infeasible after " << lp.iteration;
-    EXPECT_EQ(lp.leave_var, 0) << "stopped outside the bounds after " << lp.iteration;
+    EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal)
+        << "stopped outside the bounds after " << lp.iteration;
     const Real value = ObjectiveValue(lp);
     EXPECT_LE(std::fabs(value - expected), 1e-6 * std::max<Real>(1, std::fabs(expected)))
         << "objective " << value << " expected " << expected;

@@ -16,25 +16,24 @@ namespace linopt {
 namespace {
 
 TEST(SimplexRun, StartWithinEveryBoundEndsInTheFirstIterationWithoutPivot) {
-  LpProblem lp;
-  lp.var_count = 2;
-  lp.constraint_count = 1;
-  lp.cost[1] = 1, lp.cost[2] = -1;
-  lp.obj_const = 0.5;
-  lp.x_max[1] = 2, lp.x_max[2] = 3;
-  lp.tableau[1][1] = 1, lp.tableau[1][2] = 1;
-  lp.con_type[1] = '<';
-  lp.rhs[1] = 10;
-  lp.diag_output = true;
-  SetupStartingBasis(lp);
+  LpProblem problem;
+  problem.var_count = 2;
+  problem.constraint_count = 1;
+  problem.cost[1] = 1, problem.cost[2] = -1;
+  problem.obj_const = 0.5;
+  problem.x_max[1] = 2, problem.x_max[2] = 3;
+  problem.orig_a[1][1] = 1, problem.orig_a[1][2] = 1;
+  problem.con_type[1] = '<';
+  problem.orig_rhs[1] = 10;
+  LpRun lp;
+  SetupStartingBasis(problem, lp);
   std::ostringstream out;
-  RunSimplex(lp, out);
+  RunSimplex(lp, SimplexSettings{true}, out);
   // x1 = 0, x2 = 3: cost -3 + 0.5, the constant included from the start.
   EXPECT_EQ(out.str(),
             "\n    ITER = 0  COST = -2.5000000000E+00\n"
             "\n    ITER = 1  COST = -2.5000000000E+00\n");
-  EXPECT_TRUE(lp.pivot_found);
-  EXPECT_EQ(lp.leave_var, 0);
+  EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
   EXPECT_EQ(lp.iteration, 1);
   EXPECT_EQ(lp.x_val[3], 7);
 }
@@ -44,18 +43,18 @@ TEST(SimplexRun, StartWithinEveryBoundEndsInTheFirstIterationWithoutPivot) {
 // is column 3).
 TEST(SimplexRun, ViolationLinesWithDiagnosticOutputOnly) {
   for (bool diag : {true, false}) {
-    LpProblem lp;
-    lp.var_count = 2;
-    lp.constraint_count = 2;
-    lp.cost[1] = 1, lp.cost[2] = 1;
-    lp.x_max[1] = 10, lp.x_max[2] = 10;
-    lp.tableau[1][1] = 1, lp.tableau[1][2] = 2, lp.rhs[1] = 4;
-    lp.tableau[2][1] = 3, lp.tableau[2][2] = 1, lp.rhs[2] = 6;
-    lp.con_type[1] = '>', lp.con_type[2] = '>';
-    lp.diag_output = diag;
-    SetupStartingBasis(lp);
+    LpProblem problem;
+    problem.var_count = 2;
+    problem.constraint_count = 2;
+    problem.cost[1] = 1, problem.cost[2] = 1;
+    problem.x_max[1] = 10, problem.x_max[2] = 10;
+    problem.orig_a[1][1] = 1, problem.orig_a[1][2] = 2, problem.orig_rhs[1] = 4;
+    problem.orig_a[2][1] = 3, problem.orig_a[2][2] = 1, problem.orig_rhs[2] = 6;
+    problem.con_type[1] = '>', problem.con_type[2] = '>';
+    LpRun lp;
+    SetupStartingBasis(problem, lp);
     std::ostringstream out;
-    RunSimplex(lp, out);
+    RunSimplex(lp, SimplexSettings{diag}, out);
     const std::string violations0 =
         " constraint 1 violation =  4.0000000000E+00\n"
         " constraint 2 violation =  6.0000000000E+00\n";
@@ -74,15 +73,16 @@ TEST(SimplexRun, ViolationLinesWithDiagnosticOutputOnly) {
 }
 
 TEST(SimplexRun, NoConstraintsPutsEveryVariableOnItsFavouredBound) {
-  LpProblem lp;
-  lp.var_count = 3;
-  lp.cost[1] = 2, lp.cost[2] = -3, lp.cost[3] = 0;
-  lp.x_min[1] = 1, lp.x_max[1] = 5;
-  lp.x_min[2] = -1, lp.x_max[2] = 4;
-  lp.x_min[3] = -7, lp.x_max[3] = 7;
-  SetupStartingBasis(lp);
+  LpProblem problem;
+  problem.var_count = 3;
+  problem.cost[1] = 2, problem.cost[2] = -3, problem.cost[3] = 0;
+  problem.x_min[1] = 1, problem.x_max[1] = 5;
+  problem.x_min[2] = -1, problem.x_max[2] = 4;
+  problem.x_min[3] = -7, problem.x_max[3] = 7;
+  LpRun lp;
+  SetupStartingBasis(problem, lp);
   std::ostringstream out;
-  RunSimplex(lp, out);
+  RunSimplex(lp, SimplexSettings{}, out);
   EXPECT_EQ(out.str(),
             "\n    ITER = 0  COST = -1.0000000000E+01\n"
             "\n    ITER = 1  COST = -1.0000000000E+01\n");
@@ -96,28 +96,29 @@ TEST(SimplexRun, NoConstraintsPutsEveryVariableOnItsFavouredBound) {
 // brings x_t in with ratio 1 and puts x_{t-1} on its upper bound, so the
 // optimum needs 45 pivots; after the 40th x_40 = 44.5 - 39 = 5.5 still lies
 // above its bound and the cost is 1 + ... + 39 + 40 * 5.5 = 1000.
-// The chain of columns above, with the right-hand side `rhs`.
-LpProblem Chain(Real rhs) {
-  LpProblem lp;
-  lp.var_count = 45;
-  lp.constraint_count = 1;
-  for (int j = 1; j <= 45; ++j) {
-    lp.cost[j] = j;
-    lp.x_max[j] = 1;
-    lp.tableau[1][j] = 1;
-    lp.orig_a[1][j] = 1;
+// The chain of columns above, with the right-hand side `rhs`, set up.
+struct Chain {
+  LpProblem problem;
+  LpRun run;
+  explicit Chain(Real rhs) {
+    problem.var_count = 45;
+    problem.constraint_count = 1;
+    for (int j = 1; j <= 45; ++j) {
+      problem.cost[j] = j;
+      problem.x_max[j] = 1;
+      problem.orig_a[1][j] = 1;
+    }
+    problem.con_type[1] = '>';
+    problem.orig_rhs[1] = rhs;
+    SetupStartingBasis(problem, run);
   }
-  lp.con_type[1] = '>';
-  lp.rhs[1] = rhs;
-  lp.orig_rhs[1] = rhs;
-  SetupStartingBasis(lp);
-  return lp;
-}
+};
 
 TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
-  LpProblem lp = Chain(44.5);
+  Chain chain(44.5);
+  LpRun& lp = chain.run;
   std::ostringstream out;
-  RunSimplex(lp, out);
+  RunSimplex(lp, SimplexSettings{}, out);
   EXPECT_EQ(lp.iteration, LP_ITERATION_LIMIT);
   EXPECT_TRUE(lp.pivot_found);
   EXPECT_EQ(lp.basic_row[40], 1);
@@ -136,7 +137,7 @@ TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
   // console line that says what it is.
   std::ostringstream screen;
   common::Console console(screen, false);
-  ReportOutcome(lp, console, out);
+  ReportOutcome(chain.problem, lp, console, out);
   EXPECT_EQ(screen.str(),
             " Iteration limit of 40 reached: the values reported are not a solution\n");
   const std::string report = out.str().substr(text.size());
@@ -149,16 +150,17 @@ TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
 // the run ends at its limit on a solution (cost 1 + ... + 39 + 40 * 0.5 = 800),
 // reported without the remark.
 TEST(SimplexRun, IterationLimitWithinTheBoundsIsASolution) {
-  LpProblem lp = Chain(39.5);
+  Chain chain(39.5);
+  LpRun& lp = chain.run;
   std::ostringstream out;
-  RunSimplex(lp, out);
+  RunSimplex(lp, SimplexSettings{}, out);
   EXPECT_EQ(lp.iteration, LP_ITERATION_LIMIT);
   EXPECT_EQ(lp.x_val[40], 0.5);
   EXPECT_NE(out.str().find("\n    ITER = 40  COST =  8.0000000000E+02\n"), std::string::npos);
   EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
   std::ostringstream screen;
   common::Console console(screen, false);
-  ReportOutcome(lp, console, out);
+  ReportOutcome(chain.problem, lp, console, out);
   EXPECT_EQ(screen.str(), "");
 }
 
@@ -179,19 +181,21 @@ class SlackBound : public ::testing::TestWithParam<SlackCase> {};
 
 TEST_P(SlackBound, ConsoleLineBeforeTheUnchangedReport) {
   const SlackCase& c = GetParam();
-  LpProblem lp;
+  LpDataFile data_file;
+  LpProblem problem;
+  LpRun lp;
   std::ostringstream screen;
   common::Console console(screen, false);
   const testing_support::FixtureFile file("slack", c.data);
-  lp.input_file_name = file.name();
-  ReadProblemFile(lp, console);
-  ASSERT_FALSE(lp.io.io_failed) << screen.str();
-  SetupStartingBasis(lp);
+  data_file.input_file_name = file.name();
+  ReadProblemFile(data_file, problem, console);
+  ASSERT_FALSE(data_file.io.io_failed) << screen.str();
+  SetupStartingBasis(problem, lp);
   std::ostringstream report;
-  RunSimplex(lp, report);
+  RunSimplex(lp, SimplexSettings{}, report);
   ASSERT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
   const std::size_t progress = report.str().size();
-  ReportOutcome(lp, console, report);
+  ReportOutcome(problem, lp, console, report);
   EXPECT_EQ(screen.str(), c.console);
   EXPECT_EQ(report.str().find("\n SOLUTION \n", progress), progress);
   EXPECT_NE(report.str().find(c.report_row, progress), std::string::npos) << report.str();

@@ -24,7 +24,7 @@
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
 #include "linopt/dual_simplex.h"
-#include "linopt/lp_problem.h"
+#include "linopt/linopt_state.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
 #include "opsched/commitment_study.h"
@@ -185,18 +185,18 @@ TEST(AllocationCount, EightUnitCompleteEnumerationStudy) {
 
 TEST(AllocationCount, DualSimplexOnTwentyRowsWithDiagnostics) {
   CopyBenchFile("lp20x30.dat");
-  auto lp = std::make_unique<linopt::LpProblem>();
+  auto st = std::make_unique<linopt::LinoptState>();
   auto screen = std::make_unique<FixedOutput>();
   common::Console console(screen->out(), false);
-  lp->input_file_name = "lp20x30.dat";
-  lp->diag_output = true;
-  linopt::ReadProblemFile(*lp, console);
-  ASSERT_FALSE(lp->io.io_failed);
-  ASSERT_EQ(lp->constraint_count, 20);
-  linopt::SetupStartingBasis(*lp);
+  st->data_file.input_file_name = "lp20x30.dat";
+  linopt::ReadProblemFile(st->data_file, st->problem, console);
+  ASSERT_FALSE(st->data_file.io.io_failed);
+  ASSERT_EQ(st->problem.constraint_count, 20);
+  linopt::SetupStartingBasis(st->problem, st->run);
   auto report = std::make_unique<FixedOutput>();
-  EXPECT_EQ(AllocationsOf([&] { linopt::RunSimplex(*lp, report->out()); }), 0);
-  EXPECT_EQ(linopt::RunOutcome(*lp), linopt::LpOutcome::kOptimal);
+  const linopt::SimplexSettings diagnostics{true};
+  EXPECT_EQ(AllocationsOf([&] { linopt::RunSimplex(st->run, diagnostics, report->out()); }), 0);
+  EXPECT_EQ(linopt::RunOutcome(st->run), linopt::LpOutcome::kOptimal);
   EXPECT_NE(report->text().find(" pivot row = "), std::string_view::npos);
   EXPECT_NE(report->text().find(" violation = "), std::string_view::npos);
 }
