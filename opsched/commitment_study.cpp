@@ -1,5 +1,6 @@
 #include "opsched/commitment_study.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "opsched/commitment_states.h"
@@ -10,15 +11,13 @@
 
 namespace opsched {
 
-void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs, int& count,
-                        int limit) {
+void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs,
+                        const StateFlags& eligible, int& count, int limit) {
   SortAscending(st, costs, st.state_count);
   count = 0;
-  while (count < limit && count < st.state_count) {
-    int s = st.sort_order[count + 1];
-    if (costs[s] == HUGE_COST) break;
-    ++count;
-    list[count] = s;
+  for (int i = 1; i <= st.state_count && count < limit; ++i) {
+    int s = st.sort_order[i];
+    if (eligible[s]) list[++count] = s;
   }
 }
 
@@ -72,12 +71,16 @@ void StartStudy(OpschedState& st, std::ostream& out) {
   PeriodRecord& initial = st.period[0];
   for (int s = 1; s <= st.state_count; ++s) {
     initial.fcost[s] = HUGE_COST;
+    initial.feasible[s] = false;
+    initial.reached[s] = false;
     for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = 0;
   }
   int s0 = st.init_state;
   initial.fcost[s0] = 0;
   initial.pcost[s0] = 0;
   initial.path[s0] = 0;
+  initial.feasible[s0] = true;
+  initial.reached[s0] = true;
   for (int u = 1; u <= st.unit_count; ++u) st.updown[s0][u] = st.init_status[u];
   PrintPeriodTable(st, 0, out);
 }
@@ -92,6 +95,7 @@ void StudyPeriod(OpschedState& st, int t) {
   for (int s = 1; s <= st.state_count; ++s) {
     present.fcost[s] = HUGE_COST;
     present.path[s] = 0;
+    present.reached[s] = false;
     for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = 0;
   }
   // Period 1 starts from the initial state alone.
@@ -99,10 +103,11 @@ void StudyPeriod(OpschedState& st, int t) {
     st.prev_list[1] = st.init_state;
     st.prev_count = 1;
   } else {
-    SelectSearchStates(st, st.prev_list, previous.fcost, st.prev_count, st.search_n);
+    SelectSearchStates(st, st.prev_list, previous.fcost, previous.reached, st.prev_count,
+                       st.search_n);
   }
   StateCosts(st, t);
-  SelectSearchStates(st, st.pres_list, present.pcost, st.pres_count, st.search_x);
+  SelectSearchStates(st, st.pres_list, present.pcost, present.feasible, st.pres_count, st.search_x);
 
   // Each change tested on whole unit sets: the masks once per previous
   // state, the start-up costs from the table, the counters only for a
@@ -120,7 +125,10 @@ void StudyPeriod(OpschedState& st, int t) {
       int r = st.prev_list[j];
       Real cand = (previous.fcost[r] + st.start_cost_of_set[units & masks.off]) + present.pcost[s];
       // An equal cost replaces the stored one: the change examined last wins.
-      if (cand <= present.fcost[s]) {
+      // The first candidate is taken whatever its cost, unless that is not
+      // a number, which no comparison takes.
+      bool first = kept == 0;
+      if (first ? !std::isnan(cand) : cand <= present.fcost[s]) {
         present.fcost[s] = cand;
         kept = r;
       }
@@ -128,6 +136,7 @@ void StudyPeriod(OpschedState& st, int t) {
     if (kept != 0) {
       NextCounters(st, kept, units, st.updown[s]);
       present.path[s] = kept;
+      present.reached[s] = true;
       st.path_found = true;
     }
   }

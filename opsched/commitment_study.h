@@ -15,11 +15,12 @@ namespace opsched {
 // The caller keeps complete enumeration to at most MAX_ENUMERATED_UNITS.
 void CommitmentStudy(OpschedState& st, std::ostream& out);
 
-// Fills list[1 .. count] with at most `limit` states, lowest `costs` first
-// (equal costs: higher state number first), never one at HUGE_COST. A limit
-// of 0 or less gives an empty list.
-void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs, int& count,
-                        int limit);
+// Fills list[1 .. count] with at most `limit` of the `eligible` states
+// (those that can carry the load, or that a path reaches), lowest `costs`
+// first (equal costs: higher state number first). A limit of 0 or less
+// gives an empty list.
+void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs,
+                        const StateFlags& eligible, int& count, int limit);
 
 // The masks of the counters `prev_updown`[r] (see TransitionMasks): a
 // change from state r may switch a unit off once it has been on at least

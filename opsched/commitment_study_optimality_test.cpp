@@ -181,9 +181,10 @@ double ForwardSearch(const Study& s, std::vector<unsigned>& masks) {
   EXPECT_EQ(out.str().find("THERE IS NO SOLUTION"), std::string::npos);
   const PeriodRecord& end = st->period[s.periods];
   int b = 0;
-  double best = HUGE_COST;
+  double best = 0;
   for (int i = 1; i <= st->state_count; ++i) {
-    if (end.fcost[i] <= best) {
+    if (!end.reached[i]) continue;
+    if (b == 0 || end.fcost[i] <= best) {
       best = end.fcost[i];
       b = i;
     }

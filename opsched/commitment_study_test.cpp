@@ -132,24 +132,23 @@ TEST(BuildStartCostTable, EverySetSumsItsUnitsInUnitOrder) {
   EXPECT_EQ(st->start_cost_of_set[SetOf({1, 2, 3})], 1e16);
 }
 
-TEST(SelectSearchStates, CheapestFirstUpToTheLimitAndNeverHuge) {
+TEST(SelectSearchStates, CheapestEligibleFirstUpToTheLimit) {
   auto st = NewState();
-  st->state_count = 5;
-  StateReals costs{};
-  costs[1] = 40;
-  costs[2] = HUGE_COST;
-  costs[3] = 10;
-  costs[4] = 40;
-  costs[5] = 20;
+  st->state_count = 6;
+  // State 6 is not eligible, whatever its cost; state 2's cost lies past
+  // the tables' HUGE_COST and is a cost like any other.
+  StateReals costs{0, 40, 2 * HUGE_COST, 10, 40, 20, 5};
+  StateFlags eligible{false, true, true, true, true, true, false};
   struct Case {
     int limit;
     std::vector<int> list;
   };
-  const Case cases[] = {{5, {3, 5, 4, 1}}, {2, {3, 5}}, {1, {3}}, {0, {}}, {-3, {}}};
+  const Case cases[] = {
+      {6, {3, 5, 4, 1, 2}}, {5, {3, 5, 4, 1, 2}}, {2, {3, 5}}, {1, {3}}, {0, {}}, {-3, {}}};
   for (const Case& c : cases) {
     StateInts list{};
     int count = -1;
-    SelectSearchStates(*st, list, costs, count, c.limit);
+    SelectSearchStates(*st, list, costs, eligible, count, c.limit);
     EXPECT_EQ(std::vector<int>(list.begin() + 1, list.begin() + 1 + count), c.list) << c.limit;
   }
 }
@@ -189,12 +188,43 @@ TEST(CommitmentStudy, WorkedStudyCostsAndPaths) {
   EXPECT_DOUBLE_EQ(p1.fcost[3], 172.0);  // stays in {1}
   EXPECT_EQ(p1.path[3], 3);
   EXPECT_DOUBLE_EQ(p1.fcost[2], 203.0);  // 0 + 30 + 173
-  EXPECT_EQ(p1.fcost[1], HUGE_COST);
+  EXPECT_FALSE(p1.reached[1]);
   EXPECT_DOUBLE_EQ(p2.fcost[2], 481.0);  // 172 + 30 + 279 beats 203 + 0 + 279
   EXPECT_EQ(p2.path[2], 3);
   EXPECT_EQ(st->updown[2][1], 3);
   EXPECT_EQ(st->updown[2][2], 1);
   EXPECT_NE(out.str().find("TOTAL COST = 481.00 R\n"), std::string::npos);
+}
+
+TEST(CommitmentStudy, CostsPastTheTablesMarkerAreSearchedLikeAnyOther) {
+  // The worked study with every cost 1E10 times larger: the same schedule at
+  // 4.81E12, every cost past the HUGE_COST the tables hold for no cost.
+  auto st = WorkedStudy({9, 15}, 3, 3);
+  for (int u = 1; u <= 2; ++u) {
+    st->no_load_cost[u] *= 1e10;
+    st->start_cost[u] *= 1e10;
+    st->fuel_cost[u] *= 1e10;
+  }
+  std::ostringstream out;
+  CommitmentStudy(*st, out);
+  const std::string tables = PeriodHeading(" INITIAL CONDITIONS ") +
+                             "  3     1  -1        0    0       0.00\n" +
+                             PeriodHeading("PERIOD 1   SYSTEM LOAD = 9.000 MW") +
+                             "  2     2   1  1730000000000    3  2030000000000.00\n"
+                             "  3     2  -2  1720000000000    3  1720000000000.00\n" +
+                             PeriodHeading("PERIOD 2   SYSTEM LOAD = 15.000 MW") +
+                             "  2     3   1  2790000000000    3  4810000000000.00\n"
+                             "\n"
+                             "OPTIMUM COMMITMENT SCHEDULE \n"
+                             "\n"
+                             "TOTAL COST = 4810000000000.00 R\n"
+                             "\n"
+                             "PERIOD STATE    UNIT STATUS  PCOST     LOAD\n"
+                             "               1   2       R/HR      MW\n"
+                             "------------------------------------------\n"
+                             "   2      2   ON  ON    2790000000000     15.000\n"
+                             "   1      3   ON  OFF   1720000000000      9.000\n";
+  EXPECT_TRUE(EndsWith(out.str(), tables)) << out.str();
 }
 
 TEST(CommitmentStudy, EqualCostPathsKeepTheOneExaminedLast) {
@@ -218,7 +248,7 @@ TEST(CommitmentStudy, SearchLimits) {
     std::ostringstream out;
     CommitmentStudy(*st, out);
     EXPECT_DOUBLE_EQ(st->period[1].fcost[3], 172.0);
-    EXPECT_EQ(st->period[1].fcost[2], HUGE_COST);
+    EXPECT_FALSE(st->period[1].reached[2]);
     EXPECT_DOUBLE_EQ(st->period[2].fcost[2], 481.0);
     EXPECT_EQ(st->prev_count, 1);
   }

@@ -16,8 +16,9 @@ inline constexpr int MAX_UNITS = 10;
 inline constexpr int MAX_PERIODS = 8;
 inline constexpr int MAX_STATES = 256;
 
-// Marks a state that cannot carry a load or that no path reaches; the start
-// of every minimum search.
+// The cost the tables hold for a state that cannot carry a load or that no
+// path reaches. It marks nothing: `feasible` and `reached` do, so that a real
+// cost at or past it is searched and reported like any other.
 inline constexpr Real HUGE_COST = 1.0e12;
 
 // A set of unit numbers 1 .. MAX_UNITS; bit u stands for unit u.
@@ -31,6 +32,7 @@ inline UnitSet WithoutUnit(UnitSet set, int unit) {
 
 using StateReals = std::array<Real, MAX_STATES + 1>;
 using StateInts = std::array<int, MAX_STATES + 1>;
+using StateFlags = std::array<bool, MAX_STATES + 1>;
 using UnitReals = std::array<Real, MAX_UNITS + 1>;
 using UnitInts = std::array<int, MAX_UNITS + 1>;
 using UnitCounters = std::array<UnitInts, MAX_STATES + 1>;
@@ -50,10 +52,12 @@ struct TransitionMasks {
 
 // One load period's load and results; record 0 holds the initial conditions.
 struct PeriodRecord {
-  Real load = 0;       // MW
-  StateReals pcost{};  // production cost of each state for the whole period, R
-  StateReals fcost{};  // least accumulated cost of reaching each state, R
-  StateInts path{};    // state of the previous period on that path, 0 for none
+  Real load = 0;          // MW
+  StateReals pcost{};     // production cost of each state for the whole period, R
+  StateFlags feasible{};  // the state carries the load: its pcost is a cost
+  StateReals fcost{};     // least accumulated cost of reaching each state, R
+  StateInts path{};       // state of the previous period on that path, 0 for none
+  StateFlags reached{};   // some path ends in the state: its fcost and path hold it
 };
 
 // Everything a run of the program works on. Tables are indexed from 1

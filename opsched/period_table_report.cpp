@@ -29,9 +29,10 @@ void PrintPeriodTable(const OpschedState& st, int p, std::ostream& out) {
   line.End();
   line.Repeat('-', 4 * st.unit_count + 30);
   line.End();
-  // A reached state never has a counter of 0.
+  // A state reached in a period has no counter of 0; only the initial state
+  // can, and unit 1's then hides its line.
   for (int s = 1; s <= st.state_count; ++s) {
-    if (record.pcost[s] == HUGE_COST || st.updown[s][1] == 0) continue;
+    if (!record.reached[s] || st.updown[s][1] == 0) continue;
     line << common::Integer(s, 3) << "  ";
     for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(st.updown[s][u], 4);
     line << "  " << common::Fixed(record.pcost[s], 7, 0) << "  "

@@ -11,10 +11,11 @@ namespace opsched {
 void PrintSchedule(const OpschedState& st, std::ostream& out) {
   out << '\n';
   const PeriodRecord& last = st.period[st.period_count];
-  Real best = HUGE_COST;
+  Real best = 0;
   int b = 0;
   for (int s = 1; s <= st.state_count; ++s) {
-    if (last.fcost[s] <= best) {
+    if (!last.reached[s]) continue;
+    if (b == 0 || last.fcost[s] <= best) {
       best = last.fcost[s];
       b = s;
     }

@@ -7,9 +7,9 @@
 namespace opsched {
 
 // Writes the optimum commitment schedule to `out`: the final state of least
-// accumulated cost (equal costs: the highest state number), its total cost,
-// and the states of the path back from the last period to the first.
-// Called only when every period was reached.
+// accumulated cost among those reached (equal costs: the highest state
+// number), its total cost, and the states of the path back from the last
+// period to the first. Called only when every period was reached.
 void PrintSchedule(const OpschedState& st, std::ostream& out);
 
 }  // namespace opsched

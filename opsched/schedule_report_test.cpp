@@ -11,15 +11,20 @@ namespace opsched {
 
 namespace {
 
-TEST(PrintSchedule, LastPeriodFirstAndTiesToTheHigherState) {
+TEST(PrintSchedule, LastPeriodFirstAndTiesToTheHigherReachedState) {
   auto st = NewState();
   AddWorkedUnits(*st);
   for (Real load : {10.0, 20.0, 30.0}) AddPeriod(*st, load);
-  st->state_count = 2;
+  st->state_count = 3;
   st->state_units[1] = SetOf({1});
   st->state_units[2] = SetOf({1, 2});
+  st->state_units[3] = SetOf({2});
   st->period[3].fcost[1] = 500;
   st->period[3].fcost[2] = 500;
+  st->period[3].reached[1] = true;
+  st->period[3].reached[2] = true;
+  // A state no path reaches is never the final state, whatever its table holds.
+  st->period[3].fcost[3] = 100;
   st->period[3].path[2] = 1;
   st->period[3].pcost[2] = 300;
   st->period[2].path[1] = 2;

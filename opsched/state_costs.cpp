@@ -1,12 +1,15 @@
 #include "opsched/state_costs.h"
 
+#include <optional>
+
 #include "opsched/unit_cost.h"
 
 namespace opsched {
 
 namespace {
 
-Real LoadedStateCost(OpschedState& st, UnitSet units, Real load) {
+// The state's cost of carrying `load`, or nothing when it cannot.
+std::optional<Real> LoadedStateCost(OpschedState& st, UnitSet units, Real load) {
   Real sum_min = 0;
   Real sum_max = 0;
   for (int u = 1; u <= st.unit_count; ++u) {
@@ -15,7 +18,7 @@ Real LoadedStateCost(OpschedState& st, UnitSet units, Real load) {
     sum_max += st.max_mw[u];
   }
   // Feasible only strictly between the total minimum and maximum.
-  if (!(sum_min < load && load < sum_max)) return HUGE_COST;
+  if (!(sum_min < load && load < sum_max)) return std::nullopt;
 
   Real rem = load - sum_min;
   std::array<bool, MAX_UNITS + 1> loaded{};
@@ -51,8 +54,11 @@ Real LoadedStateCost(OpschedState& st, UnitSet units, Real load) {
 }  // namespace
 
 void StateCosts(OpschedState& st, int p) {
+  PeriodRecord& record = st.period[p];
   for (int s = 1; s <= st.state_count; ++s) {
-    st.period[p].pcost[s] = LoadedStateCost(st, st.state_units[s], st.period[p].load);
+    std::optional<Real> cost = LoadedStateCost(st, st.state_units[s], record.load);
+    record.feasible[s] = cost.has_value();
+    record.pcost[s] = cost.value_or(HUGE_COST);
   }
 }
 

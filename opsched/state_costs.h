@@ -6,9 +6,10 @@ namespace opsched {
 
 // Fills `period`[p].`pcost`[1 .. state_count] with the cost in R of carrying
 // the period's load for `period_hours` with exactly each state's units,
-// shared by merit-order loading on incremental heat rate. A state whose
-// total minimum is not below the load, or whose total maximum is not above
-// it, gets HUGE_COST. p is 1 .. period_count.
+// shared by merit-order loading on incremental heat rate, and
+// `feasible`[1 .. state_count] with whether the state can carry it: one
+// whose total minimum is not below the load, or whose total maximum is not
+// above it, cannot (its pcost is then HUGE_COST). p is 1 .. period_count.
 void StateCosts(OpschedState& st, int p);
 
 }  // namespace opsched

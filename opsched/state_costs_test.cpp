@@ -53,9 +53,8 @@ TEST(StateCosts, FeasibleOnlyStrictlyInsideTheRange) {
     auto st = NewState();
     AddWorkedUnits(*st);
     Real cost = CostOf(*st, c.units, c.load);
-    if (c.feasible) {
-      EXPECT_LT(cost, HUGE_COST) << "load " << c.load;
-    } else {
+    EXPECT_EQ(st->period[1].feasible[1], c.feasible) << "load " << c.load;
+    if (!c.feasible) {
       EXPECT_EQ(cost, HUGE_COST) << "load " << c.load;
     }
   }
@@ -100,7 +99,8 @@ TEST(StateCosts, EveryStateOfThePeriodIsCosted) {
   st->state_units[2] = SetOf({1, 2});
   st->state_units[3] = SetOf({1});
   StateCosts(*st, 1);
-  EXPECT_EQ(st->period[1].pcost[1], HUGE_COST);
+  EXPECT_FALSE(st->period[1].feasible[1]);
+  EXPECT_TRUE(st->period[1].feasible[2]);
   EXPECT_DOUBLE_EQ(st->period[1].pcost[2], 173.0);
   EXPECT_DOUBLE_EQ(st->period[1].pcost[3], 172.0);
 }
