@@ -95,11 +95,12 @@ int FirstNonFiniteMismatch(const Network& net) {
   return 0;
 }
 
-// A bus whose corrected voltage would not be finite, else 0. Searched in
-// the order back substitution produces the corrections, so the bus named is
-// where it started, not one (the swing bus included) that inherited it.
+// The first bus, in bus order, whose corrected voltage would not be finite,
+// else 0. The swing bus is passed over: its corrections are zero times the
+// others', so it is not finite only when another bus is not.
 int FirstNonFiniteUpdate(const Network& net) {
-  for (int i = net.bus_count; i >= 1; --i) {
+  for (int i = 1; i <= net.bus_count; ++i) {
+    if (RoleOf(net.bus_type[i]) == BusRole::kSwing) continue;
     Real angle = net.bus_v_polar[i].im + net.angle_step[i];
     Real magnitude = net.bus_v_polar[i].re * (1 + net.vmag_step[i]);
     if (!std::isfinite(angle) || !std::isfinite(magnitude)) return i;
