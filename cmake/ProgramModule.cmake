@@ -2,7 +2,8 @@
 #   *.cpp                the module's code (main.cpp is the program's shell)
 #   *_test.cpp           its unit tests, linked into one GoogleTest executable
 #   transcripts/<case>/  whole console sessions compared byte for byte
-# and every program gets the check of its own arguments (tests/command_line.sh).
+# and every program gets the check of its own arguments (tests/command_line.sh)
+# and of a standard input that cannot be read (tests/run_unreadable_input.sh).
 
 set(TRANSCRIPT_RUNNER ${CMAKE_SOURCE_DIR}/tests/run_transcript.sh)
 set(CLOSED_CONSOLE_RUNNER ${CMAKE_SOURCE_DIR}/tests/run_closed_console.sh)
@@ -56,6 +57,8 @@ function(add_program_module name)
   add_test(NAME ${name}.command_line
            COMMAND ${CMAKE_SOURCE_DIR}/tests/command_line.sh $<TARGET_FILE:${name}> ${name}
                    ${PROJECT_VERSION})
+  add_test(NAME ${name}.unreadable_input
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_unreadable_input.sh $<TARGET_FILE:${name}>)
 
   file(GLOB cases CONFIGURE_DEPENDS LIST_DIRECTORIES true
        ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/*)
@@ -65,7 +68,7 @@ function(add_program_module name)
       add_test(NAME ${name}.transcript.${case_name}
                COMMAND ${TRANSCRIPT_RUNNER} $<TARGET_FILE:${name}> ${case})
       # A session that writes files must write them in full also when its
-      # console has gone away.
+      # console has gone away (a closed pipe, a closed standard output).
       if(IS_DIRECTORY ${case}/expected)
         add_test(NAME ${name}.closed_console.${case_name}
                  COMMAND ${CLOSED_CONSOLE_RUNNER} $<TARGET_FILE:${name}> ${case})

@@ -1,5 +1,9 @@
 #include "common/console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <ios>
 
@@ -44,8 +48,23 @@ void Console::Bell() {
   tracker_.at_line_start = at_start;
 }
 
+namespace {
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed. Each
+// open takes the lowest free descriptor, which is the closed one, since the
+// ones below it are open by then.
+void OpenMissingStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
+  }
+}
+
+}  // namespace
+
 void PrepareStandardStreams() {
+  OpenMissingStandardDescriptors();
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
 }
 

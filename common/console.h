@@ -45,13 +45,18 @@ class Console {
   bool is_terminal_;
 };
 
-// Sets up the standard streams for a program's console, before any input or
-// output: writes to a standard output whose reader has gone away (a closed
-// pipe) fail quietly instead of ending the process, so that a session runs
-// to the end of its input and writes its spool and files in full; and the
+// Sets up the standard streams for a program's console, before any file is
+// opened and before any input or output: each of descriptors 0, 1 and 2 that
+// is closed gets /dev/null, so that no data file, spool or voltage file takes
+// its place (closed standard input is then empty input, closed standard
+// output a console that has gone away); writes to a standard output whose
+// reader has gone away (a closed pipe), and writes past a file-size limit,
+// fail like any other write instead of ending the process, so that a session
+// runs to the end of its input and takes its usual failure paths; and the
 // streams buffer their text themselves instead of passing every insertion to
 // the C library (a Keyboard on std::cin flushes the console, cin's tie,
-// before it waits for an answer).
+// before it waits for an answer). Never fails (a descriptor that cannot be
+// opened stays closed).
 void PrepareStandardStreams();
 
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ios>
 #include <iostream>
 
 #include "common/blank.h"
@@ -37,12 +38,18 @@ std::string Keyboard::NextLine() {
   std::streambuf* source = in_.rdbuf();
   std::string line;
   bool any = false;
-  for (;;) {
-    int c = source->sbumpc();
-    if (c == std::char_traits<char>::eof()) break;
-    any = true;
-    if (c == '\n') break;
-    if (line.size() <= MAX_TYPED_LINE) line.push_back(static_cast<char>(c));
+  try {
+    for (;;) {
+      int c = source->sbumpc();
+      if (c == std::char_traits<char>::eof()) break;
+      any = true;
+      if (c == '\n') break;
+      if (line.size() <= MAX_TYPED_LINE) line.push_back(static_cast<char>(c));
+    }
+  } catch (const std::ios_base::failure&) {
+    // The file buffer of standard input throws when its read fails (closed,
+    // a folder, an I/O error): that is the end of the input, and what the
+    // line held so far is its last answer.
   }
   if (!any) {
     in_.setstate(std::ios::eofbit);

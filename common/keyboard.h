@@ -16,7 +16,8 @@ inline bool IsYes(char first_character) { return first_character == 'y' || first
 
 // The keyboard: answers typed one line at a time (a CR before the LF is not
 // part of the answer; at most MAX_TYPED_LINE characters of a line are kept).
-// At the end of input `on_end` runs; the default ends the program at once
+// At the end of input, and where reading fails (standard input closed, a
+// folder, an I/O error), `on_end` runs; the default ends the program at once
 // with exit status 0, as if the user had quit.
 class Keyboard {
  public:

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 namespace common {
 
@@ -54,6 +57,38 @@ TEST(Keyboard, EndOfInputEndsTheDialog) {
   EXPECT_EQ(ends, 0);
   keyboard.ReadLine();
   EXPECT_EQ(ends, 1);
+}
+
+// Gives its text, then fails as the file buffer of standard input does when
+// its read fails.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read failed"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(Keyboard, AFailedReadIsTheEndOfInput) {
+  const struct {
+    const char* text;
+    const char* last_answer;  // what the read before the failure gives
+  } cases[] = {{"7\n", ""}, {"7\npart", "part"}};
+  for (const auto& c : cases) {
+    FailingInput source(c.text);
+    std::istream in(&source);
+    int ends = 0;
+    Keyboard keyboard(in, [&] { ++ends; });
+    EXPECT_EQ(keyboard.ReadInteger(), 7) << c.text;
+    EXPECT_EQ(keyboard.ReadLine(), c.last_answer) << c.text;
+    keyboard.ReadLine();
+    EXPECT_EQ(ends, std::string(c.last_answer).empty() ? 2 : 1) << c.text;
+  }
 }
 
 }  // namespace
