@@ -37,6 +37,13 @@ std::size_t WriteFully(int file, const char* data, std::size_t size) {
   return done;
 }
 
+bool CutFileEnd(int file, std::size_t size) {
+  if (size == 0) return true;
+  off_t end = lseek(file, 0, SEEK_END);
+  if (end < 0 || static_cast<std::size_t>(end) < size) return false;
+  return ftruncate(file, end - static_cast<off_t>(size)) == 0;
+}
+
 void CloseFile(int file) {
   if (file >= 0) close(file);
 }

@@ -18,6 +18,10 @@ int OpenForReplacing(const std::string& name);
 // were not.
 std::size_t WriteFully(int file, const char* data, std::size_t size);
 
+// Removes the last `size` bytes of the file behind `file`, opened above.
+// False when it cannot (a pipe or a device, or a file shorter than that).
+bool CutFileEnd(int file, std::size_t size);
+
 // Closes a descriptor opened above (nothing is buffered behind it).
 void CloseFile(int file);
 

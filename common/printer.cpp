@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/file_output.h"
@@ -71,13 +72,36 @@ void Printer::Spool::Write() {
   const char* begin = pbase();
   const std::size_t size = static_cast<std::size_t>(pptr() - begin);
   std::size_t written = WriteFully(file, begin, size);
+  const int error_number = errno;
+  KeepUnfinishedLine(begin, written);
   if (written < size) {
-    Fail(errno);
+    const bool cut = CutToWholeLines();
+    Fail(error_number);
+    // The console takes the report up from the start of the line the spool
+    // no longer holds, or where the spool stopped if it could not be cut.
+    if (cut) console->out << unfinished_line;
+    unfinished_line.clear();
     console->out.write(begin + written, static_cast<std::streamsize>(size - written));
   } else {
     Release();
   }
   writing = false;
+}
+
+void Printer::Spool::KeepUnfinishedLine(const char* text, std::size_t size) {
+  std::string_view written(text, size);
+  std::size_t last_end = written.rfind('\n');
+  if (last_end != std::string_view::npos) {
+    unfinished_line.clear();
+    written.remove_prefix(last_end + 1);
+  }
+  unfinished_line.append(written);
+}
+
+bool Printer::Spool::CutToWholeLines() const {
+  // The spool ends with what this printer wrote, so its unfinished line is
+  // the spool's last bytes.
+  return CutFileEnd(file, unfinished_line.size());
 }
 
 Printer::Spool::int_type Printer::Spool::overflow(int_type c) {

@@ -45,12 +45,22 @@ class Printer {
     Spool* next_live = nullptr;
     std::ostream* stream = nullptr;  // the printer's stream, which the console is tied to
     std::ostream* untied = nullptr;  // the console's tie while the buffer holds no text
+    // The text written to the spool since its last line end: what a failed
+    // write cuts from the spool and sends to the console.
+    std::string unfinished_line;
     char buffer[8192];
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
-    // Writes the buffered text; on a failure the rest goes to the console.
+    // Writes the buffered text. On a failure the spool is cut back to its
+    // last line end and the console gets the rest from the start of the
+    // line that was cut.
     void Write();
+    // Notes the unfinished line after `size` bytes of `text` were written.
+    void KeepUnfinishedLine(const char* text, std::size_t size);
+    // Cuts the unfinished line from the end of the spool; false when the
+    // spool cannot be cut (a pipe or a device).
+    bool CutToWholeLines() const;
     // Opens the buffer for text and ties the console to it.
     void Hold();
     // Empties the buffer after a write and unties the console.

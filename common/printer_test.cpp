@@ -125,34 +125,58 @@ TEST(Printer, WhatIsHeldIsWrittenWhenTheProgramEndsThroughExit) {
   std::filesystem::remove(name);
 }
 
-TEST(Printer, ABlockWrittenInPartSendsTheRestToTheScreen) {
-  // A file-size limit stands in for a disk that fills in the middle of a block.
-  const std::string name = SpoolName("partial");
-  const std::string report = Report(20);
-  constexpr rlim_t LIMIT = 100;
-  EXPECT_EXIT(
-      {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old_limit{};
-        getrlimit(RLIMIT_FSIZE, &old_limit);
-        rlimit limit = old_limit;
-        limit.rlim_cur = LIMIT;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::ostringstream screen;
-        Console console(screen, false);
+TEST(Printer, AWriteThatFailsPartWayLeavesWholeLinesAndTheCutLineGoesToTheScreen) {
+  // A file-size limit stands in for a disk that fills in the middle of a
+  // block. Every line of Report(9) is 27 characters long.
+  const std::string report = Report(9);
+  // Longer than the printer holds at once: its line cut at the limit began
+  // in the block written before.
+  const std::string long_report = Report(400);
+  const std::size_t long_cut = long_report.rfind('\n', 8199) + 1;
+  const struct {
+    const char* what;
+    std::string earlier;  // in the spool before the printer starts
+    rlim_t limit;
+    const std::string& report;
+    std::string spool;   // the spool afterwards
+    std::string screen;  // after the failure line
+  } cases[] = {
+      {"cut in the fourth line", "", 100, report, Report(3), report.substr(81)},
+      {"an earlier unended line is kept", "unended", 100, report, "unended" + Report(3),
+       report.substr(81)},
+      {"cut in the first line", "", 10, report, "", report},
+      {"cut at a line end", "", 54, report, Report(2), report.substr(54)},
+      {"a line begun in the block before", "", 8200, long_report, long_report.substr(0, long_cut),
+       long_report.substr(long_cut)},
+  };
+  for (const auto& c : cases) {
+    const std::string name = SpoolName("partial");
+    std::ofstream(name, std::ios::binary) << c.earlier;
+    EXPECT_EXIT(
         {
-          Printer printer(name, console);
-          printer.out() << report;
-        }
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        std::ofstream(name + ".screen", std::ios::binary) << screen.str();
-        std::exit(0);
-      },
-      testing::ExitedWithCode(0), "");
-  EXPECT_EQ(FileText(name), report.substr(0, LIMIT));
-  EXPECT_EQ(FileText(name + ".screen"), Refused(name, "File too large") + report.substr(LIMIT));
-  std::filesystem::remove(name);
-  std::filesystem::remove(name + ".screen");
+          std::signal(SIGXFSZ, SIG_IGN);
+          rlimit old_limit{};
+          getrlimit(RLIMIT_FSIZE, &old_limit);
+          rlimit limit = old_limit;
+          limit.rlim_cur = c.limit;
+          setrlimit(RLIMIT_FSIZE, &limit);
+          std::ostringstream screen;
+          Console console(screen, false);
+          {
+            Printer printer(name, console);
+            printer.out() << c.report;
+          }
+          setrlimit(RLIMIT_FSIZE, &old_limit);
+          std::ofstream(name + ".screen", std::ios::binary) << screen.str();
+          std::exit(0);
+        },
+        testing::ExitedWithCode(0), "")
+        << c.what;
+    EXPECT_EQ(FileText(name), c.spool) << c.what;
+    EXPECT_EQ(FileText(name + ".screen"), Refused(name, "File too large") + c.screen) << c.what;
+    std::filesystem::remove(name);
+    std::filesystem::remove(name + ".screen");
+  }
 }
 
 }  // namespace
