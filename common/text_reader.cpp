@@ -33,9 +33,17 @@ void TextReader::Open() {
     SetPendingStatus(io_, IO_FILE_NOT_FOUND);
     return;
   }
-  int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO that nobody writes does not
+  // block the program: it reads as an empty file. Reads then wait as usual.
+  int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     SetPendingStatus(io_, OpenForReadingStatus(errno, name_));
+    return;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    ::close(fd);
+    SetPendingStatus(io_, IO_READ_ERROR);
     return;
   }
   struct stat info {};

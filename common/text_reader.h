@@ -34,7 +34,8 @@ class TextReader {
   void Name(std::string_view file_name);
   // Opens it for reading: 2 not found (also an empty name), 3 missing
   // directory, 4 too many files, 5 denied or a directory, 100 other failures.
-  // Nothing is read yet, so a later read failure belongs to a line.
+  // Nothing is read yet, so a later read failure belongs to a line. A FIFO
+  // is opened without waiting for a writer; with none it reads as empty.
   void Open();
   void Close();
 

@@ -1,7 +1,11 @@
 #include "common/text_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -129,6 +133,75 @@ TEST(TextReader, ALoneCrIsAnOrdinaryCharacter) {
   for (char c = reader.ReadChar(); c != TextReader::LINE_END; c = reader.ReadChar()) read += c;
   EXPECT_EQ(read, " So\rth 0.5");  // the CR of the CR LF is not part of the line
   EXPECT_EQ(io.pending, 0);
+}
+
+// Reading where one block of the file ends and the next begins.
+TEST(TextReader, ItemsAcrossTheBoundaryOfTwoReadBlocks) {
+  constexpr std::size_t BLOCK = 65536;  // what one read takes
+  const std::string filler_before_cr(BLOCK - 1, 'a');
+  const struct {
+    const char* what;
+    std::string content;
+    std::size_t first_line_length;
+    int next_integer;  // on the line after the first
+  } cases[] = {
+      {"CR ends one block, its LF begins the next", filler_before_cr + "\r\n7\n", BLOCK - 1, 7},
+      {"LF is the last byte of a block", filler_before_cr + "\n8", BLOCK - 1, 8},
+      {"LF is the first byte of a block", std::string(BLOCK, 'a') + "\n9\n", BLOCK, 9},
+      {"a line end at the end of both blocks", std::string(2 * BLOCK - 1, 'a') + "\n10",
+       2 * BLOCK - 1, 10},
+      {"a number across the boundary", std::string(BLOCK - 2, 'a') + "\n-1234\n", BLOCK - 2, -1234},
+  };
+  for (const auto& c : cases) {
+    FixtureFile file("reader", c.content);
+    IoStatus io;
+    TextReader reader(io);
+    reader.Name(file.name());
+    reader.Open();
+    EXPECT_EQ(reader.ReadString(MAX_LINE_LENGTH).size(), c.first_line_length) << c.what;
+    EXPECT_EQ(reader.ReadChar(), TextReader::LINE_END) << c.what;  // the CR is not in the line
+    reader.SkipLine();
+    EXPECT_EQ(reader.ReadInteger(), c.next_integer) << c.what;
+    EXPECT_EQ(io.pending, 0) << c.what;
+  }
+  // A number whose digits stand on both sides of the boundary.
+  FixtureFile file("reader", std::string(BLOCK - 3, ' ') + "123456\n");
+  IoStatus io;
+  TextReader reader(io);
+  reader.Name(file.name());
+  reader.Open();
+  EXPECT_EQ(reader.ReadInteger(), 0);  // 123456 is outside 16 bits, all digits were read
+  EXPECT_EQ(io.pending, IO_NUMERIC_FORMAT);
+}
+
+TEST(TextReader, AFifoIsReadWithoutWaitingForAWriter) {
+  const std::string name = testing_support::ProcessFileName("reader_fifo", ".dat");
+  ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+  alarm(20);  // a reader that waits for a writer ends the test here
+  {
+    IoStatus io;
+    TextReader reader(io);
+    reader.Name(name);
+    reader.Open();
+    EXPECT_EQ(io.pending, 0);
+    reader.ReadString(80);  // no writer: an empty file
+    EXPECT_EQ(io.pending, IO_READ_ERROR);
+  }
+  {
+    int writer = open(name.c_str(), O_RDWR);  // a writer that stays
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "12 -3\n", 6), 6);
+    IoStatus io;
+    TextReader reader(io);
+    reader.Name(name);
+    reader.Open();
+    EXPECT_EQ(reader.ReadInteger(), 12);
+    EXPECT_EQ(reader.ReadInteger(), -3);
+    EXPECT_EQ(io.pending, 0);
+    close(writer);
+  }
+  alarm(0);
+  std::remove(name.c_str());
 }
 
 TEST(TextReader, OpeningFailuresMapToTheirCodes) {
