@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/file_name.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 #include "common/title_lines.h"
@@ -176,8 +177,9 @@ struct NetworkFileReader {
 void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << " Enter name of input data file :";
-  net.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
+  net.input_file_name = common::ReadFileName(keyboard);
   console.EndLine();
+  if (common::FileNameRefused(net.input_file_name, net.io, console)) return;
 
   BranchRecords records{};
   NetworkFileReader reader(net, console);

@@ -1,7 +1,7 @@
 #include "gridflow/voltage_file.h"
 
+#include "common/file_name.h"
 #include "common/number_format.h"
-#include "common/short_string.h"
 #include "common/text_writer.h"
 
 namespace gridflow {
@@ -16,8 +16,9 @@ constexpr int VOLTAGE_FIELD_WIDTH = 20;
 void WriteVoltageFile(Network& net, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << "Enter name of solution data file :";
-  std::string solution_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
+  std::string solution_file_name = common::ReadFileName(keyboard);
   console.EndLine();
+  if (common::FileNameRefused(solution_file_name, net.io, console)) return;
 
   common::TextWriter solution_file(net.io, console.out, "\r\n");
   net.file_line = 0;

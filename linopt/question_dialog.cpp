@@ -1,8 +1,8 @@
 #include "linopt/question_dialog.h"
 
 #include "common/console.h"
+#include "common/file_name.h"
 #include "common/keyboard.h"
-#include "common/short_string.h"
 #include "linopt/problem_echo.h"
 #include "linopt/problem_reader.h"
 
@@ -22,7 +22,8 @@ void ReadProblem(LinoptState& st, common::Console& console, common::Keyboard& ke
 
   st.data_file.file_line = 0;
   console.out << " ENTER NAME OF INPUT DATA FILE :";
-  st.data_file.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
+  st.data_file.input_file_name = common::ReadFileName(keyboard);
+  if (common::FileNameRefused(st.data_file.input_file_name, st.data_file.io, console)) return;
 
   ReadProblemFile(st.data_file, st.problem, console);
   if (st.data_file.io.io_failed) return;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/file_name.h"
 #include "common/keyboard.h"
 #include "common/printer.h"
-#include "common/short_string.h"
 #include "opsched/commitment_states.h"
 #include "opsched/commitment_study.h"
 #include "opsched/unit_data_reader.h"
@@ -25,7 +25,8 @@ bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyb
 
   console.EndLine();
   screen << "ENTER NAME OF INPUT FILE : " << std::flush;
-  st.input_file_name = keyboard.ReadLine(common::FILE_NAME_LENGTH);
+  st.input_file_name = common::ReadFileName(keyboard);
+  if (common::FileNameRefused(st.input_file_name, st.io, console)) return false;
 
   ReadUnitData(st, console);
   if (st.io.io_failed) return false;

@@ -49,14 +49,30 @@ TEST(GetInput, AnswersSetTheOptions) {
   }
 }
 
-TEST(GetInput, FileNameIsCutTo25Characters) {
-  auto st = NewState();
-  std::istringstream typed("n\nabcdefghijklmnopqrstuvwxyz0123\n");
-  common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  EXPECT_FALSE(GetInput(*st, console, keyboard));
-  EXPECT_EQ(st->input_file_name, "abcdefghijklmnopqrstuvwxy");
+TEST(GetInput, AFileNameLongerThan25CharactersIsRefusedNotCut) {
+  const struct {
+    const char* typed;
+    const char* report;  // what follows the file-name prompt
+  } cases[] = {
+      {"abcdefghijklmnopqrstuvwxy",
+       "\n\aFile does not exist\n error on line 0 of input file \n"},  // 25: used as typed
+      {"abcdefghijklmnopqrstuvwxyz",
+       "\n\aFile name is longer than 25 characters and is not used\n"},
+      {"abcdefghijklmnopqrstuvwxyz0123",
+       "\n\aFile name is longer than 25 characters and is not used\n"},
+  };
+  for (const auto& c : cases) {
+    auto st = NewState();
+    std::istringstream typed("n\n" + std::string(c.typed) + "\n");
+    common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+    std::ostringstream screen;
+    common::Console console(screen, false);
+    EXPECT_FALSE(GetInput(*st, console, keyboard));
+    EXPECT_TRUE(st->io.io_failed);
+    const std::string expected = std::string("ENTER NAME OF INPUT FILE : ") + c.report;
+    ASSERT_GE(screen.str().size(), expected.size()) << c.typed;
+    EXPECT_EQ(screen.str().substr(screen.str().size() - expected.size()), expected) << c.typed;
+  }
 }
 
 TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
