@@ -4,17 +4,24 @@
 # `input` (the case's keyboard answers, or /dev/null).
 #   $1  the case folder
 prepare_case() {
-  local case_dir=$1 f n
+  local case_dir=$1
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  prepare_files "$case_dir" "$work"
+  input=/dev/null
+  [ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
+  return 0
+}
+
+# Copies the case's data files into `folder` (for a session run again there).
+#   $1  the case folder   $2  the folder
+prepare_files() {
+  local case_dir=$1 folder=$2 f n
   for f in "$case_dir"/*; do
     n=$(basename "$f")
     case "$n" in
       stdin|stdout|expected|absent) ;;
-      *) cp -r "$f" "$work/" ;;
+      *) cp -r "$f" "$folder/" ;;
     esac
   done
-  input=/dev/null
-  [ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
-  return 0
 }
