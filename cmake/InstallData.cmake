@@ -1,23 +1,20 @@
 # What `make install` puts beside the programs (whose rule is in
-# ProgramModule.cmake) and the manual pages (man/CMakeLists.txt): the
-# bundled examples and the chart tools, under share/powerstudies.
+# ProgramModule.cmake) and the manual pages (man/CMakeLists.txt): the chart
+# tools in bin, under names that say which program's output they draw, and
+# what a user of the examples needs under share/powerstudies/examples (their
+# build and check files stay in the source tree).
 set(DATA_DESTINATION share/${PROJECT_NAME})
 
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/
-        DESTINATION ${DATA_DESTINATION}/examples USE_SOURCE_PERMISSIONS)
+# tools/<file> installed as bin/<name>; each has its page man/<name>.1.
+set(CHART_TOOLS voltage-profile gridflow-voltage-profile pv-curve gridflow-pv-curve
+                commitment-chart opsched-commitment-chart)
+while(CHART_TOOLS)
+  list(POP_FRONT CHART_TOOLS tool installed_name)
+  install(PROGRAMS ${CMAKE_SOURCE_DIR}/tools/${tool} DESTINATION bin RENAME ${installed_name})
+endwhile()
 
-# Every file of tools/ but its tests and its build file: the executable ones as programs, any
-# helper they read beside them as a plain file. tools/ may not exist yet.
-file(GLOB tool_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*)
-foreach(tool IN LISTS tool_files)
-  get_filename_component(tool_name ${tool} NAME)
-  if(tool_name MATCHES "test" OR tool_name STREQUAL "CMakeLists.txt")
-    continue()
-  endif()
-  execute_process(COMMAND test -x ${tool} RESULT_VARIABLE not_executable)
-  if(not_executable)
-    install(FILES ${tool} DESTINATION ${DATA_DESTINATION}/tools)
-  else()
-    install(PROGRAMS ${tool} DESTINATION ${DATA_DESTINATION}/tools)
-  endif()
-endforeach()
+file(GLOB example_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.dat
+     ${CMAKE_SOURCE_DIR}/examples/*.keys)
+install(FILES ${example_files} ${CMAKE_SOURCE_DIR}/examples/README.md
+        DESTINATION ${DATA_DESTINATION}/examples)
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/examples/demo.sh DESTINATION ${DATA_DESTINATION}/examples)

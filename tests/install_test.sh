@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built tree into a scratch prefix and uses what was installed:
-# the programs, their manual pages, the examples and the chart tools, and
-# the same tree staged under DESTDIR.
+# the programs and the chart tools, their manual pages, the examples and
+# their demo, and the same tree staged under DESTDIR.
 #   $1  the build folder   $2  the source folder   $3  the project version
 set -u
 build=$1
@@ -19,27 +19,30 @@ fi
 
 for program in gridflow opsched linopt; do
   [ -x "$prefix/bin/$program" ] || say "bin/$program is not installed"
-  page=$prefix/share/man/man1/$program.1
-  cmp -s "$source/man/$program.1" "$page" || say "share/man/man1/$program.1 is not the page of man/"
+done
+# The chart tools, under the names of their pages.
+for pair in voltage-profile:gridflow-voltage-profile pv-curve:gridflow-pv-curve \
+    commitment-chart:opsched-commitment-chart; do
+  tool=${pair%%:*} name=${pair#*:}
+  [ -x "$prefix/bin/$name" ] || say "bin/$name is not installed as a program"
+  cmp -s "$source/tools/$tool" "$prefix/bin/$name" || say "bin/$name is not tools/$tool"
+done
+[ ! -e "$prefix/share/powerstudies/tools" ] || say "the tools are installed under share/powerstudies/tools too"
+pages=$(cd "$source/man" && ls ./*.1 | sed 's|^\./||')
+[ "$(echo "$pages" | wc -l)" -eq 6 ] || say "man/ has not the six pages: $pages"
+for page in $pages; do
+  cmp -s "$source/man/$page" "$prefix/share/man/man1/$page" || say "share/man/man1/$page is not the page of man/"
 done
 
-for f in "$source"/examples/*; do
-  n=$(basename "$f")
-  installed=$prefix/share/powerstudies/examples/$n
-  cmp -s "$f" "$installed" || say "example $n is not installed"
-  if [ -x "$f" ] && [ ! -x "$installed" ]; then say "example $n lost its execute bit"; fi
+# The examples: what a user needs, no build or check file.
+examples=$prefix/share/powerstudies/examples
+wanted=$(cd "$source/examples" && ls ./*.dat ./*.keys README.md demo.sh | sed 's|^\./||' | sort)
+[ "$(cd "$examples" && ls -A | sort)" = "$wanted" ] ||
+  say "the installed examples are not the data, keys, README.md and demo.sh: $(ls -A "$examples" | tr '\n' ' ')"
+for n in $wanted; do
+  cmp -s "$source/examples/$n" "$examples/$n" || say "example $n is not installed"
 done
-
-if [ -d "$source/tools" ]; then
-  for f in "$source"/tools/*; do
-    n=$(basename "$f")
-    [ -f "$f" ] || continue
-    case "$n" in *test* | CMakeLists.txt) continue ;; esac
-    installed=$prefix/share/powerstudies/tools/$n
-    cmp -s "$f" "$installed" || say "tool $n is not installed"
-    if [ -x "$f" ] && [ ! -x "$installed" ]; then say "tool $n is not installed as a program"; fi
-  done
-fi
+[ -x "$examples/demo.sh" ] || say "the installed demo.sh is not executable"
 
 # The installed programs run: their version, and a whole linopt session on a
 # problem worked by hand (minimise x with x >= 2 and 0 <= x <= 10: x = 2).
@@ -57,16 +60,48 @@ status=$?
 [ $status -eq 0 ] || say "installed linopt at the end of its input ended with status $status"
 
 if command -v man >/dev/null; then
-  for program in gridflow opsched linopt; do
-    if ! MANPAGER=cat man -l "$prefix/share/man/man1/$program.1" >"$work/page" 2>"$work/err"; then
-      say "man -l on the installed $program.1 failed:"; cat "$work/err"
+  for page in $pages; do
+    if ! MANPAGER=cat man -l "$prefix/share/man/man1/$page" >"$work/page" 2>"$work/err"; then
+      say "man -l on the installed $page failed:"; cat "$work/err"
     elif ! grep -q "DIAGNOSTICS" "$work/page"; then
-      say "man -l on the installed $program.1 rendered no DIAGNOSTICS section"
+      say "man -l on the installed $page rendered no DIAGNOSTICS section"
     fi
   done
+  # The tools' pages by name, from the installed tree's manual path.
+  MANPAGER=cat man -M "$prefix/share/man" gridflow-pv-curve >"$work/page" 2>"$work/err" ||
+    { say "man -M PREFIX/share/man gridflow-pv-curve failed:"; cat "$work/err"; }
+  grep -q "gridflow-pv-curve - voltage-stability" "$work/page" ||
+    say "man -M PREFIX/share/man gridflow-pv-curve did not show its page"
 else
-  echo "man is not installed: the man -l step is skipped"
+  echo "man is not installed (Debian package man-db): the man -l step is skipped"
 fi
+
+# The installed demo, run from a scratch folder with PREFIX/bin on the PATH:
+# its charts land in that folder, nothing is written under the prefix.
+find "$prefix" -printf '%p %s %T@\n' | sort >"$work/tree.before"
+mkdir "$work/demo"
+(cd "$work/demo" && PATH=$prefix/bin:$PATH "$examples/demo.sh" >"$work/demo.out" 2>&1)
+status=$?
+[ $status -eq 0 ] || { say "the installed demo.sh ended with status $status:"; tail -n 5 "$work/demo.out"; }
+find "$prefix" -printf '%p %s %T@\n' | sort >"$work/tree.after"
+cmp -s "$work/tree.before" "$work/tree.after" ||
+  say "the installed demo.sh changed the prefix: $(diff "$work/tree.before" "$work/tree.after" | head -n 4)"
+if command -v gnuplot >/dev/null; then
+  for chart in fivebus-voltages.png six-unit-commitment.png fivebus-pv-curve.png; do
+    [ -s "$work/demo/powerstudies-charts/$chart" ] || say "the installed demo.sh wrote no $chart"
+  done
+  # Installed, pv-curve runs the gridflow beside it, whatever the PATH holds.
+  cp "$source/examples/fivebus.dat" "$work/demo/"
+  out=$(cd "$work/demo" && PATH=/usr/bin:/bin PV_MAX_STEPS=2 "$prefix/bin/gridflow-pv-curve" fivebus.dat 2>&1)
+  grep -qx "Chart: fivebus-pv-curve.png (buses [0-9 ]*)" <<<"$out" ||
+    say "the installed gridflow-pv-curve did not run the installed gridflow: $out"
+else
+  grep -q "gnuplot-nox" "$work/demo.out" || say "the installed demo.sh without gnuplot did not name gnuplot-nox"
+fi
+# An installed tool calls itself by its installed name.
+out=$("$prefix/bin/opsched-commitment-chart" 2>&1)
+[ "$out" = "usage: opsched-commitment-chart REPORT [OUT.png]" ] ||
+  say "the installed opsched-commitment-chart's usage line: $out"
 
 # DESTDIR stages the tree under it, the prefix kept inside, and the Makefile
 # passes it through to cmake.
