@@ -174,6 +174,11 @@ struct NetworkFileReader {
 
 }  // namespace
 
+bool ReadNetworkFile(Network& net, BranchRecords& records, common::Console& console) {
+  NetworkFileReader reader(net, console);
+  return reader.ReadFile(records);
+}
+
 void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << " Enter name of input data file :";
@@ -182,8 +187,7 @@ void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& k
   if (common::FileNameRefused(net.input_file_name, net.io, console)) return;
 
   BranchRecords records{};
-  NetworkFileReader reader(net, console);
-  if (reader.ReadFile(records)) return;
+  if (ReadNetworkFile(net, records, console)) return;
 
   console.EndLine();
   console.out << "Do you want output on printer? (Y or N) ";

@@ -2,9 +2,17 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "gridflow/admittance.h"
 #include "gridflow/network.h"
 
 namespace gridflow {
+
+// Reads the network data file named net.input_file_name (titles, counts, bus,
+// generator and branch records) into `net` and `records`, with the checks
+// and refusals of ReadNetworkData, each failure reported on `console` with
+// the line being read (net.file_line). True when it stopped on a failure or
+// a refusal (net.io.io_failed set). Builds nothing; asks nothing.
+bool ReadNetworkFile(Network& net, BranchRecords& records, common::Console& console);
 
 // Asks for the network data file, reads it (titles, counts, bus, generator
 // and branch records), asks whether reports go to the printer, and builds
