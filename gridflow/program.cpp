@@ -3,7 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "common/console.h"
 #include "common/standard_devices.h"
+#include "gridflow/data_check.h"
 #include "gridflow/network.h"
 #include "gridflow/options.h"
 #include "gridflow/session.h"
@@ -13,6 +15,10 @@ namespace gridflow {
 int Main(int argc, char** argv) {
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
+  if (options.mode == Mode::kCheck) {
+    common::PrepareStandardStreams();
+    return RunCheck(options.files, std::cin, std::cout);
+  }
   common::StandardDevices devices("gridflow.prn");
   auto net = std::make_unique<Network>();  // too large for the stack
   return RunSession(*net, devices.console, devices.keyboard, devices.printer);

@@ -10,8 +10,9 @@ namespace gridflow {
 inline constexpr common::ProgramInfo PROGRAM{
     "gridflow",
     "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson.",
-    "",
-    "",
+    "       gridflow --check FILE...\n",
+    "  --check FILE...  check network data files (- is standard input): one finding\n"
+    "                   a line, FILE:LINE: error|warning|note: ...; status 1 on errors\n",
 };
 
 }  // namespace gridflow

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/diagnostics.h"
+
+namespace gridflow {
+
+// Checks one network data file. The program's own reader reads the file
+// named `reader_name` exactly as the dialog reads it (its messages go to a
+// console kept in memory), and a pass over the same file's lines, `text`,
+// follows the layout record by record (ReadRecordLayout). When the reader
+// refuses the file or fails, the findings are an error on the line of the
+// likely mistake, naming the record and the field with what was found; a
+// note on the line where the reader stopped, quoting what the program says
+// there; and a note on a count line that does not match the records after
+// it. When it accepts the file, they are the warnings of NetworkWarnings
+// and the first record line that the reader completed from the next line,
+// in line order.
+std::vector<common::Finding> CheckNetworkFile(const std::string& reader_name, std::istream& text);
+
+// gridflow --check FILE...: checks each file in turn ("-" is `in`, read to
+// its end first) and writes its findings, "FILE:LINE: error: ...", and a
+// summary line ("FILE: 1 error, 2 warnings", "FILE: no problems found") on
+// `out`. Writes nothing else and no file. Returns 0 when no file has an
+// error, 1 when one has.
+int RunCheck(const std::vector<std::string>& files, std::istream& in, std::ostream& out);
+
+}  // namespace gridflow
