@@ -19,6 +19,7 @@ expected_warning() {
     */report_before_solution/small.dat) echo "10: warning: bus record 4 of 4: bus 4 has no branch" ;;
     */solve_stops_no_connection/small.dat) echo "9: warning: bus record 3 of 3: bus 3 has no branch" ;;
     */solve_stops_zero_voltage/small.dat) echo "10: warning: generator record 2 of 2: v_sched 0 is outside" ;;
+    */solve_stops_update_not_finite/small.dat) echo "10: warning: generator record 1 of 1: v_sched 4 is outside" ;;
     # The published case schedules 1.07 and 1.09 per unit at buses whose
     # limits it gives as 0.94 to 1.06.
     */examples/ieee14.dat) echo "24: warning: generator record 4 of 5: v_sched 1.07 is outside" ;;
