@@ -13,6 +13,8 @@
 namespace gridflow {
 
 int Main(int argc, char** argv) {
+  // Before any file is opened, so that none takes a closed standard descriptor.
+  common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
   if (options.mode == Mode::kCheck) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "common/console.h"
 #include "common/standard_devices.h"
 #include "linopt/linopt_state.h"
 #include "linopt/options.h"
@@ -11,6 +12,8 @@
 namespace linopt {
 
 int Main(int argc, char** argv) {
+  // Before any file is opened, so that none takes a closed standard descriptor.
+  common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
   common::StandardDevices devices("linopt.prn");

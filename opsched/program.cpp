@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "common/console.h"
 #include "common/standard_devices.h"
 #include "opsched/opsched_state.h"
 #include "opsched/options.h"
@@ -11,6 +12,8 @@
 namespace opsched {
 
 int Main(int argc, char** argv) {
+  // Before any file is opened, so that none takes a closed standard descriptor.
+  common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
   common::StandardDevices devices("opsched.prn");
