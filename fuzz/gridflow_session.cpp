@@ -86,6 +86,7 @@ class GridflowChecks {
     if (fuzz::EndsWith(console, SOLUTION_PROMPT)) {
       bool ends = !line.empty() && line.back() == '\n';
       std::string typed = fuzz::ConfineName(ends ? line.substr(0, line.size() - 1) : line);
+      session_.VoltageFileNamed(typed);
       return ends ? typed + "\n" : typed;
     }
     return line;

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@ constexpr std::string_view FOLDER_LINE = "#folder ";
 constexpr std::string_view FILE_LINE = "#file ";
 constexpr std::string_view LINK_LINE = "#link ";
 constexpr std::string_view DESCRIPTORS_LINE = "#descriptors-exhausted ";
+constexpr std::string_view FILE_SIZE_LINE = "#file-size-limit ";
 
 // The only places outside the working folder that a "#link" may point to;
 // an empty path is the link itself.
@@ -152,6 +154,37 @@ class DescriptorHold {
   std::vector<int> held_;
 };
 
+// A file-size limit on the process while a session runs (RLIMIT_FSIZE, as
+// ulimit -f sets it), with SIGXFSZ ignored so that a write past it fails
+// with EFBIG. Lifted before the harness writes anything itself.
+class FileSizeLimit {
+ public:
+  void Set(std::size_t bytes) {
+    if (set_) return;
+    if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) Fail("cannot read the file-size limit");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = std::min(static_cast<rlim_t>(bytes), saved_.rlim_max);
+    if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) Fail("cannot set the file-size limit");
+    set_ = true;
+  }
+
+  void Lift() {
+    if (!set_) return;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    set_ = false;
+  }
+
+ private:
+  bool set_ = false;
+  rlimit saved_{};
+};
+
+FileSizeLimit& FileSize() {
+  static FileSizeLimit* const limit = new FileSizeLimit;
+  return *limit;
+}
+
 DescriptorHold& Descriptors() {
   static DescriptorHold* const hold = new DescriptorHold;
   return *hold;
@@ -195,6 +228,7 @@ long FieldOverflow() { return field_overflow_columns; }
 
 void Fail(std::string_view what, std::string_view detail) {
   Descriptors().Release();  // the fuzzer writes the input out
+  FileSize().Lift();
   std::fprintf(stderr, "\n*** invariant failed: %.*s\n", static_cast<int>(what.size()),
                what.data());
   if (!detail.empty()) {
@@ -382,6 +416,13 @@ Session::Session(const std::uint8_t* bytes, std::size_t size, std::string_view s
                })) {
       exhausted_after = std::stoul(*text);
       DropFirstLine(input_.keys);
+    } else if ((text = DirectiveText(input_.keys, FILE_SIZE_LINE)) && !text->empty() &&
+               text->size() <= 7 &&
+               std::all_of(text->begin(), text->end(),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+               std::stoul(*text) > 0) {
+      file_size_limit_ = std::stoul(*text);
+      DropFirstLine(input_.keys);
     } else {
       break;
     }
@@ -406,9 +447,13 @@ Session::Session(const std::uint8_t* bytes, std::size_t size, std::string_view s
     if (error) Fail("cannot make the folder entry " + entry.name, error.message());
   }
   if (exhausted_after) feed_.AtLine(*exhausted_after, [] { Descriptors().Take(); });
+  if (file_size_limit_) FileSize().Set(*file_size_limit_);
 }
 
-Session::~Session() { Descriptors().Release(); }
+Session::~Session() {
+  Descriptors().Release();
+  FileSize().Lift();
+}
 
 std::optional<int> Session::CommandLine(std::string_view program_name, const OptionParser& parse) {
   // main's argc and argv: the program's name, then the arguments.
@@ -460,11 +505,20 @@ void Session::CheckFilesHoldWholeLines() const {
     std::string name = entry.path().filename().string();
     std::string content = WorkFolder::ReadFile(name);
     if (name == DATA_FILE_NAME && content == input_.data) continue;
+    bool cut_by_limit = file_size_limit_ && content.size() >= *file_size_limit_;
+    // A voltage file stays as far as it was written.
+    if (cut_by_limit && (name != spool_name_ || spool_written_as_voltage_file_)) continue;
     if (!content.empty() && content.back() != '\n') {
       Fail("a file the session wrote does not end in a line end: " + name,
            content.substr(content.size() > 400 ? content.size() - 400 : 0));
     }
   }
+}
+
+void Session::VoltageFileNamed(std::string_view typed) {
+  // The keyboard drops the CR of a CR LF.
+  if (!typed.empty() && typed.back() == '\r') typed.remove_suffix(1);
+  if (typed == spool_name_) spool_written_as_voltage_file_ = true;
 }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {

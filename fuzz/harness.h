@@ -140,6 +140,10 @@ class KeyboardFeed : public std::streambuf {
 //                          once N keyboard lines have been handed over, the
 //                          process can open no further descriptor (the
 //                          limit reached) until the session ends
+//   #file-size-limit N     no file can grow past N bytes (1 to 9999999)
+//                          while the session runs, as under ulimit -f: a
+//                          write fails part-way, like one on a disk that
+//                          fills
 // NAME is a plain name in the working folder: not empty, at most 64
 // characters, no "/", not "." or "..". The entries are made after the data
 // file, so "data.dat" names the data file itself.
@@ -175,8 +179,12 @@ class Session {
   std::string NewSpoolText();
 
   // Every file the session wrote in its folder (the spool, voltage files)
-  // holds whole lines: empty or ending in a line end.
+  // holds whole lines: empty or ending in a line end. Under a file-size
+  // limit a voltage file stays as far as it was written, so one that
+  // reached the limit may end inside a line; the spool never does.
   void CheckFilesHoldWholeLines() const;
+  // Notes a name typed for a voltage file (which may be the spool's).
+  void VoltageFileNamed(std::string_view typed);
 
  private:
   WorkFolder folder_;
@@ -189,6 +197,8 @@ class Session {
   std::unique_ptr<common::Console> console_;
   KeyboardFeed feed_;
   std::istream keyboard_stream_;
+  std::optional<std::size_t> file_size_limit_;
+  bool spool_written_as_voltage_file_ = false;
   std::size_t console_seen_ = 0;
   std::size_t spool_seen_ = 0;
 };

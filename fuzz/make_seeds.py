@@ -125,7 +125,8 @@ def prefixes(keys):
 
 def surroundings(out):
     """Sessions in surroundings that fail: data files, printers and voltage
-    files that are folders, links to a full device or to themselves, names
+    files that are folders, links to a full device or to themselves, a
+    file-size limit that cuts the spool part-way, names
     under a plain file, descriptors exhausted; and the end of the keyboard
     input at every prompt of each dialog."""
     base = os.path.join(ROOT, "examples")
@@ -145,7 +146,7 @@ def surroundings(out):
         (b"#folder nodir\n", b"!a/x.dat"),              # missing in a folder
         (b"#descriptors-exhausted 0\n", b"data.dat"),
     ]
-    failing_spools = [b"#spool-blocked\n"] + [
+    failing_spools = [b"#spool-blocked\n", b"#file-size-limit 700\n"] + [
         b"#link %s %s\n" % (b"SPOOL", target) for target in (b"full", b"no-create", b"loop")
     ]
     for program, (data_name, keys, spool) in dialogs.items():
