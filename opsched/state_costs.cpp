@@ -6,10 +6,27 @@
 
 namespace opsched {
 
+UnitInts MeritOrder(const OpschedState& st) {
+  UnitInts order{};
+  // Insertion behind every unit of the same or a lower heat rate keeps equal
+  // rates in unit order.
+  for (int u = 1; u <= st.unit_count; ++u) {
+    int at = u;
+    while (at > 1 && st.inc_hr[u] < st.inc_hr[order[at - 1]]) {
+      order[at] = order[at - 1];
+      --at;
+    }
+    order[at] = u;
+  }
+  return order;
+}
+
 namespace {
 
-// The state's cost of carrying `load`, or nothing when it cannot.
-std::optional<Real> LoadedStateCost(OpschedState& st, UnitSet units, Real load) {
+// The state's cost of carrying `load`, or nothing when it cannot; `merit`
+// is the MeritOrder of the units.
+std::optional<Real> LoadedStateCost(OpschedState& st, const UnitInts& merit, UnitSet units,
+                                    Real load) {
   Real sum_min = 0;
   Real sum_max = 0;
   for (int u = 1; u <= st.unit_count; ++u) {
@@ -21,18 +38,14 @@ std::optional<Real> LoadedStateCost(OpschedState& st, UnitSet units, Real load) 
   if (!(sum_min < load && load < sum_max)) return std::nullopt;
 
   Real rem = load - sum_min;
-  std::array<bool, MAX_UNITS + 1> loaded{};
   for (int u = 1; u <= st.unit_count; ++u) {
     if (InSet(units, u)) st.unit_mw[u] = st.min_mw[u];
   }
-  for (;;) {
-    // The lowest heat rate not yet loaded; equal rates: the lowest number.
-    int next = 0;
-    for (int u = 1; u <= st.unit_count; ++u) {
-      if (!InSet(units, u) || loaded[u]) continue;
-      if (next == 0 || st.inc_hr[u] < st.inc_hr[next]) next = u;
-    }
-    if (next == 0) break;  // every unit at its maximum
+  // The state's units raised in merit order until the rest fits; past the
+  // last, every unit is at its maximum.
+  for (int i = 1; i <= st.unit_count; ++i) {
+    int next = merit[i];
+    if (!InSet(units, next)) continue;
     Real room = st.max_mw[next] - st.min_mw[next];
     if (rem < room) {
       st.unit_mw[next] = st.min_mw[next] + rem;
@@ -40,7 +53,6 @@ std::optional<Real> LoadedStateCost(OpschedState& st, UnitSet units, Real load) 
     }
     st.unit_mw[next] = st.max_mw[next];
     rem = rem - room;
-    loaded[next] = true;
   }
 
   Real cost = 0;
@@ -55,8 +67,9 @@ std::optional<Real> LoadedStateCost(OpschedState& st, UnitSet units, Real load) 
 
 void StateCosts(OpschedState& st, int p) {
   PeriodRecord& record = st.period[p];
+  const UnitInts merit = MeritOrder(st);
   for (int s = 1; s <= st.state_count; ++s) {
-    std::optional<Real> cost = LoadedStateCost(st, st.state_units[s], record.load);
+    std::optional<Real> cost = LoadedStateCost(st, merit, st.state_units[s], record.load);
     record.feasible[s] = cost.has_value();
     record.pcost[s] = cost.value_or(HUGE_COST);
   }

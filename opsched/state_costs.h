@@ -12,4 +12,10 @@ namespace opsched {
 // above it, cannot (its pcost is then HUGE_COST). p is 1 .. period_count.
 void StateCosts(OpschedState& st, int p);
 
+// The units 1 .. unit_count in the order merit-order loading raises them:
+// ascending incremental heat rate, equal rates in ascending unit number
+// (fuel cost plays no part). A state's units are raised in this order with
+// the others passed over. Positions 1 .. unit_count of the result are set.
+UnitInts MeritOrder(const OpschedState& st);
+
 }  // namespace opsched

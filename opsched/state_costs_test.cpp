@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "opsched/study_fixture.h"
 
 namespace opsched {
@@ -76,6 +78,27 @@ TEST(StateCosts, OrderUsesHeatRateAloneAndLowerNumberOnTies) {
     AddUnit(*st, c.one);
     AddUnit(*st, c.two);
     EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 5), c.expected);
+  }
+}
+
+TEST(MeritOrder, AscendingHeatRateWithEqualRatesInUnitOrder) {
+  struct Case {
+    std::vector<Real> inc_hr;
+    std::vector<int> order;
+  };
+  const Case cases[] = {
+      {{900, 800}, {2, 1}},
+      {{1000, 1000}, {1, 2}},
+      {{3, 1, 2, 1}, {2, 4, 3, 1}},
+      {{7}, {1}},
+      {{5, 5, 4, 5, 4, 6, 1, 9, 8, 1}, {7, 10, 3, 5, 1, 2, 4, 6, 9, 8}},
+  };
+  for (const Case& c : cases) {
+    auto st = NewState();
+    for (Real rate : c.inc_hr) AddUnit(*st, {0, 10, rate, 0, 0, 1, 0, 0, 1});
+    UnitInts order = MeritOrder(*st);
+    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 1 + st->unit_count), c.order)
+        << c.inc_hr.size() << " units";
   }
 }
 
