@@ -9,12 +9,16 @@ namespace linopt {
 
 // What the command line asks the program to do.
 enum class Mode {
-  kDialog,  // no arguments: the dialog at the prompt
+  kDialog,     // no arguments: the dialog at the prompt
+  kImport,     // --import MODEL.mps: an MPS model converted to a data file
+  kExportMps,  // --export-mps FILE.dat: a data file's problem as free MPS
 };
 
 // The command line, parsed.
 struct Options {
   Mode mode = Mode::kDialog;
+  std::string input_file;   // the file of --import or --export-mps
+  std::string output_file;  // -o FILE: where a conversion goes; empty: standard output
 };
 
 // Parses main's arguments into `options`. Returns the exit status when the

@@ -5,6 +5,8 @@
 
 #include "common/console.h"
 #include "common/standard_devices.h"
+#include "linopt/export_tool.h"
+#include "linopt/import_tool.h"
 #include "linopt/linopt_state.h"
 #include "linopt/options.h"
 #include "linopt/session.h"
@@ -16,6 +18,12 @@ int Main(int argc, char** argv) {
   common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
+  if (options.mode == Mode::kImport) {
+    return RunImport(options.input_file, options.output_file, std::cout, std::cerr);
+  }
+  if (options.mode == Mode::kExportMps) {
+    return RunExportMps(options.input_file, options.output_file, std::cout, std::cerr);
+  }
   common::StandardDevices devices("linopt.prn");
   auto st = std::make_unique<LinoptState>();  // too large for the stack
   return RunSession(*st, devices.console, devices.keyboard, devices.printer);

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "linopt/export_tool.h"
+#include "linopt/import_tool.h"
+#include "linopt/options.h"
+#include "tests/fixture_file.h"
+
+namespace linopt {
+
+namespace {
+
+using testing_support::FileText;
+using testing_support::FixtureFile;
+using testing_support::ProcessFileName;
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun Import(const std::string& model, const std::string& output = "") {
+  std::ostringstream out, err;
+  const int status = RunImport(model, output, out, err);
+  return {status, out.str(), err.str()};
+}
+
+ToolRun Export(const std::string& data, const std::string& output = "") {
+  std::ostringstream out, err;
+  const int status = RunExportMps(data, output, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const char* const SMALL_MODEL =
+    "NAME SMALL\nROWS\n N OBJ\n L CAP\nCOLUMNS\n X OBJ -1 CAP 1\nRHS\n RHS CAP 4\nENDATA\n";
+
+TEST(ConversionTools, ImportWritesTheDataFileAndReportsOnStandardError) {
+  const FixtureFile model("small", SMALL_MODEL);
+  const ToolRun r = Import(model.name());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "SMALL\nimported from " + model.name() + "\n1 1\n-1\n0\n1 < 4   CAP\n1 0 4000 X\n");
+  EXPECT_EQ(r.err, model.name() +
+                       ":6: warning: column 'X' has no upper bound: 4000 is put in place\n" +
+                       model.name() + ": 1 warning\n");
+
+  const std::string output = ProcessFileName("small", ".out");
+  const ToolRun to_file = Import(model.name(), output);
+  EXPECT_EQ(to_file.status, 0);
+  EXPECT_EQ(to_file.out, "");
+  EXPECT_EQ(FileText(output), r.out);
+  std::remove(output.c_str());
+}
+
+TEST(ConversionTools, RefusedOrMissingModelWritesNoFile) {
+  const FixtureFile broken("broken", "ROWS\n N OBJ\n Q R\nENDATA\n");
+  const std::string output = ProcessFileName("broken", ".out");
+  const ToolRun r = Import(broken.name(), output);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, broken.name() + ":3: error: row type 'Q' is not N, L, G or E\n" + broken.name() +
+                       ": 1 error\n");
+  EXPECT_FALSE(std::filesystem::exists(output));
+
+  const ToolRun missing = Import("no-such-model.mps", output);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "no-such-model.mps: error: cannot read: No such file or directory\n"
+            "no-such-model.mps: 1 error\n");
+  EXPECT_FALSE(std::filesystem::exists(output));
+  EXPECT_EQ(Import(".").err, ".: error: cannot read: Is a directory\n.: 1 error\n");
+}
+
+TEST(ConversionTools, OutputThatCannotBeWritten) {
+  const FixtureFile model("small", SMALL_MODEL);
+  const ToolRun r = Import(model.name(), "no-such-folder/out.dat");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("no-such-folder/out.dat: error: cannot write: No such file or directory\n"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST(ConversionTools, ExportWritesMpsOrTheReadersMessage) {
+  const FixtureFile data("plan", "T1\nT2\n1 0\n-1\n0\n1 0 4 x\n");
+  const ToolRun r = Export(data.name());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\nNAME " + data.name().substr(0, data.name().size() - 4) + "\n"),
+            std::string::npos)
+      << r.out;
+  const std::string output = ProcessFileName("plan", ".mps");
+  EXPECT_EQ(Export(data.name(), output).status, 0);
+  EXPECT_EQ(FileText(output), r.out);
+  std::remove(output.c_str());
+
+  struct Case {
+    std::string text;
+    std::string finding;  // after the file name
+  };
+  const Case cases[] = {
+      {"T1\nT2\n1 0\nx\n", ":4: error: Error in numeric format"},
+      {"T1\nT2\n1 21\n", ":3: error: Too many constraints: at most 20"},
+      {"T1\nT2\n1 0\n-1\n0\n", ":6: error: Disk read error"},
+  };
+  for (const Case& c : cases) {
+    const FixtureFile bad("bad", c.text);
+    const ToolRun refused = Export(bad.name(), output);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, bad.name() + c.finding + "\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+  EXPECT_EQ(Export("no-such.dat").err, "no-such.dat: error: File does not exist\n");
+}
+
+struct OptionsCase {
+  std::vector<std::string> args;
+  std::optional<int> status;
+  Mode mode;
+  std::string input;
+  std::string output;
+  std::string err;
+};
+
+TEST(ConversionTools, Options) {
+  const std::string hint = "; try linopt --help\n";
+  const OptionsCase cases[] = {
+      {{}, std::nullopt, Mode::kDialog, "", "", ""},
+      {{"--import", "m.mps"}, std::nullopt, Mode::kImport, "m.mps", "", ""},
+      {{"--import=m.mps", "-o", "o.dat"}, std::nullopt, Mode::kImport, "m.mps", "o.dat", ""},
+      {{"-oo.mps", "--export-mps", "p.dat"}, std::nullopt, Mode::kExportMps, "p.dat", "o.mps", ""},
+      {{"--export-mps", "p.dat", "--output", "o.mps"},
+       std::nullopt,
+       Mode::kExportMps,
+       "p.dat",
+       "o.mps",
+       ""},
+      {{"--import"},
+       2,
+       Mode::kDialog,
+       "",
+       "",
+       "linopt: option '--import' needs an argument" + hint},
+      {{"--import", "a", "--export-mps", "b"},
+       2,
+       Mode::kDialog,
+       "",
+       "",
+       "linopt: only one of --import and --export-mps may be given" + hint},
+      {{"-o", "x"},
+       2,
+       Mode::kDialog,
+       "",
+       "",
+       "linopt: -o goes with --import or --export-mps" + hint},
+      {{"--import", "a", "-o", ""},
+       2,
+       Mode::kDialog,
+       "",
+       "",
+       "linopt: option -o needs a file name" + hint},
+      {{"--import", "a", "b"}, 2, Mode::kDialog, "", "", "linopt: unknown argument 'b'" + hint},
+  };
+  for (const OptionsCase& c : cases) {
+    std::vector<std::string> words{"linopt"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    Options options;
+    std::ostringstream out, err;
+    SCOPED_TRACE(words.size() > 1 ? words[1] : "(none)");
+    EXPECT_EQ(ParseOptions(static_cast<int>(words.size()), argv.data(), options, out, err),
+              c.status);
+    EXPECT_EQ(err.str(), c.err);
+    if (c.status) continue;
+    EXPECT_EQ(options.mode, c.mode);
+    EXPECT_EQ(options.input_file, c.input);
+    EXPECT_EQ(options.output_file, c.output);
+  }
+}
+
+}  // namespace
+
+}  // namespace linopt

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace linopt {
+
+// linopt --export-mps FILE [-o OUT]: reads the linopt data file `data_file`
+// with the program's own reader and writes its problem as free MPS to
+// `output_file`, or to `out` when that is empty. A file the reader fails on
+// or refuses gets one line on `err`, "FILE:LINE: error: " and the reader's
+// message, and no output. Returns the exit status: 0 written, 1 not.
+int RunExportMps(const std::string& data_file, const std::string& output_file, std::ostream& out,
+                 std::ostream& err);
+
+}  // namespace linopt

@@ -1,0 +1,348 @@
+#include "linopt/mps_import.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "linopt/lp_file_writer.h"
+#include "linopt/mps_reader.h"
+
+namespace linopt {
+
+namespace {
+
+struct Imported {
+  bool converted = false;
+  std::string findings;  // as the report writes them
+  std::string data;      // the data file written, when converted
+};
+
+// An MPS text through the reader, the fitting and the data-file writer, as
+// --import takes it, for a model file named "m.mps".
+Imported Import(const std::string& mps) {
+  Imported result;
+  std::istringstream in(mps);
+  std::vector<common::Finding> findings;
+  MpsModel model;
+  auto lp = std::make_unique<LpProblem>();
+  ImportedProblem imported;
+  result.converted =
+      ReadMps(in, model, findings) && FitMpsModel(model, "m.mps", *lp, imported, findings);
+  std::ostringstream report;
+  for (const common::Finding& f : findings) common::WriteFinding(report, "m.mps", f);
+  result.findings = report.str();
+  if (result.converted) {
+    std::ostringstream data;
+    WriteLpFile(data, *lp, imported.row_names);
+    result.data = data.str();
+  }
+  return result;
+}
+
+// A record in the fixed columns 2-3, 5-12, 15-22, 25-36, 40-47, 50-61.
+std::string Fixed(const std::vector<std::string>& fields) {
+  constexpr std::size_t START[] = {1, 4, 14, 24, 39, 49};
+  std::string line;
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    line.resize(START[f], ' ');
+    line += fields[f];
+  }
+  return line + "\n";
+}
+
+TEST(MpsImport, FreeFormatWithEverySection) {
+  const Imported r = Import(
+      "* a comment line\n"              // 1
+      "NAME          SAMPLE\n"          // 2
+      "OBJSENSE\n"                      // 3
+      "    MAX\n"                       // 4
+      "ROWS\n"                          // 5
+      " N  PROFIT\n"                    // 6
+      " L  CAP\n"                       // 7
+      " G  DEMAND\n"                    // 8
+      " E  BAL\n"                       // 9
+      " L  LIM\n"                       // 10
+      "COLUMNS\n"                       // 11
+      "    A  PROFIT  3  CAP  1\n"      // 12
+      "    A  DEMAND  1\n"              // 13
+      "    B  PROFIT  2  CAP  1\n"      // 14
+      "    B  BAL  1\n"                 // 15
+      "    C  BAL  -1  LIM  1\n"        // 16
+      "    D  LIM  1\n"                 // 17
+      "    E  CAP  1\n"                 // 18
+      "    F  DEMAND 1\n"               // 19
+      "    G  PROFIT 1\n"               // 20
+      "RHS\n"                           // 21
+      "    RHS  PROFIT  -10  CAP  8\n"  // 22
+      "    RHS  DEMAND  2   BAL  1\n"   // 23
+      "    RHS  LIM  6\n"               // 24
+      "RANGES\n"                        // 25
+      "    RNG  LIM  4\n"               // 26
+      "    RNG  BAL  -2\n"              // 27
+      "BOUNDS\n"                        // 28
+      " UP BND A 4\n"                   // 29
+      " LO BND B 1\n"                   // 30
+      " UP BND B 5\n"                   // 31
+      " FX BND C 2\n"                   // 32
+      " FR BND D\n"                     // 33
+      " MI BND E\n"                     // 34
+      " UP BND E 3\n"                   // 35
+      " PL BND F\n"                     // 36
+      " BV BND G\n"                     // 37
+      "ENDATA\n");
+  ASSERT_TRUE(r.converted) << r.findings;
+  // Maximised: the costs and the constant (10, minus the objective row's
+  // right-hand side) change sign. BAL (= 1, range -2) stands for -1..1 and
+  // LIM (<= 6, range 4) for 2..6. The free bounds get 1000 times the
+  // largest right-hand side or bound, 8.
+  EXPECT_EQ(r.data,
+            "SAMPLE\n"
+            "imported from m.mps\n"
+            "7 6\n"
+            "-3 -2 0 0 0 0 -1\n"
+            "-10\n"
+            "1 1 0 0 1 0 0 < 8   CAP\n"
+            "1 0 0 0 0 1 0 > 2   DEMAND\n"
+            "0 1 -1 0 0 0 0 > -1   BAL\n"
+            "0 1 -1 0 0 0 0 < 1   BAL\n"
+            "0 0 1 1 0 0 0 > 2   LIM\n"
+            "0 0 1 1 0 0 0 < 6   LIM\n"
+            "1 0 4 A\n"
+            "2 1 5 B\n"
+            "3 2 2 C\n"
+            "4 -8000 8000 D\n"
+            "5 -8000 3 E\n"
+            "6 0 8000 F\n"
+            "7 0 1 G\n");
+  EXPECT_EQ(r.findings,
+            "m.mps:4: note: OBJSENSE MAX: linopt minimises the negative of the objective, so its "
+            "COST is the objective with its sign changed\n"
+            "m.mps:20: warning: column 'G' is integer: linopt solves the model with it "
+            "continuous\n"
+            "m.mps:26: note: row 'LIM' with range 4 becomes two constraints: >= 2 and <= 6\n"
+            "m.mps:27: note: row 'BAL' with range -2 becomes two constraints: >= -1 and <= 1\n"
+            "m.mps:33: warning: column 'D' has no lower and no upper bound: -8000 and 8000 are "
+            "put in place\n"
+            "m.mps:34: warning: column 'E' has no lower bound: -8000 is put in place\n"
+            "m.mps:36: warning: column 'F' has no upper bound: 8000 is put in place\n");
+}
+
+TEST(MpsImport, FixedFormatNamesWithBlanks) {
+  const Imported r = Import(
+      "NAME          FIXED\n"                             // 1
+      "ROWS\n"                                            // 2
+      " N  OBJ\n"                                         // 3
+      + Fixed({"L", "ROW 1"})                             // 4
+      + "COLUMNS\n"                                       // 5
+      + Fixed({"", "X 1", "OBJ", "1.5", "ROW 1", "2.0"})  // 6
+      + Fixed({"", "X 2", "ROW 1", "1.0"})                // 7
+      + "RHS\n"                                           // 8
+      + Fixed({"", "RHS", "ROW 1", "10.0"})               // 9
+      + "BOUNDS\n"                                        // 10
+      + Fixed({"UP", "BND", "X 1", "4.0"})                // 11
+      + "ENDATA\n");
+  ASSERT_TRUE(r.converted) << r.findings;
+  EXPECT_EQ(r.data,
+            "FIXED\n"
+            "imported from m.mps\n"
+            "2 1\n"
+            "1.5 0\n"
+            "0\n"
+            "2 1 < 10   ROW 1\n"
+            "1 0 4 X 1\n"
+            "2 0 10000 X 2\n");
+  EXPECT_EQ(r.findings,
+            "m.mps:7: warning: column 'X 2' has no upper bound: 10000 is put in place\n");
+}
+
+TEST(MpsImport, SmallerChangesAreNamed) {
+  // The constant, a second N row, a second RHS set, an equality range of 0,
+  // a negative upper bound on a default lower bound, and the comments
+  // --export-mps writes for the titles and descriptions.
+  const Imported r = Import(
+      "* title: First title\n"        // 1
+      "* title:   second title\n"     // 2
+      "* column Y:   the y column\n"  // 3
+      "NAME\n"                        // 4
+      "ROWS\n"                        // 5
+      " N COST\n"                     // 6
+      " N OTHER\n"                    // 7
+      " E EQ\n"                       // 8
+      "COLUMNS\n"                     // 9
+      " Y COST 2 OTHER 5\n"           // 10
+      " Y EQ 1\n"                     // 11
+      " Z EQ 1e-3\n"                  // 12
+      "RHS\n"                         // 13
+      " RHS COST 2.5\n"               // 14
+      " RHS EQ .5\n"                  // 15
+      " RHS2 EQ 7\n"                  // 16
+      "RANGES\n"                      // 17
+      " R EQ 0\n"                     // 18
+      "BOUNDS\n"                      // 19
+      " UP B Y 1\n"                   // 20
+      " UP B Z -4\n"                  // 21
+      " LO B Z -5\n"                  // 22
+      "ENDATA\n"
+      "anything after ENDATA is not read\n");
+  ASSERT_TRUE(r.converted) << r.findings;
+  EXPECT_EQ(r.data,
+            "First title\n"
+            "  second title\n"
+            "2 1\n"
+            "2 0\n"
+            "-2.5\n"
+            "1 0.001 = 0.5   EQ\n"
+            "1 0 1   the y column\n"
+            "2 -5 -4 Z\n");
+  EXPECT_EQ(r.findings,
+            "m.mps:7: note: row 'OTHER' of type N is not the objective (the first N row): left "
+            "out\n"
+            "m.mps:16: warning: RHS set 'RHS2' ignored: only the first set, 'RHS', is read\n"
+            "m.mps:18: note: row 'EQ' with range 0 becomes one = constraint\n"
+            "m.mps:21: warning: negative upper bound on column 'Z' with the default lower bound "
+            "0: the lower bound is taken as minus infinity\n");
+}
+
+TEST(MpsImport, CapacitiesRefusedWithTheCounts) {
+  struct Case {
+    int rows;
+    int columns;
+    bool ranges;
+    std::string error;  // empty: converted
+  };
+  const Case cases[] = {
+      {20, 30, false, ""},
+      {21, 1, false,
+       "m.mps: error: 21 constraints and 1 column: linopt holds at most 20 "
+       "constraints, and at most 50 columns and constraints together\n"},
+      {20, 31, false,
+       "m.mps: error: 20 constraints and 31 columns: linopt holds at most 20 "
+       "constraints, and at most 50 columns and constraints together\n"},
+      // Each range row is two constraints.
+      {11, 1, true,
+       "m.mps: error: 22 constraints and 1 column: linopt holds at most 20 "
+       "constraints, and at most 50 columns and constraints together\n"},
+      {10, 30, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.columns) + " columns");
+    std::string mps = "ROWS\n N OBJ\n";
+    for (int i = 1; i <= c.rows; ++i) mps += " L R" + std::to_string(i) + "\n";
+    mps += "COLUMNS\n";
+    for (int j = 1; j <= c.columns; ++j) mps += " X" + std::to_string(j) + " R1 1\n";
+    mps += "RHS\n R1 10\n";
+    if (c.ranges) {
+      mps += "RANGES\n";
+      for (int i = 1; i <= c.rows; ++i) mps += " R" + std::to_string(i) + " 5\n";
+    }
+    mps += "BOUNDS\n";
+    for (int j = 1; j <= c.columns; ++j) mps += " UP BND X" + std::to_string(j) + " 1\n";
+    mps += "ENDATA\n";
+    const Imported r = Import(mps);
+    EXPECT_EQ(r.converted, c.error.empty());
+    if (!c.error.empty()) {
+      EXPECT_EQ(r.findings, c.error);
+    } else if (c.ranges) {
+      const std::string counts =
+          "\n" + std::to_string(c.columns) + " " + std::to_string(2 * c.rows) + "\n";
+      EXPECT_NE(r.data.find(counts), std::string::npos) << r.data;
+    }
+  }
+}
+
+TEST(MpsImport, MalformedModelsStopAtTheirLine) {
+  const std::string head = "NAME T\nROWS\n N OBJ\n L R1\nCOLUMNS\n X R1 1\n";  // lines 1-6
+  struct Case {
+    std::string mps;
+    std::string finding;
+  };
+  const Case cases[] = {
+      {"NAME T\nFOO\n", "m.mps:2: error: unknown section 'FOO'"},
+      {"NAME T\nQUADOBJ\n",
+       "m.mps:2: error: section QUADOBJ is not supported: linopt solves linear programmes only"},
+      {"ROWS\nNAME T\n", "m.mps:2: error: section NAME is out of order"},
+      {"ROWS\n N A\nROWS\n", "m.mps:3: error: section ROWS is out of order"},
+      {" N OBJ\n", "m.mps:1: error: data record outside the sections that hold data"},
+      {"OBJSENSE\n UP\n", "m.mps:2: error: objective sense 'UP' is not MIN or MAX"},
+      {"ROWS\n X R1\n", "m.mps:2: error: row type 'X' is not N, L, G or E"},
+      {"ROWS\n N\n", "m.mps:2: error: a ROWS record is a type and a name"},
+      {"ROWS\n L R1\n G R1\n", "m.mps:3: error: row 'R1' is given twice"},
+      {head + " X R2 1\n", "m.mps:7: error: unknown row 'R2'"},
+      {head + " X R1\n",
+       "m.mps:7: error: a COLUMNS record is a column, a row and a value, and optionally a "
+       "second row and value"},
+      {head + " Y OBJ 1,5\n", "m.mps:7: error: '1,5' is not a number"},
+      {head + " Y OBJ inf\n", "m.mps:7: error: 'inf' is not a number"},
+      {head + " Y OBJ 1e39\n",
+       "m.mps:7: error: value 1e39 is beyond linopt's largest number, 1.7E38"},
+      {head + " X R1 2\n", "m.mps:7: error: row 'R1' is given twice for column 'X'"},
+      {head + " Y OBJ 1\n X OBJ 1\n",
+       "m.mps:8: error: column 'X' is given again after other columns"},
+      {head + " M 'MARKER' 'SOSORG'\n", "m.mps:7: error: unknown marker 'SOSORG'"},
+      {head + "RHS\n RHS R1 1\n RHS R1 2\n",
+       "m.mps:9: error: the right-hand side of row 'R1' is given twice"},
+      {head + "RHS\n RHS\n",
+       "m.mps:8: error: an RHS record is an optional set name, a row and a value, and "
+       "optionally a second row and value"},
+      {head + "RANGES\n RNG R1 1\n RNG R1 2\n",
+       "m.mps:9: error: the range of row 'R1' is given twice"},
+      {head + "BOUNDS\n UI BND X 3\n",
+       "m.mps:8: error: bound type 'UI' is not UP, LO, FX, FR, MI, PL or BV"},
+      {head + "BOUNDS\n UP BND W 3\n", "m.mps:8: error: unknown column 'W'"},
+      {head + "BOUNDS\n UP BND X\n", "m.mps:8: error: unknown column 'BND'"},
+      {head + "BOUNDS\n LO X\n", "m.mps:8: error: a BOUNDS record of type LO needs a value"},
+      {head + "BOUNDS\n UP BND X four\n", "m.mps:8: error: 'four' is not a number"},
+      {head + "BOUNDS\n LO BND X 5\n UP BND X 3\nENDATA\n",
+       "m.mps:9: error: column 'X' has lower bound 5 above its upper bound 3"},
+      {head, "m.mps:6: error: the file ends without ENDATA"},
+      {"", "m.mps: error: the file ends without ENDATA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mps);
+    const Imported r = Import(c.mps);
+    EXPECT_FALSE(r.converted);
+    EXPECT_EQ(r.findings, c.finding + "\n");
+  }
+}
+
+TEST(MpsImport, InfiniteBoundsStayWellBelowTheSlackBound) {
+  // 1000 times the largest right-hand side would be 1E9; the room left below
+  // a tenth of the slack bound 1.0E9 by the row (coefficients 3 and 1, the
+  // finite bound 2 of X) is (1E8 - 1E6 - 3*2) / 1 = 98999994, rounded down
+  // to two digits.
+  const Imported r = Import(
+      "ROWS\n N OBJ\n L R1\nCOLUMNS\n X R1 3\n Y OBJ -1 R1 1\nRHS\n RHS R1 1000000\n"
+      "BOUNDS\n UP BND X 2\nENDATA\n");
+  ASSERT_TRUE(r.converted) << r.findings;
+  EXPECT_NE(r.data.find("\n2 0 98000000 Y\n"), std::string::npos) << r.data;
+  EXPECT_EQ(r.findings,
+            "m.mps:6: warning: column 'Y' has no upper bound: 98000000 is put in place\n");
+}
+
+TEST(MpsImport, Numbers) {
+  struct Case {
+    const char* text;
+    bool valid;
+    Real value;
+  };
+  const Case cases[] = {
+      {"5", true, 5},     {"+5", true, 5},     {"-2.5", true, -2.5}, {".5", true, 0.5},
+      {"5.", true, 5},    {"1E3", true, 1000}, {"1e-3", true, 1e-3}, {"-.25e1", true, -2.5},
+      {"", false, 0},     {"-", false, 0},     {"+-5", false, 0},    {"1,5", false, 0},
+      {"inf", false, 0},  {"nan", false, 0},   {"1e999", false, 0},  {"5x", false, 0},
+      {"0x10", false, 0}, {"1d3", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Real value = -99;
+    EXPECT_EQ(ParseMpsNumber(c.text, value), c.valid);
+    EXPECT_EQ(value, c.valid ? c.value : -99);
+  }
+}
+
+}  // namespace
+
+}  // namespace linopt

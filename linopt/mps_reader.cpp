@@ -1,0 +1,573 @@
+#include "linopt/mps_reader.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "common/number_syntax.h"
+#include "common/text_reader.h"
+#include "linopt/lp_problem.h"
+
+namespace linopt {
+
+namespace {
+
+enum class Section { kNone, kName, kObjsense, kRows, kColumns, kRhs, kRanges, kBounds, kEnd };
+
+struct SectionName {
+  std::string_view name;
+  Section section;
+};
+
+// In the order the sections must come.
+constexpr std::array<SectionName, 8> SECTIONS{{{"NAME", Section::kName},
+                                               {"OBJSENSE", Section::kObjsense},
+                                               {"ROWS", Section::kRows},
+                                               {"COLUMNS", Section::kColumns},
+                                               {"RHS", Section::kRhs},
+                                               {"RANGES", Section::kRanges},
+                                               {"BOUNDS", Section::kBounds},
+                                               {"ENDATA", Section::kEnd}}};
+
+// Sections of quadratic, conic and integer extensions: a model with them is
+// not a linear programme, so nothing is read rather than a part dropped.
+constexpr std::array<std::string_view, 8> UNSUPPORTED_SECTIONS{
+    "QUADOBJ", "QSECTION", "QMATRIX", "QCMATRIX", "CSECTION", "SOS", "INDICATORS", "OBJSENSE2"};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string> FreeFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) fields.emplace_back(line.substr(start, i - start));
+  }
+  return fields;
+}
+
+// The six fields of a fixed-format record (columns 2-3, 5-12, 15-22, 25-36,
+// 40-47, 50-61), trimmed; nullopt when something stands between them or
+// beyond column 61.
+std::optional<std::array<std::string, 6>> FixedColumns(std::string_view line) {
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  if (line.size() > 61) return std::nullopt;
+  for (const std::size_t gap : {0, 3, 12, 13, 22, 23, 36, 37, 38, 47, 48}) {
+    if (gap < line.size() && line[gap] != ' ') return std::nullopt;
+  }
+  constexpr std::array<std::pair<std::size_t, std::size_t>, 6> FIELDS{
+      {{1, 2}, {4, 8}, {14, 8}, {24, 12}, {39, 8}, {49, 12}}};
+  std::array<std::string, 6> fields;
+  for (std::size_t f = 0; f < FIELDS.size(); ++f) {
+    if (FIELDS[f].first < line.size()) {
+      fields[f] = std::string(Trim(line.substr(FIELDS[f].first, FIELDS[f].second)));
+    }
+  }
+  return fields;
+}
+
+bool IsNumber(const std::string& text) {
+  Real value = 0;
+  return ParseMpsNumber(text, value);
+}
+
+// The fields of a fixed record of `section` as the free fields would be
+// when it is valid in fixed form and a name in it holds a blank (so that
+// the free reading would differ); nullopt otherwise.
+std::optional<std::vector<std::string>> FixedRecord(std::string_view line, Section section) {
+  const auto columns = FixedColumns(line);
+  if (!columns) return std::nullopt;
+  const auto& f = *columns;
+  const bool pair_valid = (f[4].empty() && f[5].empty()) || (!f[4].empty() && IsNumber(f[5]));
+  bool valid = false;
+  std::vector<std::string> names;
+  std::vector<std::string> fields;
+  switch (section) {
+    case Section::kRows:
+      valid = !f[0].empty() && !f[1].empty() && f[2].empty() && f[3].empty();
+      names = {f[1]};
+      fields = {f[0], f[1]};
+      break;
+    case Section::kColumns:
+    case Section::kRhs:
+    case Section::kRanges:
+      valid = f[0].empty() && !f[2].empty() && IsNumber(f[3]) && pair_valid &&
+              (section != Section::kColumns || !f[1].empty());
+      names = {f[1], f[2], f[4]};
+      if (!f[1].empty()) fields.push_back(f[1]);
+      fields.insert(fields.end(), {f[2], f[3]});
+      if (!f[4].empty()) fields.insert(fields.end(), {f[4], f[5]});
+      break;
+    case Section::kBounds:
+      valid = !f[0].empty() && !f[2].empty() && f[4].empty() && f[5].empty();
+      names = {f[1], f[2]};
+      fields.push_back(f[0]);
+      if (!f[1].empty()) fields.push_back(f[1]);
+      fields.push_back(f[2]);
+      if (!f[3].empty()) fields.push_back(f[3]);
+      break;
+    default:
+      break;
+  }
+  bool blank_in_name = false;
+  for (const std::string& name : names) blank_in_name |= name.find(' ') != std::string::npos;
+  if (!valid || !blank_in_name) return std::nullopt;
+  return fields;
+}
+
+// A bound value: a number, or "inf" / "infinity" with an optional sign.
+// Magnitudes from MPS_INFINITY up are infinite.
+bool ParseBoundValue(std::string_view text, Real& value) {
+  std::string lower;
+  for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool negative = !lower.empty() && lower[0] == '-';
+  std::string_view word(lower);
+  if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.remove_prefix(1);
+  if (word == "inf" || word == "infinity") {
+    value =
+        negative ? -std::numeric_limits<Real>::infinity() : std::numeric_limits<Real>::infinity();
+    return true;
+  }
+  if (!ParseMpsNumber(text, value)) return false;
+  if (std::fabs(value) >= MPS_INFINITY) {
+    value =
+        value < 0 ? -std::numeric_limits<Real>::infinity() : std::numeric_limits<Real>::infinity();
+  }
+  return true;
+}
+
+// Reads one line of at most common::MAX_LINE_LENGTH characters (a longer
+// one sets `too_long`); LF or CR LF ends it. False at the end of the input.
+bool ReadLine(std::istream& in, std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return false;
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) break;
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < common::MAX_LINE_LENGTH) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      too_long = true;
+    }
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
+class Parser {
+ public:
+  Parser(MpsModel& model, std::vector<common::Finding>& findings)
+      : model_(model), findings_(findings) {}
+
+  // One line of the file; false after an error.
+  bool Line(std::string_view text);
+  // After the last line: applies the descriptions; false without ENDATA.
+  bool Finish();
+  bool Ended() const { return section_ == Section::kEnd; }
+  int line_number = 0;
+
+ private:
+  bool Error(const std::string& message) {
+    findings_.push_back({line_number, common::Severity::kError, message});
+    return false;
+  }
+  void Warning(const std::string& message) {
+    findings_.push_back({line_number, common::Severity::kWarning, message});
+  }
+  void Comment(std::string_view text);
+  bool Header(std::string_view text);
+  bool Data(std::string_view text);
+  bool RowRecord(const std::vector<std::string>& f);
+  bool ColumnRecord(const std::vector<std::string>& f);
+  bool Entry(MpsColumn& column, const std::string& row, const std::string& value);
+  bool RhsOrRangeRecord(const std::vector<std::string>& f, bool range);
+  bool RhsOrRange(const std::string& row, const std::string& value, bool range);
+  bool BoundRecord(const std::vector<std::string>& f);
+  bool Bound(std::size_t index, const std::string& type, const std::string& value);
+  bool SenseRecord(const std::string& word);
+  // Whether the set named `set` is the one read (the first of its section);
+  // a later one is warned about once and passed over.
+  bool FirstSet(std::string& first, const std::string& set, std::string_view section);
+  std::optional<int> RowIndex(const std::string& name);
+  bool Value(const std::string& text, Real& value);
+  bool Stored() const {
+    return model_.columns.size() <= static_cast<std::size_t>(MAX_COLUMNS) &&
+           constraint_rows_ <= MAX_ROWS;
+  }
+
+  MpsModel& model_;
+  std::vector<common::Finding>& findings_;
+  Section section_ = Section::kNone;
+  std::unordered_map<std::string, int> rows_;
+  std::unordered_map<std::string, int> columns_;
+  std::unordered_map<std::string, std::string> descriptions_;
+  std::vector<bool> rhs_given_;
+  std::vector<bool> lower_given_;  // per column: a bound record has set its lower bound
+  int constraint_rows_ = 0;
+  bool integer_block_ = false;
+  std::string rhs_set_, range_set_, bound_set_;
+  bool rhs_named_ = false, range_named_ = false, bound_named_ = false;
+  std::set<std::string> warned_sets_;
+};
+
+void Parser::Comment(std::string_view text) {
+  constexpr std::string_view TITLE = "* title: ";
+  constexpr std::string_view COLUMN = "* column ";
+  if (text.substr(0, TITLE.size()) == TITLE) {
+    model_.titles.emplace_back(text.substr(TITLE.size()));
+  } else if (text.substr(0, COLUMN.size()) == COLUMN) {
+    const std::string_view rest = text.substr(COLUMN.size());
+    const std::size_t colon = rest.find(':');
+    if (colon != std::string_view::npos && colon > 0) {
+      descriptions_[std::string(rest.substr(0, colon))] = std::string(rest.substr(colon + 1));
+    }
+  }
+}
+
+bool Parser::Line(std::string_view text) {
+  if (Trim(text).empty()) return true;
+  if (text[0] == '*') {
+    Comment(text);
+    return true;
+  }
+  if (!IsBlank(text[0])) return Header(text);
+  return Data(text);
+}
+
+bool Parser::Header(std::string_view text) {
+  const std::vector<std::string> f = FreeFields(text);
+  const std::string& word = f[0];
+  for (const std::string_view unsupported : UNSUPPORTED_SECTIONS) {
+    if (word == unsupported) {
+      return Error("section " + word + " is not supported: linopt solves linear programmes only");
+    }
+  }
+  const SectionName* found = nullptr;
+  for (const SectionName& s : SECTIONS) {
+    if (word == s.name) found = &s;
+  }
+  if (found == nullptr) return Error("unknown section '" + word + "'");
+  if (found->section <= section_) return Error("section " + word + " is out of order");
+  section_ = found->section;
+  if (section_ == Section::kName) {
+    model_.name = std::string(Trim(Trim(text).substr(4)));
+  } else if (section_ == Section::kObjsense && f.size() > 1) {
+    return SenseRecord(f[1]);
+  }
+  return true;
+}
+
+bool Parser::Data(std::string_view text) {
+  const auto fixed = FixedRecord(text, section_);
+  const std::vector<std::string> f = fixed ? *fixed : FreeFields(text);
+  switch (section_) {
+    case Section::kObjsense:
+      if (f.size() != 1) return Error("an OBJSENSE record is MIN or MAX");
+      return SenseRecord(f[0]);
+    case Section::kRows:
+      return RowRecord(f);
+    case Section::kColumns:
+      return ColumnRecord(f);
+    case Section::kRhs:
+      return RhsOrRangeRecord(f, false);
+    case Section::kRanges:
+      return RhsOrRangeRecord(f, true);
+    case Section::kBounds:
+      return BoundRecord(f);
+    default:
+      return Error("data record outside the sections that hold data");
+  }
+}
+
+bool Parser::SenseRecord(const std::string& word) {
+  if (word == "MAX" || word == "MAXIMIZE" || word == "MAXIMISE") {
+    model_.maximise = true;
+    model_.sense_line = line_number;
+  } else if (word == "MIN" || word == "MINIMIZE" || word == "MINIMISE") {
+    model_.maximise = false;
+  } else {
+    return Error("objective sense '" + word + "' is not MIN or MAX");
+  }
+  return true;
+}
+
+bool Parser::RowRecord(const std::vector<std::string>& f) {
+  if (f.size() != 2) return Error("a ROWS record is a type and a name");
+  if (f[0].size() != 1 || std::string_view("NLGE").find(f[0][0]) == std::string_view::npos) {
+    return Error("row type '" + f[0] + "' is not N, L, G or E");
+  }
+  if (rows_.count(f[1]) != 0) return Error("row '" + f[1] + "' is given twice");
+  const char type = f[0][0];
+  if (type == 'N' && model_.objective_row < 0) {
+    model_.objective_row = static_cast<int>(model_.rows.size());
+  }
+  if (type != 'N') ++constraint_rows_;
+  rows_[f[1]] = static_cast<int>(model_.rows.size());
+  model_.rows.push_back({f[1], type, 0, false, 0, line_number, 0});
+  rhs_given_.push_back(false);
+  return true;
+}
+
+std::optional<int> Parser::RowIndex(const std::string& name) {
+  const auto it = rows_.find(name);
+  if (it == rows_.end()) {
+    Error("unknown row '" + name + "'");
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+bool Parser::Value(const std::string& text, Real& value) {
+  if (!ParseMpsNumber(text, value)) return Error("'" + text + "' is not a number");
+  if (std::fabs(value) > common::MAX_REAL_MAGNITUDE) {
+    return Error("value " + text + " is beyond linopt's largest number, 1.7E38");
+  }
+  return true;
+}
+
+bool Parser::ColumnRecord(const std::vector<std::string>& f) {
+  if (f.size() == 3 && f[1] == "'MARKER'") {
+    if (f[2] == "'INTORG'") {
+      integer_block_ = true;
+    } else if (f[2] == "'INTEND'") {
+      integer_block_ = false;
+    } else {
+      return Error("unknown marker " + f[2]);
+    }
+    return true;
+  }
+  if (f.size() != 3 && f.size() != 5) {
+    return Error(
+        "a COLUMNS record is a column, a row and a value, and optionally a second row "
+        "and value");
+  }
+  const auto known = columns_.find(f[0]);
+  if (model_.columns.empty() || model_.columns.back().name != f[0]) {
+    if (known != columns_.end()) {
+      return Error("column '" + f[0] + "' is given again after other columns");
+    }
+    columns_[f[0]] = static_cast<int>(model_.columns.size());
+    MpsColumn column;
+    column.name = f[0];
+    column.line = line_number;
+    model_.columns.push_back(column);
+  }
+  MpsColumn& column = model_.columns.back();
+  column.integer = column.integer || integer_block_;
+  if (!Entry(column, f[1], f[2])) return false;
+  return f.size() == 3 || Entry(column, f[3], f[4]);
+}
+
+bool Parser::Entry(MpsColumn& column, const std::string& row, const std::string& value) {
+  const auto index = RowIndex(row);
+  if (!index) return false;
+  Real coefficient = 0;
+  if (!Value(value, coefficient)) return false;
+  // Beyond the capacities the model is refused by its counts: its
+  // coefficients are not kept.
+  if (!Stored()) return true;
+  for (const auto& entry : column.entries) {
+    if (entry.first == *index) {
+      return Error("row '" + row + "' is given twice for column '" + column.name + "'");
+    }
+  }
+  column.entries.emplace_back(*index, coefficient);
+  return true;
+}
+
+bool Parser::FirstSet(std::string& first, const std::string& set, std::string_view section) {
+  bool& named = section == "RHS" ? rhs_named_ : section == "RANGES" ? range_named_ : bound_named_;
+  if (!named) {
+    named = true;
+    first = set;
+    return true;
+  }
+  if (set == first) return true;
+  const std::string key = std::string(section) + " " + set;
+  if (warned_sets_.insert(key).second) {
+    Warning(std::string(section) + " set '" + set + "' ignored: only the first set, '" + first +
+            "', is read");
+  }
+  return false;
+}
+
+bool Parser::RhsOrRangeRecord(const std::vector<std::string>& f, bool range) {
+  const std::string_view section = range ? "RANGES" : "RHS";
+  if (f.size() < 2 || f.size() > 5) {
+    return Error(std::string(range ? "a RANGES" : "an RHS") +
+                 " record is an optional set name, a row and a value, and optionally a second "
+                 "row and value");
+  }
+  // An even count has no set name.
+  const bool has_set = f.size() % 2 == 1;
+  const std::string set = has_set ? f[0] : "";
+  if (!FirstSet(range ? range_set_ : rhs_set_, set, section)) return true;
+  const std::size_t first = has_set ? 1 : 0;
+  if (!RhsOrRange(f[first], f[first + 1], range)) return false;
+  return f.size() - first == 2 || RhsOrRange(f[first + 2], f[first + 3], range);
+}
+
+bool Parser::RhsOrRange(const std::string& row, const std::string& value, bool range) {
+  const auto index = RowIndex(row);
+  if (!index) return false;
+  Real number = 0;
+  if (!Value(value, number)) return false;
+  MpsRow& r = model_.rows[static_cast<std::size_t>(*index)];
+  if (!range) {
+    if (rhs_given_[static_cast<std::size_t>(*index)]) {
+      return Error("the right-hand side of row '" + row + "' is given twice");
+    }
+    rhs_given_[static_cast<std::size_t>(*index)] = true;
+    r.rhs = number;
+    return true;
+  }
+  if (r.type == 'N') {
+    Warning("range of row '" + row + "' ignored: it is of type N");
+    return true;
+  }
+  if (r.has_range) return Error("the range of row '" + row + "' is given twice");
+  r.has_range = true;
+  r.range = number;
+  r.range_line = line_number;
+  return true;
+}
+
+bool Parser::BoundRecord(const std::vector<std::string>& f) {
+  if (f.size() < 2 || f.size() > 4) {
+    return Error("a BOUNDS record is a type, an optional set name, a column and a value");
+  }
+  const std::string& type = f[0];
+  const bool needs_value = type == "UP" || type == "LO" || type == "FX";
+  if (!needs_value && type != "FR" && type != "MI" && type != "PL" && type != "BV") {
+    return Error("bound type '" + type + "' is not UP, LO, FX, FR, MI, PL or BV");
+  }
+  // Type, set, column, value; the set and (but for UP, LO, FX) the value may
+  // be left out. Two fields after the type are a set and a column unless the
+  // first is a column and the second a number.
+  std::string set, name, value;
+  if (f.size() == 4) {
+    set = f[1], name = f[2], value = f[3];
+  } else if (f.size() == 3 && (needs_value || (columns_.count(f[1]) != 0 && IsNumber(f[2])))) {
+    name = f[1], value = f[2];
+  } else if (f.size() == 3) {
+    set = f[1], name = f[2];
+  } else {
+    name = f[1];
+  }
+  if (needs_value && value.empty()) {
+    return Error("a BOUNDS record of type " + type + " needs a value");
+  }
+  if (!FirstSet(bound_set_, set, "BOUNDS")) return true;
+  const auto it = columns_.find(name);
+  if (it == columns_.end()) {
+    if (!Stored()) return true;
+    return Error("unknown column '" + name + "'");
+  }
+  return Bound(static_cast<std::size_t>(it->second), type, value);
+}
+
+bool Parser::Bound(std::size_t index, const std::string& type, const std::string& value) {
+  constexpr Real INF = std::numeric_limits<Real>::infinity();
+  Real v = 0;
+  if (!value.empty() && type != "BV" && !ParseBoundValue(value, v)) {
+    return Error("'" + value + "' is not a number");
+  }
+  MpsColumn& column = model_.columns[index];
+  if (lower_given_.size() <= index) lower_given_.resize(index + 1, false);
+  const bool lower_given = lower_given_[index];
+  if (type != "UP" && type != "PL") lower_given_[index] = true;
+  column.bound_line = line_number;
+  bool made_infinite = std::isinf(v) || type == "FR" || type == "MI" || type == "PL";
+  if (type == "UP") {
+    column.upper = v;
+    // As CPLEX and HiGHS read it: a negative upper bound on a column whose
+    // lower bound is still the default 0 makes the lower bound minus infinity.
+    if (v < 0 && column.lower == 0 && !lower_given) {
+      column.lower = -INF;
+      made_infinite = true;
+      Warning("negative upper bound on column '" + column.name +
+              "' with the default lower bound 0: the lower bound is taken as minus infinity");
+    }
+  } else if (type == "LO") {
+    column.lower = v;
+  } else if (type == "FX") {
+    column.lower = v;
+    column.upper = v;
+  } else if (type == "FR") {
+    column.lower = -INF;
+    column.upper = INF;
+  } else if (type == "MI") {
+    column.lower = -INF;
+  } else if (type == "PL") {
+    column.upper = INF;
+  } else {  // BV
+    column.lower = 0;
+    column.upper = 1;
+    column.integer = true;
+  }
+  if (made_infinite) column.infinite_line = line_number;
+  return true;
+}
+
+bool Parser::Finish() {
+  if (section_ != Section::kEnd) return Error("the file ends without ENDATA");
+  for (MpsColumn& column : model_.columns) {
+    const auto it = descriptions_.find(column.name);
+    if (it != descriptions_.end()) column.description = it->second;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseMpsNumber(std::string_view text, Real& value) {
+  // from_chars takes a "-" but no "+".
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  const std::size_t digits_from = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (digits_from >= text.size()) return false;
+  const char first = text[digits_from];
+  if (first != '.' && (first < '0' || first > '9')) return false;  // no "inf", "nan"
+  Real parsed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) {
+    return false;
+  }
+  value = parsed;
+  return true;
+}
+
+bool ReadMps(std::istream& in, MpsModel& model, std::vector<common::Finding>& findings) {
+  model = MpsModel{};
+  Parser parser(model, findings);
+  std::string line;
+  bool too_long = false;
+  while (!parser.Ended() && ReadLine(in, line, too_long)) {
+    ++parser.line_number;
+    if (too_long) {
+      findings.push_back(
+          {parser.line_number, common::Severity::kError,
+           "line longer than " + std::to_string(common::MAX_LINE_LENGTH) + " characters"});
+      return false;
+    }
+    if (!parser.Line(line)) return false;
+  }
+  return parser.Finish();
+}
+
+}  // namespace linopt
