@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -131,7 +132,12 @@ struct CopiedFile {
     std::streambuf* buffer = in.rdbuf();
     std::size_t line_length = 0;
     while (buffer != nullptr) {
-      int c = buffer->sbumpc();
+      int c = std::char_traits<char>::eof();
+      try {
+        c = buffer->sbumpc();
+      } catch (const std::exception&) {
+        // a read that fails ends the copy, as the end of the input does
+      }
       if (c == std::char_traits<char>::eof()) break;
       data += static_cast<char>(c);
       line_length = c == '\n' ? 0 : line_length + 1;
@@ -206,7 +212,8 @@ std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istre
   std::ostringstream screen;
   common::Console console(screen, false);
   bool failed = ReadNetworkFile(*net, *records, console);
-  RecordLayout layout = ReadRecordLayout(text);
+  // A file the reader could not open has no lines to follow.
+  RecordLayout layout = failed && net->file_line == 0 ? RecordLayout{} : ReadRecordLayout(text);
   if (failed) return RefusalFindings(layout, net->file_line, ProgramMessage(screen.str()));
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
   std::vector<Finding> run_on;

@@ -316,6 +316,18 @@ TEST(CheckNetworkFile, FilesThatCannotBeRead) {
   EXPECT_EQ(Check("").findings,
             "1: error: title line 1 is missing; the file is empty\n"
             "1: note: the reader stopped here (\"Disk read error \")\n");
+  std::istringstream unused;
+  std::ostringstream folder;
+  EXPECT_EQ(RunCheck({"."}, unused, folder), 1);
+  EXPECT_EQ(folder.str(),
+            ".: error: the file cannot be opened (\"File access denied \")\n.: 1 error\n");
+  std::ifstream folder_input(".");  // its reads fail
+  std::ostringstream from_folder;
+  EXPECT_EQ(RunCheck({"-"}, folder_input, from_folder), 1);
+  EXPECT_EQ(from_folder.str(),
+            "<stdin>:1: error: title line 1 is missing; the file is empty\n"
+            "<stdin>:1: note: the reader stopped here (\"Disk read error \")\n"
+            "<stdin>: 1 error\n");
   Checked long_line = Check(std::string(1048577, 'x') + "\n");
   EXPECT_EQ(long_line.findings,
             "1: error: line 1 (title line 1) is longer than 1,048,576 characters\n"

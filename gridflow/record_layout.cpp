@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <string_view>
 
 #include "common/number_syntax.h"
@@ -31,6 +32,16 @@ constexpr std::size_t QUOTED_LENGTH = 40;
 
 bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// The next byte of `buffer`; a failed read (a folder, a device fault) ends
+// the lines as the end of the file does.
+int Take(std::streambuf& buffer) {
+  try {
+    return buffer.sbumpc();
+  } catch (const std::exception&) {
+    return std::char_traits<char>::eof();
+  }
+}
+
 // The lines of the file as the reader splits them: LF or CR LF ends a line,
 // the last line may lack its line end, and a line longer than the reader
 // takes is marked and passed over.
@@ -46,7 +57,7 @@ struct LineSource {
     if (ended || buffer == nullptr) return false;
     bool begun = false;
     for (;;) {
-      int c = buffer->sbumpc();
+      int c = Take(*buffer);
       if (c == std::char_traits<char>::eof()) {
         ended = true;
         break;
