@@ -17,10 +17,7 @@ int Main(int argc, char** argv) {
   common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
-  if (options.mode == Mode::kCheck) {
-    common::PrepareStandardStreams();
-    return RunCheck(options.files, std::cin, std::cout);
-  }
+  if (options.mode == Mode::kCheck) return RunCheck(options.files, std::cin, std::cout);
   common::StandardDevices devices("gridflow.prn");
   auto net = std::make_unique<Network>();  // too large for the stack
   return RunSession(*net, devices.console, devices.keyboard, devices.printer);
