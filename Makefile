@@ -56,6 +56,17 @@ bench:
 	cd $(BENCH_BUILD) && bin/solvers_bench
 	bench/sessions.sh $(BENCH_BUILD)/bin $(BENCH_RUNS)
 
+# A Debian package (.deb) of what make install puts under /usr, built in a
+# folder of its own: an optimised build of the programs alone, the C library
+# linked dynamically as Debian wants.
+PACKAGE_BUILD ?= build-package
+
+package:
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DPOWERSTUDIES_STATIC_LIBC=OFF \
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target $(PROGRAMS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
 # Every Debian package the project uses: to build and test; charts, manual
 # pages, the package and its check; the reference solvers of the tests;
 # fuzzing, clang-tidy and the timings.
