@@ -320,6 +320,17 @@ TEST(MpsImport, InfiniteBoundsStayWellBelowTheSlackBound) {
   EXPECT_NE(r.data.find("\n2 0 98000000 Y\n"), std::string::npos) << r.data;
   EXPECT_EQ(r.findings,
             "m.mps:6: warning: column 'Y' has no upper bound: 98000000 is put in place\n");
+
+  // With a right-hand side of 2E7 that room, (1E8 - 2E7) / 1, is less than
+  // 10 times the model's values: one more warning says so.
+  const Imported cramped =
+      Import("ROWS\n N OBJ\n L R1\nCOLUMNS\n Y OBJ -1 R1 1\nRHS\n RHS R1 2e7\nENDATA\n");
+  ASSERT_TRUE(cramped.converted) << cramped.findings;
+  EXPECT_NE(cramped.data.find("\n1 0 80000000 Y\n"), std::string::npos) << cramped.data;
+  EXPECT_EQ(cramped.findings,
+            "m.mps:5: warning: column 'Y' has no upper bound: 80000000 is put in place\n"
+            "m.mps: warning: the model's values leave little room below linopt's slack bound "
+            "1.0E9: a solution may reach the bounds put in place of infinite ones\n");
 }
 
 TEST(MpsImport, Numbers) {
