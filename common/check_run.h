@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/diagnostics.h"
+
+namespace common {
+
+// The operand that names standard input, and the name its findings carry.
+inline constexpr const char* STDIN_OPERAND = "-";
+inline constexpr const char* STDIN_NAME = "<stdin>";
+
+// Checks one data file, read from `path`, and gives its findings in the
+// order they are to be written.
+using FileCheck = std::function<std::vector<Finding>(const std::string& path)>;
+
+// The --check tool mode: for every operand, in order, the findings of
+// `check` one a line on `out`, then the file's summary line. "-" is
+// standard input, copied once into an anonymous in-memory file so that
+// the reader and the layout pass of a check can both read it from the
+// start. Returns 0 when no file has an error, else 1.
+int RunFileChecks(const std::vector<std::string>& operands, std::ostream& out,
+                  const FileCheck& check);
+
+}  // namespace common

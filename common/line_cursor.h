@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace common {
+
+// A data file walked with the item rules of TextReader (numbers end at a
+// character of code 32 or less, line ends are separators, a character read
+// at a line end is TextReader::LINE_END) that also knows the number of the
+// file line every item stands on. The data-file checks use it to say on
+// which line of the file each item the reader took stood, which the
+// readers' own counters (one per record) do not tell.
+class LineCursor {
+ public:
+  // Opens `path` for reading; Opened() is false when it cannot be.
+  explicit LineCursor(const std::string& path);
+  ~LineCursor();
+  LineCursor(const LineCursor&) = delete;
+  LineCursor& operator=(const LineCursor&) = delete;
+
+  bool Opened() const { return fd_ >= 0; }
+
+  // The number of the line the cursor stands on, counted from 1; 0 before
+  // the first line has been read.
+  int Line() const { return line_number_; }
+  // True once a line longer than MAX_LINE_LENGTH has been met (on Line()).
+  bool TooLong() const { return too_long_; }
+
+  // The next number-like item and its line: characters of code 32 or less
+  // and line ends before it are skipped. Nullopt at the end of the file.
+  struct Item {
+    std::string text;
+    int line = 0;
+  };
+  std::optional<Item> NextItem();
+  // One character; LINE_END ('\n') at a line end, without passing it.
+  // Nullopt when no line is left.
+  std::optional<char> ReadChar();
+  // The rest of the current line up to `max_length` characters; nullopt
+  // when no line is left.
+  std::optional<std::string> ReadString(std::size_t max_length);
+  // Discards the rest of the line and its line end.
+  void SkipLine();
+  // The items of the current line from the cursor on, counted without
+  // taking them (0 when the cursor is between lines).
+  int ItemsLeftOnLine() const;
+  // The length of the current line, line end not counted.
+  std::size_t LineLength() const { return line_.size(); }
+  // Reads to the end of the file and gives the number of its last line.
+  int CountLines();
+
+ private:
+  bool CurrentLine();
+  bool NextByte(char& c);
+
+  int fd_ = -1;
+  std::string block_;
+  std::size_t block_pos_ = 0;
+  bool ended_ = false;
+  std::string line_;
+  std::size_t pos_ = 0;
+  bool present_ = false;  // line_ is the current line
+  int line_number_ = 0;
+  bool too_long_ = false;
+};
+
+}  // namespace common
