@@ -12,7 +12,10 @@ namespace opsched {
 namespace {
 
 // The long options, each with its own code (getopt_long's `val`).
-constexpr std::array<option, 0> LONG_OPTIONS{};
+constexpr int CHECK_CODE = 'c';
+constexpr std::array<option, 1> LONG_OPTIONS{{
+    {"check", no_argument, nullptr, CHECK_CODE},
+}};
 constexpr const char* SHORT_OPTIONS = "";
 
 }  // namespace
@@ -20,10 +23,20 @@ constexpr const char* SHORT_OPTIONS = "";
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
                                 std::ostream& err) {
   std::vector<std::string> operands;
-  auto handle = [&](int /*code*/, const char* /*argument*/) -> std::string { return {}; };
+  bool check = false;
+  auto handle = [&](int code, const char* /*argument*/) -> std::string {
+    if (code == CHECK_CODE) check = true;
+    return {};
+  };
   if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, LONG_OPTIONS, SHORT_OPTIONS,
                                              handle, operands, out, err)) {
     return status;
+  }
+  if (check) {
+    if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a file", err);
+    options.mode = Mode::kCheck;
+    options.files = operands;
+    return std::nullopt;
   }
   if (!operands.empty()) {
     return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);

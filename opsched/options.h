@@ -10,11 +10,13 @@ namespace opsched {
 // What the command line asks the program to do.
 enum class Mode {
   kDialog,  // no arguments: the dialog at the prompt
+  kCheck,   // --check FILE...: report on data files, no dialog
 };
 
 // The command line, parsed.
 struct Options {
   Mode mode = Mode::kDialog;
+  std::vector<std::string> files;  // the operands of --check ("-": standard input)
 };
 
 // Parses main's arguments into `options`. Returns the exit status when the

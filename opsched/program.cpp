@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/standard_devices.h"
+#include "opsched/check_mode.h"
 #include "opsched/opsched_state.h"
 #include "opsched/options.h"
 #include "opsched/session.h"
@@ -16,6 +17,7 @@ int Main(int argc, char** argv) {
   common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
+  if (options.mode == Mode::kCheck) return RunCheck(options.files, std::cout);
   common::StandardDevices devices("opsched.prn");
   auto st = std::make_unique<OpschedState>();  // too large for the stack
   return RunSession(*st, devices.console, devices.keyboard, devices.printer);

@@ -10,8 +10,9 @@ namespace opsched {
 inline constexpr common::ProgramInfo PROGRAM{
     "opsched",
     "Unit commitment over up to 8 load periods by forward dynamic programming.",
-    "",
-    "",
+    "       opsched --check FILE...\n",
+    "  --check FILE...  check unit and load data files (\"-\": standard input): each\n"
+    "                   problem with its line, as compilers report; no dialog\n",
 };
 
 }  // namespace opsched

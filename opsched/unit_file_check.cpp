@@ -1,0 +1,177 @@
+#include "opsched/unit_file_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/reader_message.h"
+#include "opsched/opsched_state.h"
+#include "opsched/unit_data_reader.h"
+#include "opsched/unit_file_layout.h"
+
+namespace opsched {
+
+namespace {
+
+using common::Finding;
+using common::Severity;
+
+std::string Number(Real value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.12g", value);
+  return text;
+}
+
+std::string Lines(int n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
+
+std::string UnitName(int u) { return "unit " + std::to_string(u); }
+
+// The note on the line the reader stopped at, `mistake` lines before it.
+Finding StopNote(const UnitFileLayout& layout, int stop_line, int mistake_line,
+                 const std::string& said) {
+  std::string text = "opsched stopped here (\"" + said + "\")";
+  const bool in_loads = layout.period_line > 0 && stop_line > layout.period_line;
+  if (layout.line_count > 0 && stop_line > layout.line_count) {
+    text += ", past the last line of the file (" + std::to_string(layout.line_count) + ")";
+  }
+  if (in_loads && layout.loads_off_count) {
+    text += ", as it counts one line per load";
+  } else if (stop_line > mistake_line) {
+    text += ", " + Lines(stop_line - mistake_line) + " after the mistake";
+  }
+  return {stop_line, Severity::kNote, text};
+}
+
+std::vector<Finding> ReaderFailure(const std::string& path, int stop_line,
+                                   const std::string& said) {
+  if (stop_line == 0) return {{0, Severity::kError, "opsched cannot open it (\"" + said + "\")"}};
+  const UnitFileLayout layout = ScanUnitFileLayout(path);
+  if (!layout.mistake) {
+    return {{stop_line, Severity::kError, "opsched stopped here (\"" + said + "\")"}};
+  }
+  std::vector<Finding> findings{*layout.mistake};
+  if (layout.mistake->line == stop_line) {
+    findings[0].message += " (\"" + said + "\")";
+    findings.insert(findings.end(), layout.hints.begin(), layout.hints.end());
+    return findings;
+  }
+  findings.insert(findings.end(), layout.hints.begin(), layout.hints.end());
+  findings.push_back(StopNote(layout, stop_line, layout.mistake->line, said));
+  return findings;
+}
+
+// The smallest whole number of periods of `hours` that the search takes as
+// `minimum` hours (counter times period length, compared as it compares).
+int PeriodsFor(int minimum, Real hours) {
+  int periods = static_cast<int>(minimum / hours);
+  while (periods > 0 && (periods - 1) * hours >= minimum) --periods;
+  while (periods * hours < minimum) ++periods;
+  return periods;
+}
+
+void UnitWarnings(const OpschedState& st, const UnitFileLayout& layout, int u,
+                  std::vector<Finding>& out) {
+  const auto& item = layout.unit_item[u];
+  const int line_b = layout.unit_line[u][1];
+  const int line_c = layout.unit_line[u][2];
+  const int line_d = layout.unit_line[u][3];
+  const std::string unit = UnitName(u);
+  if (st.min_mw[u] > st.max_mw[u]) {
+    out.push_back({line_b, Severity::kWarning,
+                   "min_mw of " + unit + " (" + item[0] + ") is above its max_mw (" + item[1] +
+                       "): no state with this unit can carry a load"});
+  }
+  const Real values[] = {st.inc_hr[u], st.no_load_cost[u], st.start_cost[u], st.fuel_cost[u]};
+  const char* names[] = {"inc_hr", "no_load_cost", "start_cost", "fuel_cost"};
+  for (int k = 0; k < 4; ++k) {
+    if (values[k] < 0) {
+      out.push_back({k == 0 ? line_b : line_c, Severity::kWarning,
+                     std::string(names[k]) + " of " + unit + " is negative (" + item[2 + k] + ")"});
+    }
+  }
+  const int minima[] = {st.min_up[u], st.min_down[u]};
+  const char* holds[] = {"on", "off"};
+  for (int k = 0; k < 2; ++k) {
+    if (minima[k] <= 0 || st.period_hours <= 0) continue;
+    const int periods = PeriodsFor(minima[k], st.period_hours);
+    if (periods * st.period_hours == minima[k]) continue;
+    out.push_back({line_d, Severity::kWarning,
+                   std::string(k == 0 ? "min_up" : "min_down") + " of " + unit + " is " +
+                       item[6 + k] + " hours, not a whole number of periods of " +
+                       layout.period_hours_item + " hours: it holds the unit " + holds[k] +
+                       " for " + std::to_string(periods) + " periods (" +
+                       Number(periods * st.period_hours) + " hours)"});
+  }
+  if (st.init_status[u] == 0) {
+    out.push_back({line_d, Severity::kWarning,
+                   "init_status of " + unit +
+                       " is 0: opsched counts the unit as off for the initial state but as on "
+                       "for its up and down times; write k for on for the last k periods, -k "
+                       "for off"});
+  }
+}
+
+void LoadWarnings(const OpschedState& st, const UnitFileLayout& layout, std::vector<Finding>& out) {
+  Real all_max = 0;
+  Real least_min = st.min_mw[1];
+  for (int u = 1; u <= st.unit_count; ++u) {
+    all_max += st.max_mw[u];
+    least_min = std::min(least_min, st.min_mw[u]);
+  }
+  for (int p = 1; p <= st.period_count; ++p) {
+    const Real load = st.period[p].load;
+    const std::string period =
+        "the load of period " + std::to_string(p) + " (" + layout.load_item[p] + ")";
+    if (load >= all_max) {
+      out.push_back({layout.load_line[p], Severity::kWarning,
+                     period + " is not below " + Number(all_max) +
+                         ", the sum of all max_mw: no state can carry it"});
+    } else if (load <= least_min) {
+      out.push_back({layout.load_line[p], Severity::kWarning,
+                     period + " is not above " + Number(least_min) +
+                         ", the smallest min_mw: no state can carry it"});
+    }
+  }
+}
+
+std::vector<Finding> Warnings(const OpschedState& st, const std::string& path) {
+  const UnitFileLayout layout = ScanUnitFileLayout(path);
+  if (layout.mistake) {
+    // The reader read on past it; every later item has moved.
+    Finding shifted = *layout.mistake;
+    shifted.severity = Severity::kWarning;
+    if (layout.mistake_shifts) {
+      shifted.message +=
+          "; opsched takes the missing numbers from the next line, so every "
+          "later item is read out of place";
+    }
+    std::vector<Finding> out{shifted};
+    out.insert(out.end(), layout.hints.begin(), layout.hints.end());
+    return out;
+  }
+  std::vector<Finding> out = layout.remarks;
+  for (int u = 1; u <= st.unit_count; ++u) UnitWarnings(st, layout, u, out);
+  LoadWarnings(st, layout, out);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  return out;
+}
+
+}  // namespace
+
+std::vector<Finding> CheckUnitFile(const std::string& path) {
+  auto st = std::make_unique<OpschedState>();
+  st->input_file_name = path;
+  std::ostringstream screen;
+  common::Console console(screen, false);
+  ReadUnitData(*st, console);
+  if (st->io.io_failed) {
+    return ReaderFailure(path, st->file_line, common::ReportedMessage(screen.str()));
+  }
+  return Warnings(*st, path);
+}
+
+}  // namespace opsched

@@ -1,0 +1,274 @@
+#include "opsched/unit_file_layout.h"
+
+#include <string_view>
+
+#include "common/item_syntax.h"
+#include "common/line_cursor.h"
+#include "common/number_syntax.h"
+#include "common/short_string.h"
+#include "opsched/unit_data_reader.h"
+
+namespace opsched {
+
+namespace {
+
+constexpr const char* UNIT_LINE_NAMES[4] = {"a", "b", "c", "d"};
+constexpr const char* UNIT_FIELDS[UNIT_ITEMS] = {"min_mw",       "max_mw",     "inc_hr",
+                                                 "no_load_cost", "start_cost", "fuel_cost",
+                                                 "min_up",       "min_down",   "init_status"};
+constexpr const char* UNIT_LINE_LAYOUT[4] = {"", "min_mw, max_mw, inc_hr",
+                                             "no_load_cost, start_cost, fuel_cost",
+                                             "min_up, min_down, init_status"};
+
+std::string Plural(int n, std::string_view word) {
+  return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// One record line: what it is called in a message and how it is laid out.
+struct RecordLine {
+  std::string name;    // "line b of unit 2 of 3"
+  std::string kind;    // "line b"
+  std::string layout;  // "min_mw, max_mw, inc_hr"
+  std::string owner;   // "unit 2", whose fields the line holds
+};
+
+// The walk: a cursor over the file and the layout it fills. Every step
+// returns false when the walk must stop (the reader would stop there too).
+struct Walk {
+  common::LineCursor cursor;
+  UnitFileLayout& out;
+  // The last record line when it held more numbers than its layout, for a
+  // hint when the next record comes out short.
+  int long_line = 0;
+  int long_extra = 0;
+  // The first caption line that holds numbers only, and its unit.
+  int numeric_caption = 0;
+  int caption_unit = 0;
+
+  Walk(const std::string& path, UnitFileLayout& layout) : cursor(path), out(layout) {}
+
+  bool Stop(int line, std::string message) {
+    out.mistake = common::Finding{line, common::Severity::kError, std::move(message)};
+    if (numeric_caption != 0 && numeric_caption < line) {
+      out.hints.push_back({numeric_caption, common::Severity::kNote,
+                           "line a of unit " + std::to_string(caption_unit) +
+                               ", its caption, holds numbers only: is the caption missing?"});
+    }
+    return false;
+  }
+
+  // The file has no line where `what` should begin.
+  bool Ended(std::string_view what) {
+    if (cursor.TooLong()) {
+      return Stop(cursor.Line(),
+                  "line " + std::to_string(cursor.Line()) + " is longer than 1,048,576 characters");
+    }
+    return Stop(cursor.Line() == 0 ? 1 : cursor.Line(),
+                cursor.Line() == 0 ? "the file is empty; it begins with two title lines"
+                                   : "the file ends here, before " + std::string(what));
+  }
+
+  bool Title(int number) {
+    std::optional<std::string> text = cursor.ReadString(common::TITLE_LENGTH);
+    if (!text) return Ended("title line " + std::to_string(number));
+    if (cursor.LineLength() > common::TITLE_LENGTH) {
+      out.remarks.push_back({cursor.Line(), common::Severity::kWarning,
+                             "title line " + std::to_string(number) + " has " +
+                                 std::to_string(cursor.LineLength()) +
+                                 " characters; opsched keeps the first 80"});
+    }
+    cursor.SkipLine();
+    return true;
+  }
+
+  // Reads `count` numbers of one record line into `items` (integers when
+  // `integers`); `first_line` is set to the line the record begins on.
+  bool Items(const RecordLine& record, int count, bool integers, const char* const* fields,
+             std::string* items, int& first_line) {
+    if (!cursor.ReadString(0)) return Ended(record.name);
+    first_line = cursor.Line();
+    const int on_line = cursor.ItemsLeftOnLine();
+    for (int k = 0; k < count; ++k) {
+      std::optional<common::LineCursor::Item> item = cursor.NextItem();
+      if (item && item->line == first_line) {
+        const std::string problem =
+            integers ? common::IntegerProblem(item->text) : common::RealProblem(item->text);
+        if (!problem.empty()) {
+          return Stop(item->line, std::string(fields[k]) + " of " + record.owner + " is " +
+                                      Quoted(item->text) + ", " + problem);
+        }
+        items[k] = item->text;
+        continue;
+      }
+      if (!item && cursor.TooLong()) return Ended(record.name);
+      // Short: the reader takes the rest from the lines that follow.
+      if (long_line == first_line - 1 && long_extra > 0) {
+        out.hints.push_back({long_line, common::Severity::kNote,
+                             "the line before it has " + Plural(long_extra, "number") +
+                                 " more than its layout: a number may have slipped there"});
+      }
+      out.mistake_shifts = true;
+      return Stop(first_line,
+                  record.name + " has " +
+                      (on_line == 0 ? std::string("no values") : Plural(on_line, "value")) + "; " +
+                      record.kind + " is " + record.layout);
+    }
+    // Numbers past the layout are skipped; they hint at a slipped value.
+    long_line = 0;
+    long_extra = 0;
+    int extra = 0;
+    while (std::optional<common::LineCursor::Item> next = PeekNumberOnLine()) ++extra;
+    if (extra > 0) {
+      long_line = first_line;
+      long_extra = extra;
+    }
+    cursor.SkipLine();
+    return true;
+  }
+
+  // The next item of the current line when it is a number (taken).
+  std::optional<common::LineCursor::Item> PeekNumberOnLine() {
+    if (cursor.ItemsLeftOnLine() == 0) return std::nullopt;
+    std::optional<common::LineCursor::Item> item = cursor.NextItem();
+    if (!item || !common::RealProblem(item->text).empty()) return std::nullopt;
+    return item;
+  }
+
+  bool Count(const RecordLine& record, const char* field, int low, int high,
+             std::string_view things, int& value, int& first_line) {
+    if (!cursor.ReadString(0)) return Ended(record.name);
+    first_line = cursor.Line();
+    std::optional<common::LineCursor::Item> taken = cursor.NextItem();
+    if (!taken) return Ended(record.name);
+    if (taken->line != first_line) {
+      out.mistake_shifts = true;
+      return Stop(first_line,
+                  record.name + " has no values; " + record.kind + " is " + record.layout);
+    }
+    const std::string problem = common::IntegerProblem(taken->text);
+    if (!problem.empty()) {
+      return Stop(first_line, std::string(field) + " is " + Quoted(taken->text) + ", " + problem);
+    }
+    common::ParseInteger(taken->text, value);
+    if (value < low || value > high) {
+      return Stop(first_line, std::string(field) + " is " + taken->text + "; opsched takes " +
+                                  std::to_string(low) + " to " + std::to_string(high) + " " +
+                                  std::string(things));
+    }
+    return true;
+  }
+
+  // A caption of numbers only may be a unit's line b whose caption is
+  // missing; kept as a hint for a mistake further on.
+  void NumericCaption(int u) {
+    if (numeric_caption != 0 || cursor.ItemsLeftOnLine() == 0) return;
+    const int line = cursor.Line();
+    while (cursor.ItemsLeftOnLine() > 0) {
+      std::optional<common::LineCursor::Item> item = cursor.NextItem();
+      if (!item || !common::RealProblem(item->text).empty()) return;
+    }
+    numeric_caption = line;
+    caption_unit = u;
+  }
+
+  bool Unit(int u, int unit_count) {
+    const std::string of = " of unit " + std::to_string(u) + " of " + std::to_string(unit_count);
+    // Line a, the caption, is skipped whole.
+    if (!cursor.ReadString(0)) return Ended("line a" + of + ", its caption");
+    out.unit_line[u][0] = cursor.Line();
+    NumericCaption(u);
+    cursor.SkipLine();
+    for (int k = 1; k <= 3; ++k) {
+      const RecordLine record{std::string("line ") + UNIT_LINE_NAMES[k] + of,
+                              std::string("line ") + UNIT_LINE_NAMES[k], UNIT_LINE_LAYOUT[k],
+                              "unit " + std::to_string(u)};
+      const int first = (k - 1) * 3;
+      if (!Items(record, 3, k == 3, UNIT_FIELDS + first, out.unit_item[u].data() + first,
+                 out.unit_line[u][k])) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool Loads(int period_count) {
+    int last_line = out.period_line;
+    for (int p = 1; p <= period_count; ++p) {
+      std::optional<common::LineCursor::Item> item = cursor.NextItem();
+      if (!item) {
+        if (cursor.TooLong()) return Ended("");
+        return Stop(last_line, p == 1 ? "the file ends after the period line, which gives " +
+                                            Plural(period_count, "period") + "; no load follows"
+                                      : "the loads end here, after " + std::to_string(p - 1) +
+                                            " of the " + std::to_string(period_count) +
+                                            " periods that period_count gives");
+      }
+      if (item->line != out.period_line + p) out.loads_off_count = true;
+      const std::string problem = common::RealProblem(item->text);
+      if (!problem.empty()) {
+        return Stop(item->line, "the load of period " + std::to_string(p) + " is " +
+                                    Quoted(item->text) + ", " + problem);
+      }
+      out.load_line[p] = item->line;
+      out.load_item[p] = item->text;
+      last_line = item->line;
+    }
+    std::optional<common::LineCursor::Item> more = cursor.NextItem();
+    if (more && common::RealProblem(more->text).empty()) {
+      out.remarks.push_back({more->line, common::Severity::kWarning,
+                             "a number after the loads of the " + Plural(period_count, "period") +
+                                 " of the period line; opsched reads no further"});
+    }
+    return true;
+  }
+
+  bool Run() {
+    if (!Title(1) || !Title(2)) return false;
+    int unit_count = 0;
+    int line = 0;
+    const RecordLine count_line{"line 3", "line 3", "unit_count, the number of units", ""};
+    if (!Count(count_line, "unit_count", MIN_UNIT_COUNT, MAX_UNITS, "units", unit_count, line)) {
+      return false;
+    }
+    cursor.SkipLine();
+    for (int u = 1; u <= unit_count; ++u) {
+      if (!Unit(u, unit_count)) return false;
+    }
+    const RecordLine period_record{"the period line", "the period line",
+                                   "period_count, period_hours", ""};
+    int period_count = 0;
+    if (!Count(period_record, "period_count", MIN_PERIOD_COUNT, MAX_PERIODS, "periods",
+               period_count, out.period_line)) {
+      return false;
+    }
+    std::optional<common::LineCursor::Item> hours = cursor.NextItem();
+    if (!hours || hours->line != out.period_line) {
+      out.mistake_shifts = hours.has_value();
+      return Stop(out.period_line,
+                  "the period line has 1 value; the period line is " + period_record.layout);
+    }
+    const std::string problem = common::RealProblem(hours->text);
+    if (!problem.empty()) {
+      return Stop(hours->line, "period_hours is " + Quoted(hours->text) + ", " + problem);
+    }
+    out.period_hours_item = hours->text;
+    cursor.SkipLine();
+    return Loads(period_count);
+  }
+};
+
+}  // namespace
+
+UnitFileLayout ScanUnitFileLayout(const std::string& path) {
+  UnitFileLayout layout;
+  Walk walk(path, layout);
+  layout.opened = walk.cursor.Opened();
+  if (!layout.opened) return layout;
+  walk.Run();
+  layout.line_count = walk.cursor.CountLines();
+  return layout;
+}
+
+}  // namespace opsched

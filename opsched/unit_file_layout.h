@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/diagnostics.h"
+#include "opsched/opsched_state.h"
+
+namespace opsched {
+
+// The three numbers of each of a unit's lines b, c and d, in file order:
+// min_mw max_mw inc_hr, no_load_cost start_cost fuel_cost, min_up min_down
+// init_status.
+inline constexpr int UNIT_ITEMS = 9;
+
+// A unit and load data file as the reader walks it, line by line: where each
+// record stands, its items as written, and the first place where the file
+// leaves its layout (a line with fewer numbers than it should hold, an item
+// that is not a number, a count out of range, the end of the file).
+struct UnitFileLayout {
+  bool opened = false;
+  int line_count = 0;  // the file's last line, when the walk reached it
+
+  // The first departure from the layout (its line and what is wrong), and
+  // hints about it: a line just before it with more numbers than it holds,
+  // a caption line before it that holds numbers only (a caption missing).
+  std::optional<common::Finding> mistake;
+  bool mistake_shifts = false;  // a short line: the reader reads on from the next
+  std::vector<common::Finding> hints;
+  // Oddities that do not change what is read: titles cut, loads not read.
+  std::vector<common::Finding> remarks;
+
+  // File lines of the records reached (0: not reached).
+  std::array<std::array<int, 4>, MAX_UNITS + 1> unit_line{};  // a, b, c, d
+  int period_line = 0;
+  std::array<int, MAX_PERIODS + 1> load_line{};
+  // Some load stands on a line other than the reader's count of it.
+  bool loads_off_count = false;
+
+  // The items as written, where they were read.
+  std::array<std::array<std::string, UNIT_ITEMS>, MAX_UNITS + 1> unit_item{};
+  std::array<std::string, MAX_PERIODS + 1> load_item{};
+  std::string period_hours_item;
+};
+
+// Walks the file at `path` as ReadUnitData reads it, without its tables.
+UnitFileLayout ScanUnitFileLayout(const std::string& path);
+
+}  // namespace opsched
