@@ -13,10 +13,12 @@ namespace {
 
 constexpr int IMPORT_CODE = 1000;
 constexpr int EXPORT_MPS_CODE = 1001;
+constexpr int CHECK_CODE = 1002;
 constexpr int OUTPUT_CODE = 'o';
 
 // The long options, each with its own code (getopt_long's `val`).
-constexpr std::array<option, 3> LONG_OPTIONS{{
+constexpr std::array<option, 4> LONG_OPTIONS{{
+    {"check", no_argument, nullptr, CHECK_CODE},
     {"import", required_argument, nullptr, IMPORT_CODE},
     {"export-mps", required_argument, nullptr, EXPORT_MPS_CODE},
     {"output", required_argument, nullptr, OUTPUT_CODE},
@@ -38,12 +40,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
   std::vector<std::string> operands;
   Options parsed;
   bool output_given = false;
+  bool check = false;
   auto handle = [&](int code, const char* argument) -> std::string {
     switch (code) {
       case IMPORT_CODE:
         return SetTool(parsed, Mode::kImport, argument);
       case EXPORT_MPS_CODE:
         return SetTool(parsed, Mode::kExportMps, argument);
+      case CHECK_CODE:
+        check = true;
+        return {};
       case OUTPUT_CODE:
         if (*argument == '\0') return "option -o needs a file name";
         parsed.output_file = argument;
@@ -56,6 +62,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
   if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, LONG_OPTIONS, SHORT_OPTIONS,
                                              handle, operands, out, err)) {
     return status;
+  }
+  if (check) {
+    if (parsed.mode != Mode::kDialog || output_given) {
+      return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
+    }
+    if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a file", err);
+    parsed.mode = Mode::kCheck;
+    parsed.files = operands;
+    options = parsed;
+    return std::nullopt;
   }
   if (!operands.empty()) {
     return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);

@@ -12,13 +12,15 @@ enum class Mode {
   kDialog,     // no arguments: the dialog at the prompt
   kImport,     // --import MODEL.mps: an MPS model converted to a data file
   kExportMps,  // --export-mps FILE.dat: a data file's problem as free MPS
+  kCheck,      // --check FILE...: report on data files, no dialog
 };
 
 // The command line, parsed.
 struct Options {
   Mode mode = Mode::kDialog;
-  std::string input_file;   // the file of --import or --export-mps
-  std::string output_file;  // -o FILE: where a conversion goes; empty: standard output
+  std::string input_file;          // the file of --import or --export-mps
+  std::string output_file;         // -o FILE: where a conversion goes; empty: standard output
+  std::vector<std::string> files;  // the operands of --check ("-": standard input)
 };
 
 // Parses main's arguments into `options`. Returns the exit status when the

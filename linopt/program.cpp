@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/standard_devices.h"
+#include "linopt/check_mode.h"
 #include "linopt/export_tool.h"
 #include "linopt/import_tool.h"
 #include "linopt/linopt_state.h"
@@ -18,6 +19,7 @@ int Main(int argc, char** argv) {
   common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
+  if (options.mode == Mode::kCheck) return RunCheck(options.files, std::cout);
   if (options.mode == Mode::kImport) {
     return RunImport(options.input_file, options.output_file, std::cout, std::cerr);
   }

@@ -10,8 +10,10 @@ namespace linopt {
 inline constexpr common::ProgramInfo PROGRAM{
     "linopt",
     "Bounded-variable dual simplex solver for linear programmes.",
+    "       linopt --check FILE...\n"
     "       linopt --import MODEL.mps [-o OUT.dat]\n"
     "       linopt --export-mps FILE.dat [-o OUT.mps]\n",
+    "  --check FILE...       check problem files, one finding a line; - is stdin\n"
     "  --import MODEL.mps    convert an MPS model (fixed or free) to a data file\n"
     "  --export-mps FILE.dat write a data file's problem as free MPS (-o: to OUT)\n",
 };

@@ -1,0 +1,283 @@
+#include "linopt/problem_file_layout.h"
+
+#include <string_view>
+
+#include "common/item_syntax.h"
+#include "common/line_cursor.h"
+#include "common/number_syntax.h"
+#include "common/short_string.h"
+#include "common/text_reader.h"
+
+namespace linopt {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Plural(int n, std::string_view word) {
+  return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
+}
+
+std::string Record(int number) { return "record " + std::to_string(number); }
+
+// The walk: a cursor over the file and the layout it fills. Every step
+// returns false where the reader stops.
+struct Walk {
+  common::LineCursor cursor;
+  ProblemFileLayout& out;
+  int record = 0;  // the reader's count: one per record
+
+  Walk(const std::string& path, ProblemFileLayout& layout) : cursor(path), out(layout) {}
+
+  bool Stop(int line, std::string message) {
+    out.stop = common::Finding{line, common::Severity::kError, std::move(message)};
+    return false;
+  }
+
+  // No item where `what` should be.
+  bool Ended(std::string_view what) {
+    if (cursor.TooLong()) {
+      return Stop(cursor.Line(),
+                  "line " + std::to_string(cursor.Line()) + " is longer than 1,048,576 characters");
+    }
+    if (cursor.Line() == 0) return Stop(1, "the file is empty; it begins with two title lines");
+    return Stop(cursor.Line(), "the file ends here, before " + std::string(what));
+  }
+
+  // Notes the first record that went past the line it began on.
+  void Continued(int first_line, int item_line, const std::string& what, bool fixed) {
+    if (item_line == first_line || out.continued) return;
+    out.continued = common::Finding{
+        first_line, common::Severity::kNote,
+        what + " goes on past this line (to line " + std::to_string(item_line) + ")" +
+            (fixed ? "" : "; if it should end here, a number is missing on this line")};
+    out.continued_fixed = fixed;
+  }
+
+  // The first line of a record: loaded, so that its number is known.
+  bool Begin(std::string_view what, int& first_line) {
+    ++record;
+    if (!cursor.ReadString(0)) return Ended(what);
+    first_line = cursor.Line();
+    return true;
+  }
+
+  // A number of `what`; its text in `text` and value in `value`.
+  bool Real(const std::string& what, int first_line, const std::string& record_name, bool fixed,
+            std::string& text, common::Real& value) {
+    std::optional<common::LineCursor::Item> item = cursor.NextItem();
+    if (!item) return Ended(what);
+    Continued(first_line, item->line, record_name, fixed);
+    const std::string problem = common::RealProblem(item->text);
+    if (!problem.empty())
+      return Stop(item->line, what + " is " + Quoted(item->text) + ", " + problem);
+    common::ParseReal(item->text, value);
+    text = item->text;
+    return true;
+  }
+
+  bool Integer(const std::string& what, int first_line, const std::string& record_name,
+               int& value) {
+    std::optional<common::LineCursor::Item> item = cursor.NextItem();
+    if (!item) return Ended(what);
+    Continued(first_line, item->line, record_name, true);
+    const std::string problem = common::IntegerProblem(item->text);
+    if (!problem.empty())
+      return Stop(item->line, what + " is " + Quoted(item->text) + ", " + problem);
+    common::ParseInteger(item->text, value);
+    return true;
+  }
+
+  bool Titles() {
+    for (int t = 1; t <= 2; ++t) {
+      ++record;
+      std::optional<std::string> text = cursor.ReadString(common::TITLE_LENGTH);
+      if (!text) return Ended("title line " + std::to_string(t));
+      if (cursor.LineLength() > common::TITLE_LENGTH) {
+        out.remarks.push_back({cursor.Line(), common::Severity::kWarning,
+                               "title line " + std::to_string(t) + " has " +
+                                   std::to_string(cursor.LineLength()) +
+                                   " characters; linopt keeps the first 80"});
+      }
+      cursor.SkipLine();
+    }
+    return true;
+  }
+
+  bool Counts(int& n, int& m) {
+    int first = 0;
+    const std::string name = "record 3 (n m)";
+    if (!Begin(name, first)) return false;
+    if (!Integer("n, the number of variables,", first, name, n)) return false;
+    if (!Integer("m, the number of constraints,", first, name, m)) return false;
+    cursor.SkipLine();
+    const std::string counts = "n is " + std::to_string(n) + " and m is " + std::to_string(m);
+    if (n < 0 || m < 0) return Stop(first, counts + ": neither may be negative");
+    if (m > MAX_ROWS) {
+      return Stop(first,
+                  counts + ": linopt takes at most " + std::to_string(MAX_ROWS) + " constraints");
+    }
+    if (n + m > MAX_COLUMNS) {
+      return Stop(first, counts + ": linopt takes at most " + std::to_string(MAX_COLUMNS) +
+                             " variables and constraints together");
+    }
+    return true;
+  }
+
+  bool Costs(int n) {
+    const std::string name = "the cost row (record 4, c1 ... cn)";
+    if (n == 0) {
+      // The reader passes over the line, whatever it holds.
+      ++record;
+      cursor.SkipLine();
+      return true;
+    }
+    if (!Begin(name, out.cost_line)) return false;
+    for (int j = 1; j <= n; ++j) {
+      common::Real value = 0;
+      if (!Real("cost c" + std::to_string(j), out.cost_line, name, false, out.cost_item[j],
+                value)) {
+        return false;
+      }
+    }
+    cursor.SkipLine();
+    return true;
+  }
+
+  bool Constant() {
+    int first = 0;
+    const std::string name = "record 5 (the objective constant K)";
+    if (!Begin(name, first)) return false;
+    std::string text;
+    common::Real value = 0;
+    if (!Real("the objective constant K", first, name, true, text, value)) return false;
+    cursor.SkipLine();
+    return true;
+  }
+
+  bool Constraint(int i, int n) {
+    const std::string name = "constraint " + std::to_string(i);
+    const std::string full = name + " (" + Record(record + 1) + ")";
+    int& first = out.constraint_line[i];
+    if (!Begin(full, first)) return false;
+    for (int j = 1; j <= n; ++j) {
+      std::optional<common::LineCursor::Item> item = cursor.NextItem();
+      const std::string what = "coefficient " + std::to_string(j) + " of " + name;
+      if (!item) return Ended(what);
+      Continued(first, item->line, full, false);
+      const std::string problem = common::RealProblem(item->text);
+      if (problem.empty()) continue;
+      const char c = item->text[0];
+      if (c == '<' || c == '=' || c == '>') {
+        return Stop(item->line, name + " has " + Plural(j - 1, "coefficient") +
+                                    " before its type; n is " + std::to_string(n));
+      }
+      std::string message = what + " is " + Quoted(item->text);
+      message += ", " + problem;
+      return Stop(item->line, message);
+    }
+    return Type(name) && RightHandSide(i, name, first, full);
+  }
+
+  // The type character: the first one after the last coefficient that is
+  // not a space, on that coefficient's line.
+  bool Type(const std::string& name) {
+    std::optional<char> c;
+    do {
+      c = cursor.ReadChar();
+      if (!c) return Ended("the type of " + name);
+    } while (*c == ' ');
+    const int line = cursor.Line();
+    if (*c == '<' || *c == '=' || *c == '>') return true;
+    if (*c == common::TextReader::LINE_END) {
+      return Stop(line, name +
+                            " has no type: its line ends after the last coefficient; the "
+                            "type <, = or > follows it on that line");
+    }
+    if (*c == '\t') {
+      return Stop(line, "the type of " + name +
+                            " is a tab; the type <, = or > follows the last coefficient after "
+                            "spaces, not tabs");
+    }
+    return Stop(line, "the type of " + name + " is " + Quoted(std::string(1, *c)) +
+                          "; it must be <, = or >");
+  }
+
+  bool RightHandSide(int i, const std::string& name, int first, const std::string& full) {
+    std::optional<common::LineCursor::Item> item = cursor.NextItem();
+    const std::string what = "the right-hand side of " + name;
+    if (!item) return Ended(what);
+    Continued(first, item->line, full, false);
+    const std::string problem = common::RealProblem(item->text);
+    if (!problem.empty()) {
+      std::string text = what + " is " + Quoted(item->text) + ", " + problem;
+      if (item->text[0] == '=') {
+        text += "; a type of two characters such as \"<=\" is read as its first character";
+      }
+      return Stop(item->line, text);
+    }
+    out.rhs_item[i] = item->text;
+    cursor.SkipLine();
+    return true;
+  }
+
+  bool Variable(int j) {
+    const std::string name = "variable record " + std::to_string(j);
+    const std::string full = name + " (" + Record(record + 1) + ")";
+    int& first = out.variable_line[j];
+    if (!Begin(full, first)) return false;
+    int number = 0;
+    if (!Integer("the variable number of " + name, first, full, number)) return false;
+    common::Real x_min = 0;
+    common::Real x_max = 0;
+    if (!Real("XMIN of variable " + std::to_string(j), first, full, true, out.xmin_item[j],
+              x_min)) {
+      return false;
+    }
+    if (!Real("XMAX of variable " + std::to_string(j), first, full, true, out.xmax_item[j],
+              x_max)) {
+      return false;
+    }
+    if (x_min > x_max) {
+      return Stop(cursor.Line(), "XMIN of variable " + std::to_string(j) + " (" + out.xmin_item[j] +
+                                     ") is above its XMAX (" + out.xmax_item[j] + ")");
+    }
+    std::optional<std::string> rest = cursor.ReadString(common::MAX_LINE_LENGTH);
+    while (rest && !rest->empty() && rest->back() == ' ') rest->pop_back();
+    if (rest && rest->size() > static_cast<std::size_t>(DESCRIPTION_LENGTH)) {
+      out.remarks.push_back({cursor.Line(), common::Severity::kWarning,
+                             "the description of variable " + std::to_string(j) + " has " +
+                                 std::to_string(rest->size()) +
+                                 " characters, the blanks before it included; linopt keeps "
+                                 "the first 40"});
+    }
+    cursor.SkipLine();
+    return true;
+  }
+
+  void Run() {
+    int n = 0;
+    int m = 0;
+    if (!Titles() || !Counts(n, m) || !Costs(n) || !Constant()) return;
+    for (int i = 1; i <= m; ++i) {
+      if (!Constraint(i, n)) return;
+    }
+    for (int j = 1; j <= n; ++j) {
+      if (!Variable(j)) return;
+    }
+  }
+};
+
+}  // namespace
+
+ProblemFileLayout ScanProblemFileLayout(const std::string& path) {
+  ProblemFileLayout layout;
+  Walk walk(path, layout);
+  layout.opened = walk.cursor.Opened();
+  if (!layout.opened) return layout;
+  walk.Run();
+  layout.line_count = walk.cursor.CountLines();
+  return layout;
+}
+
+}  // namespace linopt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/diagnostics.h"
+#include "linopt/lp_problem.h"
+
+namespace linopt {
+
+// A problem file as the reader walks it: the file line every record
+// begins on, its items as written, the item the reader stops at (on its
+// file line, with what is wrong in the words of the file's layout), and
+// the first record before it that went on past the end of its first line.
+struct ProblemFileLayout {
+  bool opened = false;
+  int line_count = 0;  // the file's last line, when the walk reached it
+
+  // Where the reader fails or refuses the file, on the line of the item.
+  std::optional<common::Finding> stop;
+  // The first record that continued onto a later line (a note), and whether
+  // it is one whose layout has no room for that (record 3, record 5, a
+  // variable record), unlike the rows of costs and coefficients.
+  std::optional<common::Finding> continued;
+  bool continued_fixed = false;
+  // Oddities that change nothing read: titles and descriptions cut.
+  std::vector<common::Finding> remarks;
+
+  int cost_line = 0;
+  std::array<int, MAX_ROWS + 1> constraint_line{};
+  std::array<int, MAX_COLUMNS + 1> variable_line{};
+  std::array<std::string, MAX_COLUMNS + 1> cost_item{}, xmin_item{}, xmax_item{};
+  std::array<std::string, MAX_ROWS + 1> rhs_item{};
+};
+
+// Walks the file at `path` as ReadProblemFile reads it, without its tables.
+ProblemFileLayout ScanProblemFileLayout(const std::string& path);
+
+}  // namespace linopt
