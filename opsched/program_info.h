@@ -11,8 +11,8 @@ inline constexpr common::ProgramInfo PROGRAM{
     "opsched",
     "Unit commitment over up to 8 load periods by forward dynamic programming.",
     "       opsched --check FILE...\n",
-    "  --check FILE...  check unit and load data files (\"-\": standard input): each\n"
-    "                   problem with its line, as compilers report; no dialog\n",
+    "  --check FILE...  check unit and load data files (- is standard input): one\n"
+    "                   finding a line, FILE:LINE: error|warning|note: ...; status 1 on errors\n",
 };
 
 }  // namespace opsched
