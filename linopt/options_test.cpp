@@ -56,6 +56,11 @@ TEST(ParseOptions, CheckWithoutAFileIsMisuse) {
   EXPECT_EQ(p.err, "linopt: --check needs a file; try linopt --help\n");
   EXPECT_EQ(Parse({"--check=a.dat"}).status, 2);
   EXPECT_EQ(Parse({"a.dat"}).status, 2);
+  const Parsed with_import = Parse({"--check", "a.dat", "--import", "m.mps"});
+  EXPECT_EQ(with_import.status, 2);
+  EXPECT_EQ(with_import.err,
+            "linopt: --check goes alone, without other options; try linopt --help\n");
+  EXPECT_EQ(Parse({"--check", "a.dat", "-o", "out.dat"}).status, 2);
 }
 
 }  // namespace
