@@ -93,6 +93,7 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
   if (first->problem == LineProblem::kMissing && IsRecord(first->kind)) {
     found.push_back(CountNote(layout, first->kind, ""));
   } else if (IsRecord(first->kind) && first->looks_like != first->kind) {
+    // The kinds come in file order: the count of the earlier kind is off.
     RecordKind earlier = first->looks_like < first->kind ? first->looks_like : first->kind;
     found.push_back(CountNote(layout, earlier,
                               "line " + std::to_string(first->line) + " looks like " +

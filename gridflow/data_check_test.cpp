@@ -313,6 +313,8 @@ TEST(CheckNetworkFile, FilesThatCannotBeRead) {
   std::istringstream none;
   EXPECT_EQ(Format(CheckNetworkFile("no-such-file.dat", none)),
             "0: error: the file cannot be opened (\"File does not exist\")\n");
+  EXPECT_EQ(Format(CheckNetworkFile("no-such-folder/net.dat", none)),
+            "0: error: the file cannot be opened (\"Path not found  \")\n");
   EXPECT_EQ(Check("").findings,
             "1: error: title line 1 is missing; the file is empty\n"
             "1: note: the reader stopped here (\"Disk read error \")\n");
@@ -348,6 +350,12 @@ TEST(RunCheck, WritesFindingsAndASummaryPerFileAndReadsStandardInput) {
                            "<stdin>:9: note: the reader stopped here (\"Bus 1 is given "
                            "twice\"), one line after the short record\n"
                            "<stdin>: 1 error\n");
+  // A name on the command line is not held to the 25 characters of a typed one.
+  std::string long_name = "./././././././././././" + good.name();
+  std::istringstream unused;
+  std::ostringstream long_out;
+  EXPECT_EQ(RunCheck({long_name}, unused, long_out), 0);
+  EXPECT_EQ(long_out.str(), long_name + ": no problems found\n");
   std::istringstream warned(Apply({{11, "1 0.20 1.04 0.30 -0.10"}}));
   std::ostringstream warned_out;
   EXPECT_EQ(RunCheck({"-"}, warned, warned_out), 0);  // warnings alone are no error
