@@ -83,6 +83,17 @@ cost() { grep 'COST =' "$1.out" | tail -n 1 | awk '{ print $NF }'; }
 [ "$(cost linopt_production)" = "-7.7000000000E+03" ] || problem "linopt_production: cost $(cost linopt_production)"
 [ "$(xs linopt_dispatch)" = "300.0000 220.0000 80.0000 " ] || problem "linopt_dispatch: x = $(xs linopt_dispatch)"
 [ "$(cost linopt_dispatch)" = "6.3500000000E+03" ] || problem "linopt_dispatch: cost $(cost linopt_dispatch)"
+# wyndor.dat is what --import makes of wyndor.mps now, and it solves to the
+# textbook's optimum: 2 batches of doors and 6 of windows, a profit of 36.
+cp "$examples/wyndor.mps" .
+"$bin/linopt" --import wyndor.mps -o fresh_wyndor.dat 2>import_wyndor.err ||
+  problem "wyndor.mps: --import status $?"
+cmp -s fresh_wyndor.dat "$examples/wyndor.dat" || problem "wyndor.dat is not what --import wyndor.mps writes"
+grep -qx "wyndor.mps:13: warning: column 'DOORS' has no upper bound: 18000 is put in place" import_wyndor.err ||
+  problem "wyndor.mps: $(cat import_wyndor.err)"
+[ "$(tail -n 1 import_wyndor.err)" = "wyndor.mps: 2 warnings" ] || problem "wyndor.mps: $(cat import_wyndor.err)"
+[ "$(xs linopt_wyndor)" = "2.0000 6.0000 " ] || problem "linopt_wyndor: x = $(xs linopt_wyndor)"
+[ "$(cost linopt_wyndor)" = "-3.6000000000E+01" ] || problem "linopt_wyndor: cost $(cost linopt_wyndor)"
 has linopt_infeasible " infeasible solution"
 grep -q '^ SOLUTION' linopt_infeasible.out && problem "linopt_infeasible: a solution report"
 

@@ -61,6 +61,16 @@ mkdir "$work/kept"
 cd "$work" || exit 1
 status=0
 
+# An LP model in MPS converted to a linopt data file: the conversion report
+# goes to standard error, the problem to wyndor.dat, which linopt_wyndor.keys
+# then solves.
+echo "=================================================================="
+echo " linopt --import wyndor.mps -o wyndor.dat"
+echo "=================================================================="
+cp "$examples/wyndor.mps" .
+"$bin/linopt" --import wyndor.mps -o wyndor.dat 2>&1 || status=1
+echo
+
 for program in gridflow opsched linopt; do
   for keys in "$examples/${program}"_*.keys; do
     [ -f "$keys" ] || continue

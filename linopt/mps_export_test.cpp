@@ -88,15 +88,16 @@ RunResult Solve(const LpProblem& problem) {
 
 TEST(MpsExport, TheFilesOfTheTreeAreFound) {
   const std::vector<std::string> files = LinoptDataFiles();
-  // The three linopt examples, the 26 reference problems and the
-  // transcripts that read (those of a refusal do not).
+  // The four linopt examples (production, dispatch, infeasible and the
+  // imported wyndor), the 26 reference problems and the transcripts that
+  // read (those of a refusal do not).
   EXPECT_EQ(std::count_if(files.begin(), files.end(),
                           [](const std::string& f) { return f.find("/examples/") != f.npos; }),
-            3);
+            4);
   EXPECT_EQ(std::count_if(files.begin(), files.end(),
                           [](const std::string& f) { return f.find("/reference/") != f.npos; }),
             26);
-  EXPECT_GE(files.size(), 33U);
+  EXPECT_GE(files.size(), 34U);
 }
 
 // Export, then import: the data file written reads back to the same
