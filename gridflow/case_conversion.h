@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/diagnostics.h"
+#include "gridflow/network_records.h"
+#include "gridflow/power_case.h"
+
+namespace gridflow {
+
+// Voltage limits of a bus whose case gives none, per unit.
+inline constexpr Real DEFAULT_V_MIN = 0.95;
+inline constexpr Real DEFAULT_V_MAX = 1.05;
+// An infinite reactive limit becomes this many Mvar, which no solution of a
+// network of this size reaches.
+inline constexpr Real UNLIMITED_MVAR = 9999;
+
+// What the converted network leaves out of the case, so that its solution
+// differs from the case's own.
+struct CaseDifferences {
+  int shunts = 0;            // buses whose shunt was left out
+  int off_nominal_taps = 0;  // transformers whose tap is not 1
+  int phase_shifts = 0;      // branches whose phase shift was dropped
+  int set_points = 0;        // buses whose generators disagreed on the voltage
+  bool Any() const { return shunts + off_nominal_taps + phase_shifts + set_points > 0; }
+};
+
+// Converts `power_case` into the records of a network data file. Buses are
+// numbered 1..n in the case's order (isolated buses, type 4, left out with
+// their branches and generators); names lose their blanks and keep 8
+// characters (an empty one becomes "Bus" and the case's number); loads,
+// generation and limits become per unit on 100 MVA, impedances and charging
+// are rebased from the case's base, and a branch's total charging B gives B/2
+// at each end; generators and branches out of service are left out;
+// generators at one bus are merged (P, Q max, Q min added, the first's
+// voltage kept), a generator at a load bus becomes a negative load; a branch
+// whose tap ratio is not 0 becomes a transformer with its tap at the from
+// bus. `case_name` goes into the second title. Every change that is not
+// exact is a finding (a note, or a warning where the network differs), and
+// `differences` counts what makes the solution differ. Errors: no buses, a
+// bus number given twice, no swing bus (type 3) or a second one, a swing bus
+// without a generator in service, a generator or branch at a bus that is not
+// in the case, a branch from a bus to itself or of zero impedance, and a
+// case beyond the capacities (25 buses, 20 generators after merging, 40
+// branches, 10 transformers). False when it found an error.
+bool ConvertCase(const PowerCase& power_case, const std::string& case_name, NetworkRecords& out,
+                 CaseDifferences& differences, std::vector<common::Finding>& findings);
+
+}  // namespace gridflow

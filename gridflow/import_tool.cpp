@@ -1,0 +1,131 @@
+#include "gridflow/import_tool.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "common/diagnostics.h"
+#include "common/file_output.h"
+#include "gridflow/case_conversion.h"
+#include "gridflow/case_file.h"
+#include "gridflow/network_file_writer.h"
+
+namespace gridflow {
+
+namespace {
+
+std::string BaseName(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "1 bus shunt", "3 transformer taps".
+std::string Counted(int count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Findings with a line first, in line order; those without keep their order.
+void SortByLine(std::vector<common::Finding>& findings) {
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const common::Finding& a, const common::Finding& b) {
+                     if (a.line == 0 || b.line == 0) return a.line != 0 && b.line == 0;
+                     return a.line < b.line;
+                   });
+}
+
+std::string Closing(const CaseDifferences& d) {
+  if (!d.Any()) {
+    return "the network holds all that the case gives: its solution should agree with the "
+           "case's own";
+  }
+  std::vector<std::string> parts;
+  if (d.shunts > 0) parts.push_back(Counted(d.shunts, "bus shunt", "bus shunts") + " left out");
+  if (d.off_nominal_taps > 0) {
+    parts.push_back(Counted(d.off_nominal_taps, "transformer tap", "transformer taps") +
+                    " taken as 1");
+  }
+  if (d.phase_shifts > 0) {
+    parts.push_back(Counted(d.phase_shifts, "phase shift", "phase shifts") + " dropped");
+  }
+  if (d.set_points > 0) {
+    parts.push_back(
+        Counted(d.set_points, "generator voltage set-point", "generator voltage set-points") +
+        " not kept");
+  }
+  std::string text = "the solution will differ from the case's own: ";
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : ", ") + parts[i];
+  return text;
+}
+
+// Writes `text` to the file `path`; on a failure reports it and removes
+// what was written of a regular file.
+bool WriteOutput(const std::string& path, const std::string& text, std::ostream& err) {
+  int fd = common::OpenForReplacing(path);
+  if (fd < 0) {
+    err << path << ": error: cannot write: " << std::strerror(errno) << "\n";
+    return false;
+  }
+  std::size_t written = common::WriteFully(fd, text.data(), text.size());
+  int error = errno;
+  struct stat info {};
+  bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  common::CloseFile(fd);
+  if (written == text.size()) return true;
+  err << path << ": error: cannot write: " << std::strerror(error) << "\n";
+  if (regular) ::unlink(path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunImport(const std::string& case_path, const std::string& output_path, std::ostream& out,
+              std::ostream& err) {
+  std::vector<common::Finding> findings;
+  PowerCase power_case;
+  NetworkRecords records;
+  CaseDifferences differences;
+  if (ReadPowerCase(case_path, power_case, findings)) {
+    ConvertCase(power_case, BaseName(case_path), records, differences, findings);
+  }
+  SortByLine(findings);
+  common::FindingCounts counts;
+  for (const common::Finding& f : findings) {
+    common::WriteFinding(err, case_path, f);
+    counts.Count(f);
+  }
+  if (counts.errors > 0) {
+    err << common::FindingSummary(case_path, counts) << "\n";
+    err << case_path << ": refused: no network written\n";
+    return 1;
+  }
+
+  std::ostringstream file;
+  WriteNetworkFile(records, file);
+  if (output_path.empty()) {
+    out << file.str() << std::flush;
+    if (!out) {
+      err << "standard output: error: cannot write the network\n";
+      return 1;
+    }
+  } else if (!WriteOutput(output_path, file.str(), err)) {
+    return 1;
+  }
+  int transformers = 0;
+  for (const NetworkRecords::Branch& b : records.branches) transformers += b.transformer ? 1 : 0;
+  err << case_path << ": " << power_case.format << " converted to "
+      << (output_path.empty() ? "standard output" : output_path) << ": "
+      << Counted(static_cast<int>(records.buses.size()), "bus", "buses") << ", "
+      << Counted(static_cast<int>(records.generators.size()), "generator", "generators") << ", "
+      << Counted(static_cast<int>(records.branches.size()), "branch", "branches") << " ("
+      << Counted(transformers, "transformer", "transformers") << ")\n";
+  err << common::FindingSummary(case_path, counts) << "\n";
+  err << case_path << ": " << Closing(differences) << "\n";
+  return 0;
+}
+
+}  // namespace gridflow
