@@ -53,7 +53,7 @@ bool ParseCaseNumber(std::string_view text, Real& value) {
 
 std::string DataFileReal(Real value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
+  std::snprintf(text, sizeof text, "%.15g", value);
   return text;
 }
 

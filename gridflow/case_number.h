@@ -16,7 +16,7 @@ using common::Real;
 // is not a number.
 bool ParseCaseNumber(std::string_view text, Real& value);
 
-// `value` as the shortest decimal text of at most 10 significant digits that
+// `value` as the shortest decimal text of at most 15 significant digits that
 // the network data file and its readers take as a real: "0.217", "100",
 // "-0.4", "1e-05". `value` must be finite.
 std::string DataFileReal(Real value);

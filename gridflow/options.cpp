@@ -12,10 +12,16 @@ namespace gridflow {
 namespace {
 
 constexpr int CHECK_CODE = 'c';
+constexpr int IMPORT_CODE = 'i';
+constexpr int OUTPUT_CODE = 'o';
 
 // The long options, each with its own code (getopt_long's `val`).
-constexpr std::array<option, 1> LONG_OPTIONS{{{"check", no_argument, nullptr, CHECK_CODE}}};
-constexpr const char* SHORT_OPTIONS = "";
+constexpr std::array<option, 3> LONG_OPTIONS{{
+    {"check", no_argument, nullptr, CHECK_CODE},
+    {"import", required_argument, nullptr, IMPORT_CODE},
+    {"output", required_argument, nullptr, OUTPUT_CODE},
+}};
+constexpr const char* SHORT_OPTIONS = "o:";
 
 }  // namespace
 
@@ -23,13 +29,39 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
                                 std::ostream& err) {
   std::vector<std::string> operands;
   bool check = false;
-  auto handle = [&](int code, const char* /*argument*/) -> std::string {
+  bool import = false;
+  bool output = false;
+  auto handle = [&](int code, const char* argument) -> std::string {
     if (code == CHECK_CODE) check = true;
+    if (code == IMPORT_CODE) {
+      import = true;
+      options.import_case = argument;
+    }
+    if (code == OUTPUT_CODE) {
+      output = true;
+      options.output_file = argument;
+    }
     return {};
   };
   if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, LONG_OPTIONS, SHORT_OPTIONS,
                                              handle, operands, out, err)) {
     return status;
+  }
+  if (output && !import) {
+    return common::RefuseCommandLine(PROGRAM, "option '-o' goes with --import", err);
+  }
+  if (check && import) {
+    return common::RefuseCommandLine(PROGRAM, "--check and --import do not go together", err);
+  }
+  if (import) {
+    if (output && options.output_file.empty()) {
+      return common::RefuseCommandLine(PROGRAM, "option '-o' needs a file name", err);
+    }
+    if (!operands.empty()) {
+      return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);
+    }
+    options.mode = Mode::kImport;
+    return std::nullopt;
   }
   if (check) {
     if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a FILE", err);

@@ -11,12 +11,15 @@ namespace gridflow {
 enum class Mode {
   kDialog,  // no arguments: the dialog at the prompt
   kCheck,   // --check FILE...: findings about data files, no dialog
+  kImport,  // --import CASE [-o OUT]: a case file converted to a network data file
 };
 
 // The command line, parsed.
 struct Options {
   Mode mode = Mode::kDialog;
   std::vector<std::string> files;  // --check: the data files, "-" for standard input
+  std::string import_case;         // --import CASE
+  std::string output_file;         // -o FILE; empty: standard output
 };
 
 // Parses main's arguments into `options`. Returns the exit status when the

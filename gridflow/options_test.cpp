@@ -53,6 +53,52 @@ TEST(ParseOptions, CheckWithoutAFileAndAFileWithoutCheckAreMisuse) {
   EXPECT_EQ(file.err, "gridflow: unknown argument 'a.dat'; try gridflow --help\n");
 }
 
+TEST(ParseOptions, ImportTakesACaseAndAnOptionalOutputFile) {
+  struct Row {
+    std::vector<std::string> args;
+    Mode mode;
+    std::string import_case, output_file;
+  };
+  const Row rows[] = {
+      {{}, Mode::kDialog, "", ""},
+      {{"--import", "case9.m"}, Mode::kImport, "case9.m", ""},
+      {{"--import=case9.m", "-o", "nine.dat"}, Mode::kImport, "case9.m", "nine.dat"},
+      {{"-onine.dat", "--import", "case9.m"}, Mode::kImport, "case9.m", "nine.dat"},
+      {{"--import", "case9.m", "--output=nine.dat"}, Mode::kImport, "case9.m", "nine.dat"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args.empty() ? "" : row.args[0]);
+    Parsed p = Parse(row.args);
+    EXPECT_FALSE(p.status.has_value()) << p.err;
+    EXPECT_EQ(p.options.mode, row.mode);
+    EXPECT_EQ(p.options.import_case, row.import_case);
+    EXPECT_EQ(p.options.output_file, row.output_file);
+  }
+}
+
+TEST(ParseOptions, MisusesOfImportAreRefused) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Row rows[] = {
+      {{"--import"}, "gridflow: option '--import' needs an argument; try gridflow --help\n"},
+      {{"-o", "x.dat"}, "gridflow: option '-o' goes with --import; try gridflow --help\n"},
+      {{"--import", "a.m", "-o", ""},
+       "gridflow: option '-o' needs a file name; try gridflow --help\n"},
+      {{"--import", "a.m", "b.m"}, "gridflow: unknown argument 'b.m'; try gridflow --help\n"},
+      {{"--", "--import", "a.m"}, "gridflow: unknown argument '--import'; try gridflow --help\n"},
+      {{"--check", "--import", "a.m"},
+       "gridflow: --check and --import do not go together; try gridflow --help\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.err);
+    Parsed p = Parse(row.args);
+    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(p.err, row.err);
+  }
+}
+
 }  // namespace
 
 }  // namespace gridflow

@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/standard_devices.h"
 #include "gridflow/data_check.h"
+#include "gridflow/import_tool.h"
 #include "gridflow/network.h"
 #include "gridflow/options.h"
 #include "gridflow/session.h"
@@ -18,6 +19,9 @@ int Main(int argc, char** argv) {
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
   if (options.mode == Mode::kCheck) return RunCheck(options.files, std::cin, std::cout);
+  if (options.mode == Mode::kImport) {
+    return RunImport(options.import_case, options.output_file, std::cout, std::cerr);
+  }
   common::StandardDevices devices("gridflow.prn");
   auto net = std::make_unique<Network>();  // too large for the stack
   return RunSession(*net, devices.console, devices.keyboard, devices.printer);

@@ -10,9 +10,12 @@ namespace gridflow {
 inline constexpr common::ProgramInfo PROGRAM{
     "gridflow",
     "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson.",
-    "       gridflow --check FILE...\n",
+    "       gridflow --check FILE...\n"
+    "       gridflow --import CASE [-o OUT.dat]\n",
     "  --check FILE...  check network data files (- is standard input): one finding\n"
-    "                   a line, FILE:LINE: error|warning|note: ...; status 1 on errors\n",
+    "                   a line, FILE:LINE: error|warning|note: ...; status 1 on errors\n"
+    "  --import CASE    convert an IEEE CDF or MATPOWER case to a network data file\n"
+    "  -o, --output OUT write that network to OUT, not to standard output\n",
 };
 
 }  // namespace gridflow

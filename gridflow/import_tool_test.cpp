@@ -1,0 +1,624 @@
+#include "gridflow/import_tool.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "gridflow/network_data.h"
+#include "gridflow/newton_raphson.h"
+#include "gridflow/solution_report.h"
+#include "tests/fixture_file.h"
+
+namespace gridflow {
+
+namespace {
+
+const std::string CASES = std::string(SOURCE_DIR) + "/standard_cases/";
+
+struct ImportResult {
+  int status = 0;
+  std::string out;  // the network data file
+  std::string err;  // the conversion report
+};
+
+// `text` with every `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Converts `case_path`; the report names the case CASE.
+ImportResult Import(const std::string& case_path, const std::string& output = "") {
+  std::ostringstream out, err;
+  ImportResult r;
+  r.status = RunImport(case_path, output, out, err);
+  r.out = out.str();
+  r.err = Replaced(err.str(), case_path, "CASE");
+  return r;
+}
+
+// Converts `text`, written to a case file of this process.
+ImportResult ImportText(const std::string& text, const std::string& extension = ".m") {
+  std::string name = testing_support::ProcessFileName("case", extension);
+  std::ofstream(name, std::ios::binary) << text;
+  ImportResult r = Import(name);
+  std::remove(name.c_str());
+  return r;
+}
+
+bool FileExists(const std::string& name) {
+  struct stat info {};
+  return stat(name.c_str(), &info) == 0;
+}
+
+// A network data file read as gridflow reads it, solved by Newton-Raphson.
+struct Solved {
+  std::unique_ptr<Network> net = std::make_unique<Network>();
+  std::string report;  // the solution report from its column headings on
+  std::string screen;
+};
+
+Solved Solve(const std::string& network_text) {
+  const testing_support::FixtureFile file("net", network_text);
+  Solved s;
+  std::ostringstream screen;
+  common::Console console(screen, false);
+  std::istringstream answers(file.name() + "\nn\n");
+  common::Keyboard keyboard(answers);
+  ReadNetworkData(*s.net, console, keyboard);
+  if (!s.net->io.io_failed) {
+    NewtonRaphsonSolve(*s.net, console);
+    std::ostringstream report;
+    PrintSolution(*s.net, report);
+    std::string text = report.str();
+    std::size_t headings = text.find("From Volt.");
+    s.report = headings == std::string::npos ? text : text.substr(headings);
+  }
+  s.screen = screen.str();
+  return s;
+}
+
+// The value of a total line of the solution report ("  Mw gen   =  ...").
+double Total(const std::string& report, const std::string& label) {
+  std::size_t at = report.find(label + " ");
+  if (at == std::string::npos) return NAN;
+  return std::stod(report.substr(report.find('=', at) + 1));
+}
+
+TEST(RunImport, TheFourteenBusCaseInBothFormatsSolvesAsItsNetworkDataFile) {
+  Solved reference = Solve(testing_support::FileText(CASES + "14bus.dat"));
+  ASSERT_FALSE(reference.net->io.io_failed) << reference.screen;
+  ASSERT_EQ(Total(reference.report, "  Mw load"), 259.00) << reference.report;
+  for (const char* name : {"case14.m", "ieee14cdf.txt"}) {
+    SCOPED_TRACE(name);
+    ImportResult r = Import(CASES + name);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Solved converted = Solve(r.out);
+    ASSERT_FALSE(converted.net->io.io_failed) << converted.screen << r.out;
+    EXPECT_EQ(converted.report, reference.report);
+    EXPECT_EQ(converted.screen, reference.screen);  // the same iterations, the same limits hit
+  }
+}
+
+TEST(RunImport, TheFourteenBusReportNamesTheShuntAndTheTaps) {
+  const std::string taps =
+      "CASE: warning: 3 transformers with a tap other than 1: gridflow only reports a tap, its "
+      "solution takes every tap as 1\n";
+  const std::string end =
+      "CASE: 2 warnings\n"
+      "CASE: the solution will differ from the case's own: 1 bus shunt left out, 3 transformer "
+      "taps taken as 1\n";
+  EXPECT_EQ(Import(CASES + "ieee14cdf.txt").err,
+            "CASE:11: warning: bus 9: shunt of 19 Mvar left out (the network model holds no bus "
+            "shunts)\n"
+            "CASE: note: voltage limits 0.95 and 1.05 pu for the 14 buses whose limits the case "
+            "does not give\n" +
+                taps +
+                "CASE: IEEE Common Data Format converted to standard output: 14 buses, 5 "
+                "generators, 20 branches (3 transformers)\n" +
+                end);
+  EXPECT_EQ(Import(CASES + "case14.m").err,
+            "CASE:33: warning: bus 9: shunt of 19 Mvar left out (the network model holds no bus "
+            "shunts)\n" +
+                taps +
+                "CASE: MATPOWER case converted to standard output: 14 buses, 5 generators, 20 "
+                "branches (3 transformers)\n" +
+                end);
+}
+
+// Anderson and Fouad's solution of the 9-bus network (their Figure 2.19),
+// by MATPOWER's bus numbers: magnitude to 3 decimals, angle to 0.1 degree.
+struct PublishedBus {
+  int bus;
+  double magnitude;
+  double degrees;
+};
+constexpr PublishedBus NINE_BUS_SOLUTION[] = {
+    {1, 1.040, 0.0}, {2, 1.025, 9.3}, {3, 1.025, 4.7}, {4, 1.026, -2.2}, {5, 1.013, -3.7},
+    {6, 1.032, 2.0}, {7, 1.016, 0.7}, {8, 1.026, 3.7}, {9, 0.996, -4.0},
+};
+
+TEST(RunImport, TheNineBusCaseConvertsSolvesAndBalances) {
+  ImportResult r = Import(CASES + "case9.m");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "CASE: MATPOWER case converted to standard output: 9 buses, 3 generators, 9 branches "
+            "(0 transformers)\n"
+            "CASE: no problems found\n"
+            "CASE: the network holds all that the case gives: its solution should agree with the "
+            "case's own\n");
+  Solved s = Solve(r.out);
+  ASSERT_FALSE(s.net->io.io_failed) << s.screen << r.out;
+  const Network& net = *s.net;
+  for (const PublishedBus& p : NINE_BUS_SOLUTION) {
+    SCOPED_TRACE(p.bus);
+    EXPECT_NEAR(net.bus_v_polar[p.bus].re, p.magnitude, 0.0006);
+    EXPECT_NEAR(net.bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.06);
+  }
+  // The swing generator: 71.6 MW and 27.0 Mvar published.
+  EXPECT_NEAR(net.gen_p[1] * BASE_MVA, 71.6, 0.06);
+  EXPECT_NEAR(net.gen_q[1] * BASE_MVA, 27.0, 0.06);
+  // What the generators give is the load and the losses, less the charging.
+  double mw = Total(s.report, "  Mw gen") - Total(s.report, "  Mw load") -
+              Total(s.report, "  Total I2R Mw losses");
+  double mvar = Total(s.report, "  Mvar gen") - Total(s.report, "  Mvar load") -
+                Total(s.report, "  Total I2X Mvar losses") +
+                Total(s.report, "  Total charging Mvar");
+  EXPECT_NEAR(mw, 0.0, 0.1) << s.report;  // each total rounded to 0.01 and mismatch below 0.1
+  EXPECT_NEAR(mvar, 0.0, 0.1) << s.report;
+  EXPECT_NEAR(Total(s.report, "  Mw load"), 315.0, 0.005);
+}
+
+// The three-bus network of the manual's data-file example as a MATPOWER
+// case: bus rows on lines 6-8, generators on 11-12, branches on 15-17.
+const std::string THREE_BUS =
+    "function mpc = three\n"
+    "%THREE  Three-bus example\n"
+    "mpc.version = '2';\n"
+    "mpc.baseMVA = 100;\n"
+    "mpc.bus = [\n"
+    "  1 3 0 0 0 0 1 1 0 138 1 1.05 0.95;\n"
+    "  2 1 50 20 0 0 1 1 0 138 1 1.05 0.95;\n"
+    "  3 2 30 10 0 0 1 1 0 138 1 1.05 0.95;\n"
+    "];\n"
+    "mpc.gen = [\n"
+    "  1 0 0 100 -50 1.04 100 1 200 0;\n"
+    "  3 20 0 30 -10 1.02 100 1 100 0;\n"
+    "];\n"
+    "mpc.branch = [\n"
+    "  1 2 0.02 0.06 0.06 100 100 100 0 0 1 -360 360;\n"
+    "  2 3 0 0.08 0 50 50 50 0.975 0 1 -360 360;\n"
+    "  1 3 0.08 0.24 0.05 100 100 100 0 0 1 -360 360;\n"
+    "];\n"
+    "mpc.bus_name = {\n"
+    "  'Hill';\n"
+    "  'Town';\n"
+    "  'Mill';\n"
+    "};\n";
+
+// The same network as the manual writes it, with the second title that the
+// conversion gives.
+const std::string THREE_BUS_NETWORK =
+    "three: Three-bus example\n"
+    "converted from CASE (MATPOWER case), per unit on 100 MVA\n"
+    "3\n2\n3\n1\n"
+    "1 Hill 0 0 0.95 1.05\n"
+    "2 Town 0.5 0.2 0.95 1.05\n"
+    "3 Mill 0.3 0.1 0.95 1.05\n"
+    "1 0 1.04 1 -0.5\n"
+    "3 0.2 1.02 0.3 -0.1\n"
+    "1 2 0.02 0.06 0.03 100 LINE\n"
+    "2 3 0 0.08 0 50 TRAN 2 3 0.975\n"
+    "1 3 0.08 0.24 0.025 100 LINE\n";
+
+TEST(RunImport, AMatpowerCaseBecomesTheNetworkRecordsOfTheManualsExample) {
+  std::string name = testing_support::ProcessFileName("three", ".m");
+  std::ofstream(name, std::ios::binary) << THREE_BUS;
+  ImportResult r = Import(name);
+  std::remove(name.c_str());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, Replaced(THREE_BUS_NETWORK, "CASE", name));
+  EXPECT_EQ(r.err,
+            "CASE: warning: 1 transformer with a tap other than 1: gridflow only reports a tap, "
+            "its solution takes every tap as 1\n"
+            "CASE: MATPOWER case converted to standard output: 3 buses, 2 generators, 3 branches "
+            "(1 transformer)\n"
+            "CASE: 1 warning\n"
+            "CASE: the solution will differ from the case's own: 1 transformer tap taken as 1\n");
+}
+
+// A case with all that the network model cannot hold as it stands.
+TEST(RunImport, WhatTheModelCannotHoldIsNamedAndTheRestConverted) {
+  const std::string text =
+      "mpc.baseMVA = 50;\n"                       // 1
+      "mpc.bus = [\n"                             // 2
+      "  10 3 0 0 0 0 1 1 0 138 1 1.1 0.9;\n"     // 3
+      "  20 1 50 20 5 19 1 1 0 138 1 1.1 0.9;\n"  // 4
+      "  30 2 30 10 0 0 1 1 0 138 1 1.1 0.9;\n"   // 5
+      "  40 4 0 0 0 0 1 1 0 138 1 1.1 0.9;\n"     // 6
+      "  50 2 0 0 0 0 1 1 0 138 1 1.1 0.9;\n"     // 7
+      "];\n"                                      // 8
+      "mpc.gen = [\n"                             // 9
+      "  10 0 0 Inf -Inf 1.04 100 1 200 0;\n"     // 10
+      "  30 20 0 30 -10 1.02 100 1 100 0;\n"      // 11
+      "  30 10 0 20 -5 1.03 100 1 100 0;\n"       // 12
+      "  20 8 3 10 -10 1.00 100 1 100 0;\n"       // 13
+      "  40 5 0 10 -10 1.00 100 1 100 0;\n"       // 14
+      "  50 5 0 10 -10 1.00 100 0 100 0;\n"       // 15
+      "];\n"                                      // 16
+      "mpc.branch = [\n"                          // 17
+      "  10 20 0.01 0.03 0.04 Inf 0 0 0 0 1;\n"   // 18
+      "  20 30 0 0.04 0 50 0 0 1 -3.5 1;\n"       // 19
+      "  10 30 0.04 0.12 0.02 100 0 0 0 0 1;\n"   // 20
+      "  30 40 0.01 0.03 0 0 0 0 0 0 1;\n"        // 21
+      "  20 50 0.01 0.03 0 0 0 0 0 0 1;\n"        // 22
+      "  10 50 0.01 0.03 0 0 0 0 0 0 0;\n"        // 23
+      "];\n";
+  ImportResult r = ImportText(text);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "CASE:1: note: impedances and line charging rebased from 50 MVA to 100 MVA\n"
+            "CASE:3: note: bus 10 becomes bus 1\n"
+            "CASE:4: note: bus 20 becomes bus 2\n"
+            "CASE:4: warning: bus 20: shunt of 5 MW and 19 Mvar left out (the network model holds "
+            "no bus shunts)\n"
+            "CASE:5: note: bus 30 becomes bus 3\n"
+            "CASE:6: warning: bus 40 is isolated (type 4): left out, with 1 branch and 1 "
+            "generator\n"
+            "CASE:7: note: bus 50 becomes bus 4\n"
+            "CASE:7: note: bus 50 is a generator bus (type 2) without a generator in service: a "
+            "load bus here\n"
+            "CASE:10: warning: generator at bus 10: Qmax Inf taken as 9999 Mvar\n"
+            "CASE:10: warning: generator at bus 10: Qmin -Inf taken as -9999 Mvar\n"
+            "CASE:12: note: a further generator at bus 30: merged with the one on line 11 (P, Q "
+            "max and Q min added)\n"
+            "CASE:12: warning: generator at bus 30 holds 1.03 pu, the first one there 1.02 pu, "
+            "which is kept\n"
+            "CASE:13: warning: generator at load bus 20 (8 MW, 3 Mvar) becomes a negative load\n"
+            "CASE:15: note: generator at bus 50 is out of service: left out\n"
+            "CASE:19: warning: branch 20-30: phase shift of -3.5 degrees dropped\n"
+            "CASE:23: note: branch 10-50 is out of service: left out\n"
+            "CASE: MATPOWER case converted to standard output: 4 buses, 2 generators, 4 branches "
+            "(1 transformer)\n"
+            "CASE: 7 warnings\n"
+            "CASE: the solution will differ from the case's own: 1 bus shunt left out, 1 phase "
+            "shift dropped, 1 generator voltage set-point not kept\n");
+  // The title is the case file's name, as the case has none; impedances
+  // doubled and charging halved from 50 MVA; a rating of Inf is none.
+  std::string name = testing_support::ProcessFileName("case", ".m");
+  EXPECT_EQ(r.out, name + "\n" + "converted from " + name +
+                       " (MATPOWER case), per unit on 100 MVA\n"
+                       "4\n2\n4\n1\n"
+                       "1 Bus10 0 0 0.9 1.1\n"
+                       "2 Bus20 0.42 0.17 0.9 1.1\n"
+                       "3 Bus30 0.3 0.1 0.9 1.1\n"
+                       "4 Bus50 0 0 0.9 1.1\n"
+                       "1 0 1.04 99.99 -99.99\n"
+                       "3 0.3 1.02 0.5 -0.15\n"
+                       "1 2 0.02 0.06 0.01 0 LINE\n"
+                       "2 3 0 0.08 0 50 TRAN 2 3 1\n"
+                       "1 3 0.08 0.24 0.005 100 LINE\n"
+                       "2 4 0.02 0.06 0 0 LINE\n");
+}
+
+// A CDF bus card in the format's columns.
+std::string BusCard(int number, const char* name, int type, double p_load, double q_load,
+                    double p_gen, double q_gen, double desired, double max, double min,
+                    double g = 0, double b = 0) {
+  char card[160];
+  std::snprintf(card, sizeof card,
+                "%4d %-12s %2d%3d %2d %6.3f%7.2f%9.1f%10.1f%8.1f%8.1f %7.1f %6.3f%8.3f%8.3f%8.4f"
+                "%8.4f %4d\n",
+                number, name, 1, 1, type, 1.0, 0.0, p_load, q_load, p_gen, q_gen, 0.0, desired, max,
+                min, g, b, 0);
+  return card;
+}
+
+// A CDF branch card in the format's columns.
+std::string BranchCard(int tap_bus, int z_bus, double r, double x, double b, int rating = 0,
+                       double ratio = 0, double angle = 0) {
+  char card[160];
+  std::snprintf(card, sizeof card,
+                "%4d %4d %2d%2d  %1d %1d%10.5f%11.5f%10.4f%5d %5d %5d %4d %1d  %6.3f %7.2f\n",
+                tap_bus, z_bus, 1, 1, 1, ratio != 0 ? 1 : 0, r, x, b, rating, 0, 0, 0, 0, ratio,
+                angle);
+  return card;
+}
+
+// The title card, its MVA base of 1000 in columns 32-37.
+const std::string CDF_TITLE = " 01/01/99 HAND                 1000.0  1999 W Three buses\n";
+
+// `card` with `text` right-justified in its columns first..last (from 1).
+std::string SetColumns(std::string card, int first, int last, const std::string& text) {
+  std::size_t width = static_cast<std::size_t>(last - first + 1);
+  return card.replace(static_cast<std::size_t>(first - 1), width,
+                      std::string(width - text.size(), ' ') + text);
+}
+
+TEST(RunImport, ACdfCaseReadsItsColumnsRebasesAndMovesLoadBusGeneration) {
+  // Columns as the format describes them: the title's base of 1000 MVA,
+  // voltage limits on a type 1 card, generation at a type 0 bus.
+  std::string text = CDF_TITLE + "BUS DATA FOLLOWS                 3 ITEMS\n" +
+                     BusCard(1, "North 1", 3, 0, 0, 100, 0, 1.04, 50, -20) +
+                     BusCard(2, "South", 1, 60, 20, 0, 0, 0, 1.07, 0.93, 0, 0.05) +
+                     BusCard(3, "", 0, 30, 10, 10, 5, 0, 0, 0) + "-999\n" +
+                     "BRANCH DATA FOLLOWS              2 ITEMS\n" +
+                     BranchCard(1, 2, 0.002, 0.006, 0.6, 120) +
+                     BranchCard(2, 3, 0.0, 0.008, 0.0, 0, 0.95, 0.0) + "-999\nEND OF DATA\n";
+  ImportResult r = ImportText(text, ".txt");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "CASE:1: note: impedances and line charging rebased from 1000 MVA to 100 MVA\n"
+            "CASE:4: warning: bus 2: shunt of 50 Mvar left out (the network model holds no bus "
+            "shunts)\n"
+            "CASE:5: warning: generator at load bus 3 (10 MW, 5 Mvar) becomes a negative load\n"
+            "CASE: note: voltage limits 0.95 and 1.05 pu for the 2 buses whose limits the case "
+            "does not give\n"
+            "CASE: warning: 1 transformer with a tap other than 1: gridflow only reports a tap, "
+            "its solution takes every tap as 1\n"
+            "CASE: IEEE Common Data Format converted to standard output: 3 buses, 1 generator, 2 "
+            "branches (1 transformer)\n"
+            "CASE: 3 warnings\n"
+            "CASE: the solution will differ from the case's own: 1 bus shunt left out, 1 "
+            "transformer tap taken as 1\n");
+  std::string name = testing_support::ProcessFileName("case", ".txt");
+  ASSERT_EQ(CDF_TITLE.substr(31, 6), "1000.0");
+  EXPECT_EQ(r.out,
+            "01/01/99 HAND                 1000.0  1999 W Three buses\n"
+            "converted from " +
+                name +
+                " (IEEE Common Data Format), per unit on 100 MVA\n"
+                "3\n1\n2\n1\n"
+                "1 North1 0 0 0.95 1.05\n"
+                "2 South 0.6 0.2 0.93 1.07\n"
+                "3 Bus3 0.2 0.05 0.95 1.05\n"
+                "1 1 1.04 0.5 -0.2\n"
+                "1 2 0.0002 0.0006 3 120 LINE\n"
+                "2 3 0 0.0008 0 0 TRAN 2 3 0.95\n");
+}
+
+// Cases that are malformed or that the network model cannot hold: each is
+// refused with its findings, and nothing is written.
+struct RefusedCase {
+  const char* what;
+  std::string text;
+  std::string findings;  // the report before its summary
+};
+
+std::string With(const std::string& from, const std::string& to) {
+  std::string text = THREE_BUS;
+  std::size_t at = text.find(from);
+  if (at == std::string::npos) return "the fixture has no " + from;
+  return text.replace(at, from.size(), to);
+}
+
+const std::string CDF_BUSES = CDF_TITLE + "BUS DATA FOLLOWS\n" +
+                              BusCard(1, "A", 3, 0, 0, 10, 0, 1.0, 10, -10) +
+                              BusCard(2, "B", 0, 10, 0, 0, 0, 0, 0, 0);
+
+TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
+  // The fixture's transformer, reported also when the case is refused.
+  const std::string taps =
+      "CASE: warning: 1 transformer with a tap other than 1: gridflow only reports a tap, its "
+      "solution takes every tap as 1\n";
+  const std::string swing_card = BusCard(1, "A", 3, 0, 0, 10, 0, 1.0, 10, -10);
+  const RefusedCase cases[] = {
+      {"no base", With("mpc.baseMVA = 100;\n", ""), "CASE: error: no mpc.baseMVA\n"},
+      {"base 0", With("mpc.baseMVA = 100;", "mpc.baseMVA = 0;"),
+       "CASE:4: error: mpc.baseMVA is not a positive number\n"},
+      {"version 1", With("mpc.version = '2';", "mpc.version = '1';"),
+       "CASE:3: error: mpc.version is not '2': only version 2 case files are read\n"},
+      {"version 1 function",
+       With("function mpc = three", "function [baseMVA, bus, gen, branch] = three"),
+       "CASE:1: error: a version 1 case file (function [baseMVA, bus, gen, branch] = ...): only "
+       "version 2 files (mpc.baseMVA, mpc.bus, ...) are read\n"},
+      {"short rows",
+       With("  1 3 0 0 0 0 1 1 0 138 1 1.05 0.95;\n  2 1 50 20 0 0 1 1 0 138 1 1.05 0.95;\n  3 2 "
+            "30 10 0 0 1 1 0 138 1 1.05 0.95;",
+            "  1 3 0 0 0 0 1 1 0 138 1 1.05;\n  2 1 50 20 0 0 1 1 0 138 1 1.05;\n  3 2 30 10 0 "
+            "0 1 1 0 138 1 1.05;"),
+       "CASE:6: error: mpc.bus: rows of 12 values; a row has at least 13 (bus_i type Pd Qd Gs "
+       "Bs area Vm Va baseKV zone Vmax Vmin)\n"},
+      {"ragged rows", With("  2 1 50 20 0 0 1 1 0 138 1 1.05 0.95;", "  2 1 50 20 0 0 1;"),
+       "CASE:7: error: mpc.bus: a row of 7 values after rows of 13\n"},
+      {"not a number", With("  2 1 50 20", "  2 1 fifty 20"),
+       "CASE:7: error: mpc.bus: 'fifty' is not a number\n"},
+      {"two points", With("  2 1 50 20", "  2 1 5.0.1 20"),
+       "CASE:7: error: mpc.bus: '5.0.1' is not a number\n"},
+      {"no closing bracket", THREE_BUS.substr(0, THREE_BUS.find("];\nmpc.bus_name")),
+       "CASE:14: error: mpc.branch: the file ends before the closing ]\n"},
+      {"open string", With("'Town';", "'Town;"),
+       "CASE:21: error: a string that does not end on its line\n"},
+      {"statement", With("mpc.version = '2';", "x = 2;"),
+       "CASE:3: error: 'x' begins no statement of a MATPOWER case file (mpc.NAME = ...)\n"},
+      {"indexed", With("mpc.version = '2';", "mpc.bus(:, 13) = 0.9;"),
+       "CASE:3: error: mpc.bus is followed by '(': only whole fields (mpc.NAME = ...) are "
+       "assigned\n"},
+      {"twice", With("mpc.version = '2';", "mpc.baseMVA = 100;"),
+       "CASE:4: error: mpc.baseMVA is assigned a second time (first on line 3)\n"},
+      {"bus type", With("  3 2 30 10", "  3 5 30 10"),
+       "CASE:8: error: mpc.bus: bus 3: type 5 is not 1, 2, 3 or 4\n"},
+      {"bus number", With("  3 2 30 10", "  3.5 2 30 10"),
+       "CASE:8: error: mpc.bus: bus_i 3.5 is not a bus number (a whole number from 1)\n"},
+      {"NaN", With("  2 1 50 20", "  2 1 NaN 20"), "CASE:7: error: mpc.bus: bus 2: Pd is NaN\n"},
+      {"infinite load", With("  2 1 50 20", "  2 1 -Inf 20"),
+       "CASE:7: error: mpc.bus: bus 2: Pd is -Inf\n"},
+      {"names", With("  'Mill';\n", ""), "CASE:19: error: mpc.bus_name has 2 names for 3 buses\n"},
+      {"no gen", With("mpc.gen = [", "mpc.generators = ["), "CASE: error: no mpc.gen\n"},
+      {"bus twice", With("  3 2 30 10", "  2 2 30 10"),
+       "CASE:8: error: bus 2 is given twice (first on line 7)\n"
+       "CASE:12: error: generator: bus 3 is not in the case\n"
+       "CASE:16: error: branch 2-3: bus 3 is not in the case\n"
+       "CASE:17: error: branch 1-3: bus 3 is not in the case\n"},
+      {"no swing", With("  1 3 0 0", "  1 2 0 0"),
+       "CASE: error: no swing bus (bus type 3)\n" + taps},
+      {"two swings", With("  3 2 30 10", "  3 3 30 10"),
+       "CASE:8: error: bus 3 is a second swing bus (type 3) after bus 1: gridflow has one swing "
+       "bus\n" +
+           taps},
+      {"swing off", With("  1 0 0 100 -50 1.04 100 1", "  1 0 0 100 -50 1.04 100 0"),
+       "CASE:6: error: the swing bus 1 has no generator in service\n"
+       "CASE:11: note: generator at bus 1 is out of service: left out\n" +
+           taps},
+      {"zero impedance", With("  1 2 0.02 0.06", "  1 2 0 0"),
+       "CASE:15: error: branch 1-2 has R and X both 0: gridflow holds no zero impedance\n" + taps},
+      {"tiny impedance", With("  1 2 0.02 0.06", "  1 2 1e-200 1e-200"),
+       "CASE:15: error: branch 1-2: impedance too small (R*R + X*X is 0)\n" + taps},
+      {"loop", With("  1 3 0.08", "  3 3 0.08"),
+       "CASE:17: error: branch 3-3 joins a bus to itself\n" + taps},
+      {"unknown end", With("  1 3 0.08", "  1 9 0.08"),
+       "CASE:17: error: branch 1-9: bus 9 is not in the case\n" + taps},
+      {"empty", "", "CASE: error: empty file: not a case file\n"},
+      {"neither format", "title\nnot a section\n",
+       "CASE: error: neither an IEEE Common Data Format file (a title card, then BUS DATA "
+       "FOLLOWS) nor a MATPOWER case file (mpc.bus = [...])\n"},
+      {"cdf no base", " 01/01/99 HAND\nBUS DATA FOLLOWS\n",
+       "CASE:1: error: MVA base (columns 32-37) is blank\n"},
+      {"cdf bus data unended", CDF_BUSES,
+       "CASE:2: error: the bus data that start here have no -999 card\n"},
+      {"cdf no branch data", CDF_BUSES + "-999\nEND OF DATA\n",
+       "CASE: error: no BRANCH DATA FOLLOWS card after the bus data\n"},
+      {"cdf branch data unended", CDF_BUSES + "-999\nBRANCH DATA FOLLOWS\n",
+       "CASE:6: error: the branch data that start here have no -999 card\n"},
+      {"cdf bus type",
+       CDF_TITLE + "BUS DATA FOLLOWS\n" + swing_card +
+           SetColumns(BusCard(2, "B", 0, 10, 0, 0, 0, 0, 0, 0), 25, 26, "7"),
+       "CASE:4: error: bus type (columns 25-26) is 7: not a whole number from 0 to 3\n"},
+      {"cdf number", CDF_TITLE + "BUS DATA FOLLOWS\n" + SetColumns(swing_card, 41, 49, "x.0"),
+       "CASE:3: error: load MW (columns 41-49) is not a number: 'x.0'\n"},
+      {"cdf blank field", CDF_TITLE + "BUS DATA FOLLOWS\n" + swing_card.substr(0, 106) + "\n",
+       "CASE:3: error: shunt conductance G (columns 107-114) is blank\n"},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ImportResult r = ImportText(c.text);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    auto count = [&](const char* severity) {
+      int n = 0;
+      for (std::size_t at = c.findings.find(severity); at != std::string::npos;
+           at = c.findings.find(severity, at + 1)) {
+        ++n;
+      }
+      return n;
+    };
+    int errors = count(": error: ");
+    int warnings = count(": warning: ");
+    std::string summary = "CASE: " + std::to_string(errors) + (errors == 1 ? " error" : " errors");
+    if (warnings > 0) summary += ", " + std::to_string(warnings) + " warning";
+    EXPECT_EQ(r.err, c.findings + summary + "\nCASE: refused: no network written\n");
+  }
+}
+
+// A MATPOWER case of `buses` buses (bus 1 the swing), `generators` in
+// service at buses 1, 2, ..., and `branches`: a chain from bus 1, then lines
+// parallel to its first link; the first `transformers` of them with a tap
+// of 0.98.
+std::string GeneratedCase(int buses, int generators, int branches, int transformers) {
+  std::string text = "mpc.baseMVA = 100;\nmpc.bus = [\n";
+  for (int k = 1; k <= buses; ++k) {
+    text += std::to_string(k) +
+            (k == 1            ? " 3"
+             : k <= generators ? " 2"
+                               : " 1") +
+            " 10 2 0 0 1 1 0 138 1 1.05 0.95;\n";
+  }
+  text += "];\nmpc.gen = [\n";
+  for (int g = 1; g <= generators; ++g) {
+    text += std::to_string(g) + " 10 0 50 -50 1.0 100 1 100 0;\n";
+  }
+  text += "];\nmpc.branch = [\n";
+  for (int l = 1; l <= branches; ++l) {
+    int from = l < buses ? l : 1;
+    int to = l < buses ? l + 1 : 2;
+    text += std::to_string(from) + " " + std::to_string(to) + " 0.01 0.05 0 0 0 0 " +
+            (l <= transformers ? "0.98" : "0") + " 0 1;\n";
+  }
+  return text + "];\n";
+}
+
+TEST(RunImport, ACaseBeyondTheCapacitiesIsRefusedWithItsCounts) {
+  struct Size {
+    int buses, generators, branches, transformers;
+    bool refused;
+  };
+  const Size sizes[] = {
+      {25, 20, 40, 10, false}, {26, 20, 40, 10, true}, {25, 21, 40, 10, true},
+      {25, 20, 41, 10, true},  {25, 20, 40, 11, true},
+  };
+  for (const Size& s : sizes) {
+    SCOPED_TRACE(s.buses * 1000000 + s.generators * 10000 + s.branches * 100 + s.transformers);
+    ImportResult r = ImportText(GeneratedCase(s.buses, s.generators, s.branches, s.transformers));
+    EXPECT_EQ(r.status, s.refused ? 1 : 0) << r.err;
+    std::string counts = "CASE: error: too large for gridflow: " + std::to_string(s.buses) +
+                         " buses (at most 25), " + std::to_string(s.generators) +
+                         " generators (at most 20), " + std::to_string(s.branches) +
+                         " branches (at most 40), " + std::to_string(s.transformers) +
+                         " transformers (at most 10)\n";
+    EXPECT_EQ(r.err.find(counts) != std::string::npos, s.refused) << r.err;
+    if (!s.refused) {
+      EXPECT_FALSE(Solve(r.out).net->io.io_failed);
+    }
+  }
+}
+
+TEST(RunImport, TheThirtyBusCaseIsRefusedAndNoFileWritten) {
+  // The IEEE 30-bus case's counts: 30 buses, 6 generators, 41 branches of
+  // which 4 are transformers.
+  std::string name = testing_support::ProcessFileName("ieee30", ".m");
+  std::ofstream(name, std::ios::binary) << GeneratedCase(30, 6, 41, 4);
+  std::string output = testing_support::ProcessFileName("ieee30", ".dat");
+  ImportResult r = Import(name, output);
+  std::remove(name.c_str());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "CASE: warning: 4 transformers with a tap other than 1: gridflow only reports a tap, "
+            "its solution takes every tap as 1\n"
+            "CASE: error: too large for gridflow: 30 buses (at most 25), 6 generators (at most "
+            "20), 41 branches (at most 40), 4 transformers (at most 10)\n"
+            "CASE: 1 error, 1 warning\n"
+            "CASE: refused: no network written\n");
+  EXPECT_FALSE(FileExists(output));
+}
+
+TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
+  std::string output = testing_support::ProcessFileName("nine", ".dat");
+  ImportResult r = Import(CASES + "case9.m", output);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("CASE: MATPOWER case converted to " + output + ": 9 buses"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(testing_support::FileText(output), Import(CASES + "case9.m").out);
+  std::remove(output.c_str());
+
+  ImportResult missing = Import("no-such-case.m");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "CASE: error: cannot open: No such file or directory\nCASE: 1 error\n"
+            "CASE: refused: no network written\n");
+  ImportResult folder = Import(CASES);
+  EXPECT_EQ(folder.err.substr(0, folder.err.find('\n')),
+            "CASE: error: cannot open: it is a directory");
+
+  ImportResult unwritable = Import(CASES + "case9.m", "no-such-folder/nine.dat");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err,
+            "no-such-folder/nine.dat: error: cannot write: No such file or directory\n");
+}
+
+}  // namespace
+
+}  // namespace gridflow
