@@ -21,6 +21,14 @@ done
 has() { grep -qF -- "$2" "$1.out" || problem "$1: no line with '$2'"; }
 
 # gridflow
+# The bundled case9.dat is what --import makes of case9.m now, and it solves
+# to MATPOWER's published solution of the case.
+cp "$examples/case9.m" .
+"$bin/gridflow" --import case9.m -o fresh9.dat 2>import9.err || problem "case9.m: --import status $?"
+cmp -s fresh9.dat "$examples/case9.dat" || problem "case9.dat is not what --import case9.m writes"
+grep -qx "case9.m: no problems found" import9.err || problem "case9.m: $(cat import9.err)"
+has gridflow_case9 "   1 1.0400  0.000    0.00    0.00   71.64   27.05 "
+has gridflow_case9 "  Total I2R Mw losses    =    4.64"
 has gridflow_fivebus " Gen 2 at max var limit"
 has gridflow_fivebus "  Mw load                =  330.00"
 [ -f fivebus.txt ] || problem "gridflow_fivebus: fivebus.txt not written"

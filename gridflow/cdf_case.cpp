@@ -63,7 +63,7 @@ std::string_view Trimmed(std::string_view text) {
 std::string_view Field(std::string_view card, Columns c) {
   auto first = static_cast<std::size_t>(c.first - 1);
   if (first >= card.size()) return {};
-  return Trimmed(card.substr(first, static_cast<std::size_t>(c.last - c.first + 1)));
+  return Trimmed(card.substr(first, static_cast<std::size_t>(c.last) - first));
 }
 
 bool IsEndCard(std::string_view card) { return Trimmed(card).starts_with("-999"); }

@@ -289,13 +289,14 @@ struct Parser {
     for (;;) {
       const Token& t = Peek();
       if (t.kind == Token::Kind::kEnd) return true;
-      if (t.kind == Token::Kind::kNewline ||
-          (t.kind == Token::Kind::kPunct && (t.text == ";" || t.text == ","))) {
+      // Line ends, separators, and the "end" or "return" of a function.
+      bool passed = t.kind == Token::Kind::kNewline ||
+                    (t.kind == Token::Kind::kPunct && (t.text == ";" || t.text == ",")) ||
+                    (t.kind == Token::Kind::kWord && (t.text == "end" || t.text == "return"));
+      if (passed) {
         ++at;
       } else if (t.kind == Token::Kind::kWord && t.text == "function") {
         if (!Function()) return false;
-      } else if (t.kind == Token::Kind::kWord && (t.text == "end" || t.text == "return")) {
-        ++at;
       } else if (t.kind == Token::Kind::kWord && t.text.starts_with("mpc.")) {
         if (!Assignment()) return false;
       } else {
