@@ -28,16 +28,6 @@ else
 fi
 [ -d "$bin" ] || { echo "demo.sh: $bin: no such folder of programs" >&2; exit 2; }
 bin=$(cd "$bin" && pwd)
-# A case file of the field converted to a network data file: the conversion
-# report goes to standard error, the network to case9.dat, which
-# gridflow_case9.keys then solves.
-echo "=================================================================="
-echo " gridflow --import case9.m -o case9.dat"
-echo "=================================================================="
-cp "$examples/case9.m" .
-"$bin/gridflow" --import case9.m -o case9.dat 2>&1 || status=1
-echo
-
 for program in gridflow opsched linopt; do
   [ -x "$bin/$program" ] || { echo "demo.sh: $bin/$program: not found" >&2; exit 2; }
 done
@@ -70,6 +60,16 @@ cp "$examples"/*.dat "$work"/
 mkdir "$work/kept"
 cd "$work" || exit 1
 status=0
+
+# A case file of the field converted to a network data file: the conversion
+# report goes to standard error, the network to case9.dat, which
+# gridflow_case9.keys then solves.
+echo "=================================================================="
+echo " gridflow --import case9.m -o case9.dat"
+echo "=================================================================="
+cp "$examples/case9.m" .
+"$bin/gridflow" --import case9.m -o case9.dat 2>&1 || status=1
+echo
 
 # An LP model in MPS converted to a linopt data file: the conversion report
 # goes to standard error, the problem to wyndor.dat, which linopt_wyndor.keys
