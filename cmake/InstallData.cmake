@@ -14,7 +14,8 @@ while(CHART_TOOLS)
 endwhile()
 
 file(GLOB example_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.dat
-     ${CMAKE_SOURCE_DIR}/examples/*.keys ${CMAKE_SOURCE_DIR}/examples/*.mps)
+     ${CMAKE_SOURCE_DIR}/examples/*.keys ${CMAKE_SOURCE_DIR}/examples/*.mps
+     ${CMAKE_SOURCE_DIR}/examples/*.m)
 install(FILES ${example_files} ${CMAKE_SOURCE_DIR}/examples/README.md
         DESTINATION ${DATA_DESTINATION}/examples)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/examples/demo.sh DESTINATION ${DATA_DESTINATION}/examples)

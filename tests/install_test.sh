@@ -36,7 +36,7 @@ done
 
 # The examples: what a user needs, no build or check file.
 examples=$prefix/share/powerstudies/examples
-wanted=$(cd "$source/examples" && ls ./*.dat ./*.keys ./*.mps README.md demo.sh | sed 's|^\./||' | sort)
+wanted=$(cd "$source/examples" && ls ./*.dat ./*.keys ./*.mps ./*.m README.md demo.sh | sed 's|^\./||' | sort)
 [ "$(cd "$examples" && ls -A | sort)" = "$wanted" ] ||
   say "the installed examples are not the data, keys, models, README.md and demo.sh: $(ls -A "$examples" | tr '\n' ' ')"
 for n in $wanted; do
