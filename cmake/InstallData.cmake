@@ -13,9 +13,18 @@ while(CHART_TOOLS)
   install(PROGRAMS ${CMAKE_SOURCE_DIR}/tools/${tool} DESTINATION bin RENAME ${installed_name})
 endwhile()
 
-file(GLOB example_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.dat
-     ${CMAKE_SOURCE_DIR}/examples/*.keys ${CMAKE_SOURCE_DIR}/examples/*.mps
-     ${CMAKE_SOURCE_DIR}/examples/*.m)
-install(FILES ${example_files} ${CMAKE_SOURCE_DIR}/examples/README.md
-        DESTINATION ${DATA_DESTINATION}/examples)
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/examples/demo.sh DESTINATION ${DATA_DESTINATION}/examples)
+# Every file of examples/ (data files, case files and models, keyboard
+# answers, the README, demo.sh) but the build file and the check that make
+# test runs.
+set(EXAMPLE_BUILD_FILES CMakeLists.txt check.sh)
+file(GLOB example_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*)
+foreach(file IN LISTS example_files)
+  get_filename_component(name ${file} NAME)
+  if(name IN_LIST EXAMPLE_BUILD_FILES)
+    continue()
+  elseif(name STREQUAL "demo.sh")
+    install(PROGRAMS ${file} DESTINATION ${DATA_DESTINATION}/examples)
+  else()
+    install(FILES ${file} DESTINATION ${DATA_DESTINATION}/examples)
+  endif()
+endforeach()

@@ -36,9 +36,12 @@ done
 
 # The examples: what a user needs, no build or check file.
 examples=$prefix/share/powerstudies/examples
-wanted=$(cd "$source/examples" && ls ./*.dat ./*.keys ./*.mps ./*.m README.md demo.sh | sed 's|^\./||' | sort)
+wanted=$(cd "$source/examples" && ls -A | grep -vx 'CMakeLists.txt\|check.sh' | sort)
 [ "$(cd "$examples" && ls -A | sort)" = "$wanted" ] ||
-  say "the installed examples are not the data, keys, models, README.md and demo.sh: $(ls -A "$examples" | tr '\n' ' ')"
+  say "the installed examples are not those of examples/ but CMakeLists.txt and check.sh: $(ls -A "$examples" | tr '\n' ' ')"
+for n in fivebus.dat gridflow_fivebus.keys README.md demo.sh; do
+  [ -f "$examples/$n" ] || say "example $n is not installed"
+done
 for n in $wanted; do
   cmp -s "$source/examples/$n" "$examples/$n" || say "example $n is not installed"
 done
@@ -84,6 +87,8 @@ mkdir "$work/demo"
 status=$?
 [ $status -eq 0 ] || { say "the installed demo.sh ended with status $status:"; tail -n 5 "$work/demo.out"; }
 find "$prefix" -printf '%p %s %T@\n' | sort >"$work/tree.after"
+left=$(cd "$work/demo" && ls -A | grep -vx 'powerstudies-charts')
+[ -z "$left" ] || say "the installed demo.sh left files in the folder it ran from: $left"
 cmp -s "$work/tree.before" "$work/tree.after" ||
   say "the installed demo.sh changed the prefix: $(diff "$work/tree.before" "$work/tree.after" | head -n 4)"
 if command -v gnuplot >/dev/null; then
