@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "common/blank.h"
 #include "common/keyboard.h"
+#include "common/number_syntax.h"
 #include "common/printer.h"
 #include "fuzz/harness.h"
 #include "gridflow/network.h"
@@ -56,7 +58,7 @@ class GridflowChecks {
     run_start_ = console.size();
     // Empty lines at the prompt ask again without a new run.
     if (run_text.empty() || !fuzz::EndsWith(console, MENU_PROMPT)) return;
-    if (net_.menu_option != 2 && net_.menu_option != 3) return;
+    if (menu_option_ != 2 && menu_option_ != 3) return;
     // A stopped run leaves the voltages of the last complete iteration, and
     // every complete iteration has finite voltages.
     for (int i = 1; i <= net_.bus_count; ++i) {
@@ -72,7 +74,7 @@ class GridflowChecks {
       RequireFinite(std::isfinite(net_.p_sched[i]) && std::isfinite(net_.q_sched[i]),
                     "the scheduled injection", i, console);
       // The mismatches are Newton-Raphson's; Gauss-Seidel leaves them alone.
-      if (net_.menu_option == 3) {
+      if (menu_option_ == 3) {
         RequireFinite(std::isfinite(net_.p_mismatch[i]) && std::isfinite(net_.q_mismatch[i]),
                       "the mismatch", i, console);
       }
@@ -83,6 +85,7 @@ class GridflowChecks {
   std::string Answer(const std::string& line) {
     const std::string& console = session_.console_text();
     if (fuzz::EndsWith(console, DATA_PROMPT)) return fuzz::DataFileAnswer(line);
+    if (fuzz::EndsWith(console, MENU_PROMPT)) RecordMenuOption(line);
     if (fuzz::EndsWith(console, SOLUTION_PROMPT)) {
       bool ends = !line.empty() && line.back() == '\n';
       std::string typed = fuzz::ConfineName(ends ? line.substr(0, line.size() - 1) : line);
@@ -93,10 +96,24 @@ class GridflowChecks {
   }
 
  private:
+  // The main menu's option as its keyboard read takes it: the first word of
+  // the first line that is not blank, 0 when it is not an integer.
+  void RecordMenuOption(const std::string& line) {
+    std::size_t start = 0;
+    while (start < line.size() && common::IsBlank(line[start])) ++start;
+    if (start == line.size()) return;  // the menu reads the next line
+    std::size_t end = start;
+    while (end < line.size() && !common::IsBlank(line[end])) ++end;
+    if (!common::ParseInteger(std::string_view(line).substr(start, end - start), menu_option_)) {
+      menu_option_ = 0;
+    }
+  }
+
   Network& net_;
   fuzz::Session& session_;
   fuzz::TextLineCheck lines_{REPORT_COLUMNS, session_.terminal()};
   std::size_t run_start_ = 0;
+  int menu_option_ = 0;  // the option the main menu read last
 };
 
 }  // namespace

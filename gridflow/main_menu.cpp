@@ -32,13 +32,13 @@ void ShowMenu(std::ostream& out) {
 
 void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keyboard,
                  common::Printer& printer) {
-  const bool to_printer = net.output_device == "printer";
-  std::ostream& reports = to_printer ? printer.out() : console.out;
+  std::ostream& reports = net.to_printer ? printer.out() : console.out;
+  int option = 0;
   do {
     ShowMenu(console.out);
-    net.menu_option = keyboard.ReadInteger();
-    if (to_printer && (net.menu_option == 1 || net.menu_option == 4)) printer.NewReport();
-    switch (net.menu_option) {
+    option = keyboard.ReadInteger();
+    if (net.to_printer && (option == 1 || option == 4)) printer.NewReport();
+    switch (option) {
       case 1:
         PrintInputData(net, reports);
         break;
@@ -60,7 +60,7 @@ void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keybo
       default:
         break;
     }
-  } while (net.menu_option != QUIT_OPTION);
+  } while (option != QUIT_OPTION);
 }
 
 }  // namespace gridflow

@@ -66,8 +66,7 @@ struct Network {
   int transformer_count = 0;
   int swing_bus = 0;
   int be_count = 0;
-  std::string output_device;  // "display" or "printer"
-  int menu_option = 0;
+  bool to_printer = false;  // the reports go to the printer, else to the console
   int iteration = 0;
   bool gens_within_limits = false;
   int file_line = 0;

@@ -193,7 +193,7 @@ void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& k
   console.out << "Do you want output on printer? (Y or N) ";
   char answer = keyboard.ReadChar();
   console.EndLine();
-  net.output_device = common::IsYes(answer) ? "printer" : "display";
+  net.to_printer = common::IsYes(answer);
 
   InitBusState(net);
   BuildBranchEndTable(net, records);

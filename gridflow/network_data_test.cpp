@@ -51,7 +51,7 @@ TEST(ReadNetworkData, BusRecordsLandAtTheirOwnNumbers) {
   EXPECT_DOUBLE_EQ(net.v_min[2], 0.92);
   EXPECT_DOUBLE_EQ(net.v_max[2], 1.02);
   EXPECT_EQ(net.title1, "title one");
-  EXPECT_EQ(net.output_device, "display");
+  EXPECT_FALSE(net.to_printer);
 }
 
 TEST(ReadNetworkData, TypeWordsAndTransformers) {
@@ -109,12 +109,11 @@ TEST(ReadNetworkData, FortyBranchesFillTheBranchEndTable) {
 TEST(ReadNetworkData, PrinterAnswerIsTheFirstCharacter) {
   const struct {
     const char* answer;
-    const char* device;
-  } cases[] = {{"y", "printer"}, {"Y", "printer"}, {"n", "display"},
-               {"x", "display"}, {"", "display"},  {" Y", "display"}};
+    bool to_printer;
+  } cases[] = {{"y", true}, {"Y", true}, {"n", false}, {"x", false}, {"", false}, {" Y", false}};
   for (const auto& c : cases) {
     ReadResult r = Read(Header(1, 0, 0, 1) + "1 A 0 0 0.9 1.1\n", c.answer);
-    EXPECT_EQ(r.net->output_device, c.device) << '"' << c.answer << '"';
+    EXPECT_EQ(r.net->to_printer, c.to_printer) << '"' << c.answer << '"';
   }
 }
 

@@ -41,7 +41,6 @@ inline std::unique_ptr<Network> BuildNetwork(int bus_count, int swing_bus,
   net->title2 = "second title";
   net->bus_count = bus_count;
   net->swing_bus = swing_bus;
-  net->output_device = "display";
   for (int i = 1; i <= bus_count; ++i) {
     net->bus_name[i] = "Bus" + std::to_string(i);
     net->v_min[i] = 0.95;
