@@ -27,10 +27,10 @@ void ComputeAverageCosts(OpschedState& st) {
 void BuildPriorityList(OpschedState& st) {
   st.state_count = st.unit_count;
   ComputeAverageCosts(st);
-  SortAscending(st, st.avg_cost, st.unit_count);
+  StateInts order = SortAscending(st.avg_cost, st.unit_count);
   UnitSet work_set = 0;
   for (int i = 1; i <= st.unit_count; ++i) {
-    work_set = WithUnit(work_set, st.sort_order[i]);
+    work_set = WithUnit(work_set, order[i]);
     st.state_units[i] = work_set;
   }
 }

@@ -1,6 +1,5 @@
 #include "opsched/commitment_study.h"
 
-#include <cmath>
 #include <ostream>
 
 #include "opsched/commitment_states.h"
@@ -11,14 +10,15 @@
 
 namespace opsched {
 
-void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs,
-                        const StateFlags& eligible, int& count, int limit) {
-  SortAscending(st, costs, st.state_count);
-  count = 0;
-  for (int i = 1; i <= st.state_count && count < limit; ++i) {
-    int s = st.sort_order[i];
-    if (eligible[s]) list[++count] = s;
+SearchList SelectSearchStates(const OpschedState& st, const StateReals& costs,
+                              const StateFlags& eligible, int limit) {
+  StateInts order = SortAscending(costs, st.state_count);
+  SearchList list;
+  for (int i = 1; i <= st.state_count && list.count < limit; ++i) {
+    int s = order[i];
+    if (eligible[s]) list.states[++list.count] = s;
   }
+  return list;
 }
 
 TransitionMasks TransitionMasksOf(const OpschedState& st, int r) {
@@ -85,10 +85,45 @@ void StartStudy(OpschedState& st, std::ostream& out) {
   PrintPeriodTable(st, 0, out);
 }
 
-// Period t: the cheapest allowed change into each of the present search
-// states from the previous search states. Sets `path_found` when any state
-// of the period is reached.
-void StudyPeriod(OpschedState& st, int t) {
+// The cheapest allowed change into each state of `pres` from the states of
+// `prev` in period t: each change tested on whole unit sets, the masks once
+// per previous state, the start-up costs from the table, the counters only
+// for a change that is kept. True when any state of the period is reached.
+bool SearchChanges(OpschedState& st, int t, const SearchList& prev, const SearchList& pres) {
+  const PeriodRecord& previous = st.period[t - 1];
+  PeriodRecord& present = st.period[t];
+  std::array<TransitionMasks, MAX_STATES + 1> prev_masks{};
+  for (int j = 1; j <= prev.count; ++j) prev_masks[j] = TransitionMasksOf(st, prev.states[j]);
+  bool path_found = false;
+  for (int k = 1; k <= pres.count; ++k) {
+    int s = pres.states[k];
+    UnitSet units = st.state_units[s];
+    int kept = 0;
+    for (int j = 1; j <= prev.count; ++j) {
+      const TransitionMasks& masks = prev_masks[j];
+      if (!TransitionAllowed(masks, units)) continue;
+      int r = prev.states[j];
+      Real cand = (previous.fcost[r] + st.start_cost_of_set[units & masks.off]) + present.pcost[s];
+      // The first allowed change is taken whatever its cost; an equal cost
+      // replaces the stored one, so the change examined last wins.
+      if (kept == 0 || cand <= present.fcost[s]) {
+        present.fcost[s] = cand;
+        kept = r;
+      }
+    }
+    if (kept != 0) {
+      NextCounters(st, kept, units, st.updown[s]);
+      present.path[s] = kept;
+      present.reached[s] = true;
+      path_found = true;
+    }
+  }
+  return path_found;
+}
+
+// Period t: its search states, then the changes into them. True when any
+// state of the period is reached.
+bool StudyPeriod(OpschedState& st, int t) {
   PeriodRecord& previous = st.period[t - 1];
   PeriodRecord& present = st.period[t];
   st.prev_updown = st.updown;
@@ -99,60 +134,29 @@ void StudyPeriod(OpschedState& st, int t) {
     for (int u = 1; u <= st.unit_count; ++u) st.updown[s][u] = 0;
   }
   // Period 1 starts from the initial state alone.
+  SearchList prev;
   if (t == 1) {
-    st.prev_list[1] = st.init_state;
-    st.prev_count = 1;
+    prev.states[1] = st.init_state;
+    prev.count = 1;
   } else {
-    SelectSearchStates(st, st.prev_list, previous.fcost, previous.reached, st.prev_count,
-                       st.search_n);
+    prev = SelectSearchStates(st, previous.fcost, previous.reached, st.search_n);
   }
   StateCosts(st, t);
-  SelectSearchStates(st, st.pres_list, present.pcost, present.feasible, st.pres_count, st.search_x);
-
-  // Each change tested on whole unit sets: the masks once per previous
-  // state, the start-up costs from the table, the counters only for a
-  // change that is kept.
-  for (int j = 1; j <= st.prev_count; ++j)
-    st.prev_masks[j] = TransitionMasksOf(st, st.prev_list[j]);
-  st.path_found = false;
-  for (int k = 1; k <= st.pres_count; ++k) {
-    int s = st.pres_list[k];
-    UnitSet units = st.state_units[s];
-    int kept = 0;
-    for (int j = 1; j <= st.prev_count; ++j) {
-      const TransitionMasks& masks = st.prev_masks[j];
-      if (!TransitionAllowed(masks, units)) continue;
-      int r = st.prev_list[j];
-      Real cand = (previous.fcost[r] + st.start_cost_of_set[units & masks.off]) + present.pcost[s];
-      // An equal cost replaces the stored one: the change examined last wins.
-      // The first candidate is taken whatever its cost, unless that is not
-      // a number, which no comparison takes.
-      bool first = kept == 0;
-      if (first ? !std::isnan(cand) : cand <= present.fcost[s]) {
-        present.fcost[s] = cand;
-        kept = r;
-      }
-    }
-    if (kept != 0) {
-      NextCounters(st, kept, units, st.updown[s]);
-      present.path[s] = kept;
-      present.reached[s] = true;
-      st.path_found = true;
-    }
-  }
+  SearchList pres = SelectSearchStates(st, present.pcost, present.feasible, st.search_x);
+  return SearchChanges(st, t, prev, pres);
 }
 
 }  // namespace
 
 void CommitmentStudy(OpschedState& st, std::ostream& out) {
   StartStudy(st, out);
-  st.path_found = true;
-  for (int t = 1; t <= st.period_count && st.path_found; ++t) {
-    StudyPeriod(st, t);
+  bool path_found = true;
+  for (int t = 1; t <= st.period_count && path_found; ++t) {
+    path_found = StudyPeriod(st, t);
     PrintPeriodTable(st, t, out);
   }
 
-  if (st.path_found) {
+  if (path_found) {
     PrintSchedule(st, out);
   } else {
     out << "THERE IS NO SOLUTION" << '\n';

@@ -15,12 +15,28 @@ namespace opsched {
 // The caller keeps complete enumeration to at most MAX_ENUMERATED_UNITS.
 void CommitmentStudy(OpschedState& st, std::ostream& out);
 
-// Fills list[1 .. count] with at most `limit` of the `eligible` states
-// (those that can carry the load, or that a path reaches), lowest `costs`
-// first (equal costs: higher state number first). A limit of 0 or less
-// gives an empty list.
-void SelectSearchStates(OpschedState& st, StateInts& list, const StateReals& costs,
-                        const StateFlags& eligible, int& count, int limit);
+// The search states of one period: states[1 .. count], in the order they
+// are tried.
+struct SearchList {
+  StateInts states{};
+  int count = 0;
+};
+
+// At most `limit` of the `eligible` states (those that can carry the load,
+// or that a path reaches), lowest `costs` first (equal costs: higher state
+// number first). A limit of 0 or less gives an empty list.
+SearchList SelectSearchStates(const OpschedState& st, const StateReals& costs,
+                              const StateFlags& eligible, int limit);
+
+// What the counters of one previous state allow, worked out once so that a
+// change to any present state is tested on whole sets: `off` the units off
+// now, `held_off` those of them not yet off for their minimum down time,
+// `held_on` the units on now and not yet on for their minimum up time.
+struct TransitionMasks {
+  UnitSet off = 0;
+  UnitSet held_off = 0;
+  UnitSet held_on = 0;
+};
 
 // The masks of the counters `prev_updown`[r] (see TransitionMasks): a
 // change from state r may switch a unit off once it has been on at least

@@ -13,19 +13,9 @@ namespace opsched {
 
 namespace {
 
-// The start-up costs of the units in `started` (R), summed from 0 unit by
-// unit in ascending unit order.
-Real StartCostSum(const OpschedState& st, UnitSet started) {
-  Real sum = 0;
-  for (int u = 1; u <= st.unit_count; ++u) {
-    if (InSet(started, u)) sum = sum + st.start_cost[u];
-  }
-  return sum;
-}
-
 // One change from state r (previous period, counters `prev_updown`[r]) to
 // state s, as the study tests it: whether it is allowed, the start-ups'
-// costs (R) and the counters after it.
+// costs (R, from the study's table) and the counters after it.
 struct Trial {
   bool ok = false;
   Real start_cost = 0;
@@ -37,7 +27,7 @@ Trial CheckTransition(OpschedState& st, int r, int s) {
   Trial trial;
   trial.ok = TransitionAllowed(masks, units);
   if (!trial.ok) return trial;
-  trial.start_cost = StartCostSum(st, units & masks.off);
+  trial.start_cost = st.start_cost_of_set[units & masks.off];
   NextCounters(st, r, units, trial.updown);
   return trial;
 }
@@ -105,6 +95,7 @@ TEST(CheckTransition, MinimumTimesAndStartUps) {
     st->state_count = 2;
     st->state_units[2] = c.after;
     for (std::size_t u = 0; u < c.before.size(); ++u) st->prev_updown[1][u + 1] = c.before[u];
+    BuildStartCostTable(*st);
     Trial trial = CheckTransition(*st, 1, 2);
     EXPECT_EQ(trial.ok, c.ok) << c.what;
     if (!c.ok) continue;
@@ -127,7 +118,6 @@ TEST(BuildStartCostTable, EverySetSumsItsUnitsInUnitOrder) {
       if (InSet(static_cast<UnitSet>(set), u)) sum = sum + costs[u - 1];
     }
     ASSERT_EQ(st->start_cost_of_set[set], sum) << "set " << set;
-    ASSERT_EQ(StartCostSum(*st, static_cast<UnitSet>(set)), sum) << "set " << set;
   }
   EXPECT_EQ(st->start_cost_of_set[SetOf({1, 2, 3})], 1e16);
 }
@@ -146,10 +136,10 @@ TEST(SelectSearchStates, CheapestEligibleFirstUpToTheLimit) {
   const Case cases[] = {
       {6, {3, 5, 4, 1, 2}}, {5, {3, 5, 4, 1, 2}}, {2, {3, 5}}, {1, {3}}, {0, {}}, {-3, {}}};
   for (const Case& c : cases) {
-    StateInts list{};
-    int count = -1;
-    SelectSearchStates(*st, list, costs, eligible, count, c.limit);
-    EXPECT_EQ(std::vector<int>(list.begin() + 1, list.begin() + 1 + count), c.list) << c.limit;
+    SearchList list = SelectSearchStates(*st, costs, eligible, c.limit);
+    EXPECT_EQ(std::vector<int>(list.states.begin() + 1, list.states.begin() + 1 + list.count),
+              c.list)
+        << c.limit;
   }
 }
 
@@ -250,7 +240,7 @@ TEST(CommitmentStudy, SearchLimits) {
     EXPECT_DOUBLE_EQ(st->period[1].fcost[3], 172.0);
     EXPECT_FALSE(st->period[1].reached[2]);
     EXPECT_DOUBLE_EQ(st->period[2].fcost[2], 481.0);
-    EXPECT_EQ(st->prev_count, 1);
+    EXPECT_EQ(st->period[2].path[2], 3);
   }
   {
     // Limits above the state count are lowered to it; only the two states
@@ -260,9 +250,11 @@ TEST(CommitmentStudy, SearchLimits) {
     CommitmentStudy(*st, out);
     EXPECT_EQ(st->search_n, 3);
     EXPECT_EQ(st->search_x, 3);
-    EXPECT_EQ(st->prev_count, 2);
-    EXPECT_EQ(st->prev_list[1], 3);
-    EXPECT_EQ(st->prev_list[2], 2);
+    // Period 2's previous search states: the two reached, cheapest first.
+    SearchList prev = SelectSearchStates(*st, st->period[1].fcost, st->period[1].reached, 3);
+    EXPECT_EQ(prev.count, 2);
+    EXPECT_EQ(prev.states[1], 3);
+    EXPECT_EQ(prev.states[2], 2);
     EXPECT_DOUBLE_EQ(st->period[2].fcost[2], 481.0);
   }
   {

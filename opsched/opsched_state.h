@@ -40,16 +40,6 @@ using UnitCounters = std::array<UnitInts, MAX_STATES + 1>;
 // Every unit set, bit 0 (no unit) included, indexes the start-up cost table.
 inline constexpr int UNIT_SET_COUNT = 1 << (MAX_UNITS + 1);
 
-// What the counters of one previous state allow, worked out once so that a
-// change to any present state is tested on whole sets: `off` the units off
-// now, `held_off` those of them not yet off for their minimum down time,
-// `held_on` the units on now and not yet on for their minimum up time.
-struct TransitionMasks {
-  UnitSet off = 0;
-  UnitSet held_off = 0;
-  UnitSet held_on = 0;
-};
-
 // One load period's load and results; record 0 holds the initial conditions.
 struct PeriodRecord {
   Real load = 0;          // MW
@@ -90,21 +80,12 @@ struct OpschedState {
   int state_count = 0;
   int init_state = 0;
   UnitReals avg_cost{};  // R per MW and hour
-  StateInts sort_order{};
-
-  // Working storage of the production cost.
-  UnitReals unit_mw{};
 
   // Search tables: up/down counters (+k on, -k off for the last k periods).
   UnitCounters updown{};
   UnitCounters prev_updown{};
-  // The start-up costs of each set of units started together (R), and the
-  // masks of the previous period's search states, in list order.
+  // The start-up costs of each set of units started together (R).
   std::array<Real, UNIT_SET_COUNT> start_cost_of_set{};
-  std::array<TransitionMasks, MAX_STATES + 1> prev_masks{};
-  StateInts prev_list{}, pres_list{};
-  int prev_count = 0, pres_count = 0;
-  bool path_found = false;
 };
 
 }  // namespace opsched

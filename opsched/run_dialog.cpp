@@ -14,8 +14,6 @@
 
 namespace opsched {
 
-namespace {}  // namespace
-
 bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyboard) {
   std::ostream& screen = console.out;
   console.EndLine();

@@ -21,12 +21,8 @@ UnitInts MeritOrder(const OpschedState& st) {
   return order;
 }
 
-namespace {
-
-// The state's cost of carrying `load`, or nothing when it cannot; `merit`
-// is the MeritOrder of the units.
-std::optional<Real> LoadedStateCost(OpschedState& st, const UnitInts& merit, UnitSet units,
-                                    Real load) {
+std::optional<UnitReals> MeritOrderLoading(const OpschedState& st, const UnitInts& merit,
+                                           UnitSet units, Real load) {
   Real sum_min = 0;
   Real sum_max = 0;
   for (int u = 1; u <= st.unit_count; ++u) {
@@ -38,8 +34,9 @@ std::optional<Real> LoadedStateCost(OpschedState& st, const UnitInts& merit, Uni
   if (!(sum_min < load && load < sum_max)) return std::nullopt;
 
   Real rem = load - sum_min;
+  UnitReals unit_mw{};
   for (int u = 1; u <= st.unit_count; ++u) {
-    if (InSet(units, u)) st.unit_mw[u] = st.min_mw[u];
+    if (InSet(units, u)) unit_mw[u] = st.min_mw[u];
   }
   // The state's units raised in merit order until the rest fits; past the
   // last, every unit is at its maximum.
@@ -48,17 +45,27 @@ std::optional<Real> LoadedStateCost(OpschedState& st, const UnitInts& merit, Uni
     if (!InSet(units, next)) continue;
     Real room = st.max_mw[next] - st.min_mw[next];
     if (rem < room) {
-      st.unit_mw[next] = st.min_mw[next] + rem;
+      unit_mw[next] = st.min_mw[next] + rem;
       break;
     }
-    st.unit_mw[next] = st.max_mw[next];
+    unit_mw[next] = st.max_mw[next];
     rem = rem - room;
   }
+  return unit_mw;
+}
 
+namespace {
+
+// The state's cost of carrying `load` for the period, or nothing when it
+// cannot.
+std::optional<Real> LoadedStateCost(const OpschedState& st, const UnitInts& merit, UnitSet units,
+                                    Real load) {
+  std::optional<UnitReals> unit_mw = MeritOrderLoading(st, merit, units, load);
+  if (!unit_mw) return std::nullopt;
   Real cost = 0;
   for (int u = 1; u <= st.unit_count; ++u) {
     if (!InSet(units, u)) continue;
-    cost = cost + UnitHourlyCost(st, u, st.unit_mw[u]) * st.period_hours;
+    cost = cost + UnitHourlyCost(st, u, (*unit_mw)[u]) * st.period_hours;
   }
   return cost;
 }

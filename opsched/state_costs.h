@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "opsched/opsched_state.h"
 
 namespace opsched {
@@ -17,5 +19,14 @@ void StateCosts(OpschedState& st, int p);
 // (fuel cost plays no part). A state's units are raised in this order with
 // the others passed over. Positions 1 .. unit_count of the result are set.
 UnitInts MeritOrder(const OpschedState& st);
+
+// The output of each unit of the set `units` (MW, at their positions; the
+// other positions 0) when it carries `load` MW by merit-order loading in the
+// order `merit` (a MeritOrder): every unit from its minimum, then raised to
+// its maximum one after another until the rest of the load fits into the
+// next unit's range. Nothing when the set cannot carry the load: its total
+// minimum is not below it, or its total maximum not above it.
+std::optional<UnitReals> MeritOrderLoading(const OpschedState& st, const UnitInts& merit,
+                                           UnitSet units, Real load);
 
 }  // namespace opsched

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "opsched/study_fixture.h"
@@ -27,8 +28,10 @@ TEST(StateCosts, MeritOrderOnHeatRate) {
   auto st = NewState();
   AddWorkedUnits(*st);
   EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 12), 225.0);
-  EXPECT_DOUBLE_EQ(st->unit_mw[1], 4.0);
-  EXPECT_DOUBLE_EQ(st->unit_mw[2], 8.0);
+  std::optional<UnitReals> mw = MeritOrderLoading(*st, MeritOrder(*st), SetOf({1, 2}), 12);
+  ASSERT_TRUE(mw.has_value());
+  EXPECT_DOUBLE_EQ((*mw)[1], 4.0);
+  EXPECT_DOUBLE_EQ((*mw)[2], 8.0);
   EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 12, 2), 450.0);
   // A single unit takes the whole load: 20*9*900/1000 + 10.
   EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1}), 9), 172.0);
@@ -109,7 +112,10 @@ TEST(StateCosts, FixedOutputUnitIsSetOnceAndTheRestGoesOn) {
   AddUnit(*st, {4, 4, 700, 0, 0, 10, 0, 0, 1});
   AddUnit(*st, {1, 10, 900, 0, 0, 10, 0, 0, 1});
   EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 9), 73.0);
-  EXPECT_DOUBLE_EQ(st->unit_mw[2], 5.0);
+  std::optional<UnitReals> mw = MeritOrderLoading(*st, MeritOrder(*st), SetOf({1, 2}), 9);
+  ASSERT_TRUE(mw.has_value());
+  EXPECT_DOUBLE_EQ((*mw)[1], 4.0);
+  EXPECT_DOUBLE_EQ((*mw)[2], 5.0);
 }
 
 TEST(StateCosts, EveryStateOfThePeriodIsCosted) {

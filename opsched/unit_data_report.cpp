@@ -4,6 +4,7 @@
 
 #include "common/keyboard.h"
 #include "common/number_format.h"
+#include "opsched/commitment_states.h"
 
 namespace opsched {
 
@@ -29,7 +30,9 @@ void PrintUnitData(const OpschedState& st, std::ostream& out) {
   for (int p = 1; p <= st.period_count; ++p) {
     out << common::Integer(p, 4) << "   " << common::Fixed(st.period[p].load, 9, 3) << '\n';
   }
-  out << '\n' << (st.order_option == 1 ? " PRIORITY ORDER " : " COMPLETE ENUMERATION ") << '\n';
+  out << '\n'
+      << (st.order_option == PRIORITY_ORDER_OPTION ? " PRIORITY ORDER " : " COMPLETE ENUMERATION ")
+      << '\n';
   out << '\n'
       << "NUMBER OF SEARCH STATES PREVIOUS PERIOD = " << common::Integer(st.search_n, 4) << '\n';
   out << '\n'
