@@ -7,7 +7,6 @@ std::string ReportedMessage(std::string_view console) {
   if (bell == std::string_view::npos) return {};
   std::string_view rest = console.substr(bell + 1);
   rest = rest.substr(0, rest.find('\n'));
-  while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
   return std::string(rest);
 }
 

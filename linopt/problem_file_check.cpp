@@ -27,12 +27,12 @@ std::string Number(Real value) {
 }
 
 std::vector<Finding> ReaderFailure(const std::string& path, int record, const std::string& said) {
-  if (record == 0) return {{0, Severity::kError, "linopt cannot open it (\"" + said + "\")"}};
+  if (record == 0) return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};
   const ProblemFileLayout layout = ScanProblemFileLayout(path);
   const std::string reported = " (\"" + said + "\")";
   if (!layout.stop) {
     return {{record, Severity::kError,
-             "linopt stopped on record " + std::to_string(record) + reported}};
+             "the reader stopped on record " + std::to_string(record) + reported}};
   }
   Finding error = *layout.stop;
   error.message += reported;

@@ -121,12 +121,12 @@ TEST(CheckProblemFile, OneMistakeEach) {
       {"a variable record missing",
        Plan({PLAN.begin(), PLAN.end() - 1}),
        {"9: error: the file ends here, before variable record 2 (record 10) (\"Disk read "
-        "error\"); linopt reports it as line 10, counting one line per record"}},
+        "error \"); linopt reports it as line 10, counting one line per record"}},
       // XMAX comes from line 10, so variable 2 finds no line.
       {"a variable record over two lines",
        Plan({"2 3", "-3 -5", "0", "1 0 < 4", "0 2 < 12", "3 2 < 18", "1 0\n100   product 1"}),
        {"10: error: the file ends here, before variable record 2 (record 10) (\"Disk read "
-        "error\")",
+        "error \")",
         "9: note: variable record 1 (record 9) goes on past this line (to line 10)"}},
       {"a last line that ends after its coefficients",
        "PRODUCTION PLAN\nearnings\n2 1\n-3 -5\n0\n1 0",
@@ -134,7 +134,7 @@ TEST(CheckProblemFile, OneMistakeEach) {
         "<, = or > follows it on that line (\"Constraint type must be <, = or >\")"}},
       {"an empty file",
        "",
-       {"1: error: the file is empty; it begins with two title lines (\"Disk read error\")"}},
+       {"1: error: the file is empty; it begins with two title lines (\"Disk read error \")"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Check(c.text), c.findings) << c.what;
 }
@@ -199,7 +199,7 @@ TEST(CheckProblemFile, AFileThatCannotBeOpened) {
   const std::vector<common::Finding> findings = CheckProblemFile("no such file.dat");
   ASSERT_EQ(findings.size(), 1U);
   EXPECT_EQ(findings[0].line, 0);
-  EXPECT_EQ(findings[0].message, "linopt cannot open it (\"File does not exist\")");
+  EXPECT_EQ(findings[0].message, "the file cannot be opened (\"File does not exist\")");
 }
 
 }  // namespace

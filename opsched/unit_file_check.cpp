@@ -32,7 +32,7 @@ std::string UnitName(int u) { return "unit " + std::to_string(u); }
 // The note on the line the reader stopped at, `mistake` lines before it.
 Finding StopNote(const UnitFileLayout& layout, int stop_line, int mistake_line,
                  const std::string& said) {
-  std::string text = "opsched stopped here (\"" + said + "\")";
+  std::string text = "the reader stopped here (\"" + said + "\")";
   const bool in_loads = layout.period_line > 0 && stop_line > layout.period_line;
   if (layout.line_count > 0 && stop_line > layout.line_count) {
     text += ", past the last line of the file (" + std::to_string(layout.line_count) + ")";
@@ -47,10 +47,11 @@ Finding StopNote(const UnitFileLayout& layout, int stop_line, int mistake_line,
 
 std::vector<Finding> ReaderFailure(const std::string& path, int stop_line,
                                    const std::string& said) {
-  if (stop_line == 0) return {{0, Severity::kError, "opsched cannot open it (\"" + said + "\")"}};
+  if (stop_line == 0)
+    return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};
   const UnitFileLayout layout = ScanUnitFileLayout(path);
   if (!layout.mistake) {
-    return {{stop_line, Severity::kError, "opsched stopped here (\"" + said + "\")"}};
+    return {{stop_line, Severity::kError, "the reader stopped here (\"" + said + "\")"}};
   }
   std::vector<Finding> findings{*layout.mistake};
   if (layout.mistake->line == stop_line) {

@@ -46,7 +46,7 @@ TEST(CheckUnitFile, OneMistakeEach) {
       {"line b short",
        TwoUnits("2 10", "10 20 20", "0 0 1"),
        {"5: error: line b of unit 1 of 2 has 2 values; line b is min_mw, max_mw, inc_hr",
-        "7: note: opsched stopped here (\"Error in numeric format\"), 2 lines after the "
+        "7: note: the reader stopped here (\"Error in numeric format\"), 2 lines after the "
         "mistake"}},
       // init_status comes from "UNIT 2" at once, on the short line itself.
       {"line d short",
@@ -60,7 +60,8 @@ TEST(CheckUnitFile, OneMistakeEach) {
         "fuel_cost",
         "5: note: the line before it has 1 number more than its layout: a number may have "
         "slipped there",
-        "7: note: opsched stopped here (\"Error in numeric format\"), 1 line after the mistake"}},
+        "7: note: the reader stopped here (\"Error in numeric format\"), 1 line after the "
+        "mistake"}},
       {"a letter",
        TwoUnits("2 10 900", "10 x 20", "0 0 1"),
        {"6: error: start_cost of unit 1 is \"x\", not a real (\"Error in numeric format\")"}},
@@ -79,17 +80,17 @@ TEST(CheckUnitFile, OneMistakeEach) {
       {"period line short",
        TwoUnits("2 10 900", "10 20 20", "0 0 1", "2"),
        {"12: error: the period line has 1 value; the period line is period_count, period_hours",
-        "13: note: opsched stopped here (\"Disk read error\"), 1 line after the mistake"}},
+        "13: note: the reader stopped here (\"Disk read error \"), 1 line after the mistake"}},
       // The third load is counted as line 12 + 3 of a file of 13 lines.
       {"a load missing",
        TwoUnits("2 10 900", "10 20 20", "0 0 1", "3 1"),
        {"13: error: the loads end here, after 2 of the 3 periods that period_count gives",
-        "15: note: opsched stopped here (\"Disk read error\"), past the last line of the file "
+        "15: note: the reader stopped here (\"Disk read error \"), past the last line of the file "
         "(13), as it counts one line per load"}},
       {"a load that is not a number",
        TwoUnits("2 10 900", "10 20 20", "0 0 1", "2 1", "9 x"),
        {"13: error: the load of period 2 is \"x\", not a real",
-        "14: note: opsched stopped here (\"Error in numeric format\"), past the last line of "
+        "14: note: the reader stopped here (\"Error in numeric format\"), past the last line of "
         "the file (13), as it counts one line per load"}},
       {"unit count over 10",
        "T1\nT2\n11\n",
@@ -106,11 +107,11 @@ TEST(CheckUnitFile, OneMistakeEach) {
       {"an empty file",
        "",
        {"1: error: the file is empty; it begins with two title lines (\"Disk "
-        "read error\")"}},
+        "read error \")"}},
       {"the file ends inside a unit",
        "T1\nT2\n2\nUNIT 1\n2 10 900\n",
        {"5: error: the file ends here, before line c of unit 1 of 2",
-        "6: note: opsched stopped here (\"Disk read error\"), past the last line of the file "
+        "6: note: the reader stopped here (\"Disk read error \"), past the last line of the file "
         "(5), 1 line after the mistake"}},
       // Unit 2's line b is skipped as its caption; line d then gets the
       // period line, and the period line the first of the loads.
@@ -118,10 +119,10 @@ TEST(CheckUnitFile, OneMistakeEach) {
        "T1\nT2\n2\nUNIT 1\n2 10 900\n10 20 20\n0 0 1\n3 8 800\n15 30 20\n0 0 -1\n2 1\n9 15\n",
        {"11: error: line d of unit 2 of 2 has 2 values; line d is min_up, min_down, init_status",
         "8: note: line a of unit 2, its caption, holds numbers only: is the caption missing?",
-        "12: note: opsched stopped here (\"Disk read error\"), 1 line after the mistake"}},
+        "12: note: the reader stopped here (\"Disk read error \"), 1 line after the mistake"}},
       {"a line too long",
        "T1\nT2\n1\nUNIT 1\n" + std::string(1048577, '1') + "\n",
-       {"5: error: line 5 is longer than 1,048,576 characters (\"Disk read error\")"}},
+       {"5: error: line 5 is longer than 1,048,576 characters (\"Disk read error \")"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Check(c.text), c.findings) << c.what;
 }
@@ -183,8 +184,8 @@ TEST(CheckUnitFile, WarningsOnFilesTheReaderAccepts) {
 TEST(CheckUnitFile, AFileThatCannotBeOpened) {
   EXPECT_EQ(CheckUnitFile("no such folder/units.dat").size(), 1U);
   EXPECT_EQ(CheckUnitFile("no such folder/units.dat")[0].message,
-            "opsched cannot open it (\"Path not found\")");
-  EXPECT_EQ(CheckUnitFile(".")[0].message, "opsched cannot open it (\"File access denied\")");
+            "the file cannot be opened (\"Path not found  \")");
+  EXPECT_EQ(CheckUnitFile(".")[0].message, "the file cannot be opened (\"File access denied \")");
 }
 
 }  // namespace
