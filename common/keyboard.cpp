@@ -1,9 +1,7 @@
 #include "common/keyboard.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <ios>
-#include <iostream>
+#include <istream>
 
 #include "common/blank.h"
 #include "common/number_syntax.h"
@@ -11,18 +9,7 @@
 
 namespace common {
 
-namespace {
-
-void EndProgram() {
-  std::cout.flush();
-  std::fflush(nullptr);
-  std::exit(0);
-}
-
-}  // namespace
-
-Keyboard::Keyboard(std::istream& in, std::function<void()> on_end)
-    : in_(in), on_end_(on_end ? std::move(on_end) : EndProgram) {}
+Keyboard::Keyboard(std::istream& in) : in_(in) {}
 
 std::string Keyboard::NextLine() {
   if (pending_) {
@@ -53,8 +40,8 @@ std::string Keyboard::NextLine() {
   }
   if (!any) {
     in_.setstate(std::ios::eofbit);
-    on_end_();
-    return {};
+    ended_ = true;
+    throw EndOfInput{};
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > MAX_TYPED_LINE) line.resize(MAX_TYPED_LINE);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -14,14 +13,22 @@ inline constexpr std::size_t MAX_TYPED_LINE = 1048576;
 // A yes/no answer is yes exactly when its first character is y or Y.
 inline bool IsYes(char first_character) { return first_character == 'y' || first_character == 'Y'; }
 
+// The end of the keyboard's input, thrown by the keyboard and caught at a
+// program's session entry only: the session then ends as if the user had
+// quit, and the destructors on the way write out what is still held (the
+// printer's spool). The one exception that leaves a procedure.
+struct EndOfInput {};
+
 // The keyboard: answers typed one line at a time (a CR before the LF is not
 // part of the answer; at most MAX_TYPED_LINE characters of a line are kept).
 // At the end of input, and where reading fails (standard input closed, a
-// folder, an I/O error), `on_end` runs; the default ends the program at once
-// with exit status 0, as if the user had quit.
+// folder, an I/O error), every read throws EndOfInput.
 class Keyboard {
  public:
-  explicit Keyboard(std::istream& in, std::function<void()> on_end = {});
+  explicit Keyboard(std::istream& in);
+
+  // True once the end of the input has been met.
+  bool InputEnded() const { return ended_; }
 
   // The rest of the line left by ReadInteger(keep_rest), else the next line;
   // its first `max_length` characters. The rest is discarded.
@@ -42,7 +49,7 @@ class Keyboard {
  private:
   std::string NextLine();
   std::istream& in_;
-  std::function<void()> on_end_;
+  bool ended_ = false;
   std::optional<std::string> pending_;
 };
 

@@ -51,12 +51,12 @@ TEST(Keyboard, KeepsOnlyTheStartOfAnEndlessLine) {
 
 TEST(Keyboard, EndOfInputEndsTheDialog) {
   std::istringstream in("last");
-  int ends = 0;
-  Keyboard keyboard(in, [&] { ++ends; });
+  Keyboard keyboard(in);
   EXPECT_EQ(keyboard.ReadLine(), "last");  // a last line without its line end
-  EXPECT_EQ(ends, 0);
-  keyboard.ReadLine();
-  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(keyboard.InputEnded());
+  EXPECT_THROW(keyboard.ReadLine(), EndOfInput);
+  EXPECT_TRUE(keyboard.InputEnded());
+  EXPECT_THROW(keyboard.ReadInteger(), EndOfInput);  // and stays ended
 }
 
 // Gives its text, then fails as the file buffer of standard input does when
@@ -77,17 +77,17 @@ class FailingInput : public std::streambuf {
 TEST(Keyboard, AFailedReadIsTheEndOfInput) {
   const struct {
     const char* text;
-    const char* last_answer;  // what the read before the failure gives
-  } cases[] = {{"7\n", ""}, {"7\npart", "part"}};
+    const char* last_answer;  // the line cut by the failure, when one was begun
+  } cases[] = {{"7\n", nullptr}, {"7\npart", "part"}};
   for (const auto& c : cases) {
     FailingInput source(c.text);
     std::istream in(&source);
-    int ends = 0;
-    Keyboard keyboard(in, [&] { ++ends; });
+    Keyboard keyboard(in);
     EXPECT_EQ(keyboard.ReadInteger(), 7) << c.text;
-    EXPECT_EQ(keyboard.ReadLine(), c.last_answer) << c.text;
-    keyboard.ReadLine();
-    EXPECT_EQ(ends, std::string(c.last_answer).empty() ? 2 : 1) << c.text;
+    if (c.last_answer != nullptr) {
+      EXPECT_EQ(keyboard.ReadLine(), c.last_answer) << c.text;
+    }
+    EXPECT_THROW(keyboard.ReadLine(), EndOfInput) << c.text;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "common/printer.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -16,28 +15,12 @@ Printer::Printer(std::string spool_file_name, Console& console)
   spool_.console = &console;
   spool_.stream = &stream_;
   spool_.untied = previous_tie_;
-  // std::exit (the end of keyboard input) skips the destructors of main's
-  // objects; the text still buffered is written then.
-  static const bool at_exit = std::atexit(WriteLiveSpools) == 0;
-  (void)at_exit;
-  spool_.next_live = live_spools_;
-  live_spools_ = &spool_;
 }
 
 Printer::~Printer() {
   spool_.Write();
   CloseFile(spool_.file);
   if (console_.out.tie() == &stream_) console_.out.tie(previous_tie_);
-  for (Spool** link = &live_spools_; *link != nullptr; link = &(*link)->next_live) {
-    if (*link == &spool_) {
-      *link = spool_.next_live;
-      break;
-    }
-  }
-}
-
-void Printer::WriteLiveSpools() {
-  for (Spool* spool = live_spools_; spool != nullptr; spool = spool->next_live) spool->Write();
 }
 
 void Printer::NewReport() {

@@ -18,8 +18,9 @@ class Console;
 // buffer is written before anything further reaches the console (the console
 // stream is tied to the printer's while the buffer holds text, and only
 // then, so that a session without printing pays nothing for it), and it is
-// written when the program ends, also through std::exit. Printers that share
-// a console end in the reverse order of their start.
+// written when the printer ends (also when the end of keyboard input unwinds
+// the session). Printers that share a console end in the reverse order of
+// their start.
 class Printer {
  public:
   Printer(std::string spool_file_name, Console& console);
@@ -41,8 +42,7 @@ class Printer {
     Console* console = nullptr;
     int file = -1;
     bool failed = false;
-    bool writing = false;  // inside Write: the console's tie must not re-enter it
-    Spool* next_live = nullptr;
+    bool writing = false;            // inside Write: the console's tie must not re-enter it
     std::ostream* stream = nullptr;  // the printer's stream, which the console is tied to
     std::ostream* untied = nullptr;  // the console's tie while the buffer holds no text
     // The text written to the spool since its last line end: what a failed
@@ -67,9 +67,6 @@ class Printer {
     void Release();
     void Fail(int error_number);
   };
-  static void WriteLiveSpools();
-  static inline Spool* live_spools_ = nullptr;  // every printer not yet ended
-
   Spool spool_;
   std::ostream stream_;
   Console& console_;

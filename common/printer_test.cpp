@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/keyboard.h"
 #include "tests/fixture_file.h"
 
 namespace common {
@@ -109,18 +110,19 @@ TEST(Printer, KeepsWhatTheSpoolHeldAndWritesALongReportInFull) {
   std::filesystem::remove(name);
 }
 
-TEST(Printer, WhatIsHeldIsWrittenWhenTheProgramEndsThroughExit) {
-  // std::exit at the end of keyboard input runs no destructor of main's objects.
-  const std::string name = SpoolName("exit");
-  EXPECT_EXIT(
+TEST(Printer, WhatIsHeldIsWrittenWhenTheEndOfInputUnwindsTheSession) {
+  const std::string name = SpoolName("unwind");
+  std::ostringstream screen;
+  Console console(screen, false);
+  std::istringstream typed("1\n");
+  Keyboard keyboard(typed);
+  EXPECT_THROW(
       {
-        std::ostringstream screen;
-        Console console(screen, false);
         Printer printer(name, console);
         printer.out() << Report(2);
-        std::exit(0);
+        for (;;) keyboard.ReadInteger();  // a dialog that asks until the input ends
       },
-      testing::ExitedWithCode(0), "");
+      EndOfInput);
   EXPECT_EQ(FileText(name), Report(2));
   std::filesystem::remove(name);
 }
@@ -168,7 +170,7 @@ TEST(Printer, AWriteThatFailsPartWayLeavesWholeLinesAndTheCutLineGoesToTheScreen
           }
           setrlimit(RLIMIT_FSIZE, &old_limit);
           std::ofstream(name + ".screen", std::ios::binary) << screen.str();
-          std::exit(0);
+          std::_Exit(0);
         },
         testing::ExitedWithCode(0), "")
         << c.what;

@@ -79,9 +79,9 @@ TEST(TextWriter, AFailureIsPendingAfterTheLineThatMetIt) {
           writer.Write(std::string(19, 'a'));
           writer.Write(std::string(19, 'b'));
           writer.EndLine();
-          if (io.pending == IO_WRITE_ERROR) std::exit(line);
+          if (io.pending == IO_WRITE_ERROR) std::_Exit(line);
         }
-        std::exit(0);
+        std::_Exit(0);
       },
       testing::ExitedWithCode(3), "");
   std::filesystem::remove(name);

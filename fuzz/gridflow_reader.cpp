@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& file = input.file;
   common::Console& console = input.console;
   std::istringstream typed(std::string(fuzz::DATA_FILE_NAME) + "\nn\n");
-  common::Keyboard keyboard(typed, fuzz::EndSession);
+  common::Keyboard keyboard(typed);
   auto net = std::make_unique<Network>();
   try {
     ReadNetworkData(*net, console, keyboard);
-  } catch (const fuzz::SessionEnd&) {
+  } catch (const common::EndOfInput&) {
     fuzz::Fail("the reader asked more than the file name and the printer");
   }
   // Reading past the last line: the next record's line is the one named.

@@ -130,13 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.feed().OnRead([&] { checks.BeforeRead(); },
                         [&](const std::string& line) { return checks.Answer(line); });
   {
-    common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
+    common::Keyboard keyboard(session.keyboard_input());
     common::Printer printer("gridflow.prn", session.console());
-    try {
-      gridflow::RunSession(*net, session.console(), keyboard, printer);
-      checks.BeforeRead();  // the session ended by option 7 or a refused file
-    } catch (const fuzz::SessionEnd&) {
-    }
+    gridflow::RunSession(*net, session.console(), keyboard, printer);
+    // Ended by option 7 or a refused file; at the end of the input the feed
+    // has checked already.
+    if (!keyboard.InputEnded()) checks.BeforeRead();
   }
   session.CheckFilesHoldWholeLines();
   return 0;

@@ -222,8 +222,6 @@ extern "C" void __sanitizer_report_error_summary(const char* summary) {
 
 long field_overflow_columns = 0;
 
-void EndSession() { throw SessionEnd{}; }
-
 long FieldOverflow() { return field_overflow_columns; }
 
 void Fail(std::string_view what, std::string_view detail) {

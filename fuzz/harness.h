@@ -23,14 +23,6 @@ namespace fuzz {
 // The name the data file has in the working folder.
 inline constexpr std::string_view DATA_FILE_NAME = "data.dat";
 
-// Thrown by the keyboard's end-of-input action; only the target catches it,
-// around the whole session, so that the end of input ends the session
-// without calling exit.
-struct SessionEnd {};
-
-// The keyboard's end-of-input action of every target.
-void EndSession();
-
 // Reports a failed invariant on standard error and aborts, so that the
 // fuzzer keeps the input as a finding (and a replayed regression fails).
 [[noreturn]] void Fail(std::string_view what, std::string_view detail = {});

@@ -101,14 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         });
   bool reported = false;
   {
-    common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
+    common::Keyboard keyboard(session.keyboard_input());
     common::Printer printer("linopt.prn", session.console());
-    try {
-      linopt::RunSession(*st, session.console(), keyboard, printer);
-      reported = !st->data_file.io.io_failed &&
-                 linopt::RunOutcome(st->run) != linopt::LpOutcome::kInfeasible;
-    } catch (const fuzz::SessionEnd&) {
-    }
+    linopt::RunSession(*st, session.console(), keyboard, printer);
+    // A session whose input ended during the questions reports nothing.
+    reported = !keyboard.InputEnded() && !st->data_file.io.io_failed &&
+               linopt::RunOutcome(st->run) != linopt::LpOutcome::kInfeasible;
   }
   std::string console = session.NewConsoleText();
   std::string spool = session.NewSpoolText();

@@ -143,13 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.feed().OnRead([&] { checks.BeforeRead(); },
                         [&](const std::string& line) { return checks.Answer(line); });
   {
-    common::Keyboard keyboard(session.keyboard_input(), fuzz::EndSession);
+    common::Keyboard keyboard(session.keyboard_input());
     common::Printer printer("opsched.prn", session.console());
-    try {
-      opsched::RunSession(*st, session.console(), keyboard, printer);
-      checks.BeforeRead();
-    } catch (const fuzz::SessionEnd&) {
-    }
+    opsched::RunSession(*st, session.console(), keyboard, printer);
+    // Ended by a no to the question whether to run again; at the end of the
+    // input the feed has checked already.
+    if (!keyboard.InputEnded()) checks.BeforeRead();
   }
   session.CheckFilesHoldWholeLines();
   return 0;

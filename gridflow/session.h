@@ -12,8 +12,8 @@ namespace gridflow {
 
 // A whole gridflow session on `net` (freshly built, all zero): the data file
 // is asked for and read, then the main menu runs until option 7, a refused
-// or unreadable file, or the end of the keyboard's input. Returns the exit
-// status, 0.
+// or unreadable file, or the end of the keyboard's input (the keyboard's
+// EndOfInput, caught here). Returns the exit status, 0.
 int RunSession(Network& net, common::Console& console, common::Keyboard& keyboard,
                common::Printer& printer);
 

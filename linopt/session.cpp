@@ -1,6 +1,7 @@
 #include "linopt/session.h"
 
 #include "common/console.h"
+#include "common/keyboard.h"
 #include "common/printer.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_solution_report.h"
@@ -11,12 +12,17 @@ namespace linopt {
 
 int RunSession(LinoptState& st, common::Console& console, common::Keyboard& keyboard,
                common::Printer& printer) {
-  ReadProblem(st, console, keyboard, printer.out());
-  if (st.data_file.io.io_failed) return 0;
-  std::ostream& report = st.to_printer ? printer.out() : console.out;
-  SetupStartingBasis(st.problem, st.run);
-  RunSimplex(st.run, SimplexSettings{st.diag_output}, report);
-  ReportOutcome(st.problem, st.run, console, report);
+  try {
+    ReadProblem(st, console, keyboard, printer.out());
+    if (st.data_file.io.io_failed) return 0;
+    std::ostream& report = st.to_printer ? printer.out() : console.out;
+    SetupStartingBasis(st.problem, st.run);
+    RunSimplex(st.run, SimplexSettings{st.diag_output}, report);
+    ReportOutcome(st.problem, st.run, console, report);
+  } catch (const common::EndOfInput&) {
+    // The end of the keyboard's input, before the questions are answered,
+    // ends the run.
+  }
   return 0;
 }
 

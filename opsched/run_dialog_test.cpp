@@ -36,7 +36,7 @@ TEST(GetInput, AnswersSetTheOptions) {
     auto st = NewState();
     std::istringstream typed(c.printer + "\n" + path + "\n" + c.option + "\n" + c.search_n + "\n" +
                              c.search_x + "\n" + c.updown + "\n");
-    common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+    common::Keyboard keyboard(typed);  // running out of input throws: the test fails
     std::ostringstream screen;
     common::Console console(screen, false);
     EXPECT_TRUE(GetInput(*st, console, keyboard));
@@ -64,7 +64,7 @@ TEST(GetInput, AFileNameLongerThan25CharactersIsRefusedNotCut) {
   for (const auto& c : cases) {
     auto st = NewState();
     std::istringstream typed("n\n" + std::string(c.typed) + "\n");
-    common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+    common::Keyboard keyboard(typed);  // running out of input throws: the test fails
     std::ostringstream screen;
     common::Console console(screen, false);
     EXPECT_FALSE(GetInput(*st, console, keyboard));
@@ -82,7 +82,7 @@ TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
   const std::string& path = study.name();
   auto st = NewState();
   std::istringstream typed("n\n" + path + "\n2\n");
-  common::Keyboard keyboard(typed, [] { FAIL() << "input ran out"; });
+  common::Keyboard keyboard(typed);  // running out of input throws: the test fails
   std::ostringstream screen;
   common::Console console(screen, true);  // the user's Enter has ended the option's line
   EXPECT_FALSE(GetInput(*st, console, keyboard));
@@ -96,7 +96,7 @@ TEST(GetInput, EnumerationRefusalOnATerminalFollowsTheTypedLine) {
 std::string Session(const std::string& typed) {
   auto st = NewState();
   std::istringstream in(typed);
-  common::Keyboard keyboard(in, [] { FAIL() << "input ran out"; });
+  common::Keyboard keyboard(in);  // running out of input throws: the test fails
   std::ostringstream screen;
   common::Console console(screen, false);
   common::Printer printer("/dev/null", console);
