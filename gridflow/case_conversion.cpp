@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/number_syntax.h"
 #include "common/short_string.h"
 #include "gridflow/case_number.h"
 #include "gridflow/network.h"
@@ -60,6 +61,8 @@ struct Converter {
   std::vector<Real> p_load_mw, q_load_mvar;         // per bus here
   std::vector<std::size_t> generator_of;            // per bus here: place + 1, 0 none
   std::vector<int> generator_line;                  // per generator here
+  std::vector<const CaseBus*> bus_source;           // per bus here
+  std::vector<const CaseBranch*> branch_source;     // per branch here
   std::vector<Real> p_mw, q_max_mvar, q_min_mvar;   // per generator here
   std::size_t swing = 0;                            // place of the swing bus + 1
   int default_limits = 0;
@@ -102,6 +105,7 @@ struct Converter {
       ++default_limits;
     }
     out.buses.push_back(record);
+    bus_source.push_back(&bus);
     p_load_mw.push_back(bus.p_load);
     q_load_mvar.push_back(bus.q_load);
     generator_of.push_back(0);
@@ -244,6 +248,7 @@ struct Converter {
       ++differences.phase_shifts;
     }
     out.branches.push_back(record);
+    branch_source.push_back(&b);
   }
 
   void Branches() {
@@ -278,6 +283,44 @@ struct Converter {
   }
 
   // Per unit on 100 MVA, once every generator has been merged.
+  // An error where a value passes what a network data file holds.
+  void InRange(int line, const std::string& record, const char* what, Real value) {
+    if (std::abs(value) <= common::MAX_REAL_MAGNITUDE) return;
+    Error(line, record + ": " + what + " " + DataFileReal(value) +
+                    " is beyond 1.7E38, the largest number of a network data file");
+  }
+
+  void CheckRanges() {
+    for (std::size_t k = 0; k < out.buses.size(); ++k) {
+      const NetworkRecords::Bus& b = out.buses[k];
+      int line = bus_source[k]->line;
+      std::string record = "bus " + Number(bus_source[k]->number);
+      InRange(line, record, "P load", b.p_load);
+      InRange(line, record, "Q load", b.q_load);
+      InRange(line, record, "V min", b.v_min);
+      InRange(line, record, "V max", b.v_max);
+    }
+    for (std::size_t g = 0; g < out.generators.size(); ++g) {
+      const NetworkRecords::Generator& gen = out.generators[g];
+      std::string record =
+          "generator at bus " + Number(bus_source[static_cast<std::size_t>(gen.bus - 1)]->number);
+      InRange(generator_line[g], record, "P", gen.p);
+      InRange(generator_line[g], record, "V set-point", gen.v_sched);
+      InRange(generator_line[g], record, "Q max", gen.q_max);
+      InRange(generator_line[g], record, "Q min", gen.q_min);
+    }
+    for (std::size_t l = 0; l < out.branches.size(); ++l) {
+      const NetworkRecords::Branch& b = out.branches[l];
+      const CaseBranch& source = *branch_source[l];
+      std::string record = "branch " + BranchName(source);
+      InRange(source.line, record, "R", b.r);
+      InRange(source.line, record, "X", b.x);
+      InRange(source.line, record, "charging", b.charging);
+      InRange(source.line, record, "MVA limit", b.mva_limit);
+      InRange(source.line, record, "tap ratio", b.tap_ratio);
+    }
+  }
+
   void PerUnit() {
     for (std::size_t k = 0; k < out.buses.size(); ++k) {
       out.buses[k].p_load = p_load_mw[k] / BASE_MVA;
@@ -334,6 +377,7 @@ bool ConvertCase(const PowerCase& power_case, const std::string& case_name, Netw
   converter.Branches();
   converter.IsolatedBuses();
   converter.PerUnit();
+  converter.CheckRanges();
   converter.Summary();
   out.title1 = TitleLine(power_case.title);
   if (out.title1.empty()) out.title1 = TitleLine(case_name);

@@ -478,6 +478,10 @@ TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
        "CASE:15: error: branch 1-2: impedance too small (R*R + X*X is 0)\n" + taps},
       {"loop", With("  1 3 0.08", "  3 3 0.08"),
        "CASE:17: error: branch 3-3 joins a bus to itself\n" + taps},
+      {"huge load", With("  2 1 50 20", "  2 1 5e300 20"),
+       "CASE:7: error: bus 2: P load 5e+298 is beyond 1.7E38, the largest number of a network "
+       "data file\n" +
+           taps},
       {"unknown end", With("  1 3 0.08", "  1 9 0.08"),
        "CASE:17: error: branch 1-9: bus 9 is not in the case\n" + taps},
       {"empty", "", "CASE: error: empty file: not a case file\n"},
