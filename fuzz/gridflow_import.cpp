@@ -56,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The network written is one that gridflow reads as it is.
   fuzz::WorkFolder::WriteFile(NETWORK_FILE, out.str());
   std::istringstream typed(std::string(NETWORK_FILE) + "\nn\n");
-  common::Keyboard keyboard(typed, fuzz::EndSession);
+  common::Keyboard keyboard(typed);
   auto net = std::make_unique<Network>();
   try {
     ReadNetworkData(*net, input.console, keyboard);
-  } catch (const fuzz::SessionEnd&) {
+  } catch (const common::EndOfInput&) {
     fuzz::Fail("the reader asked more than the file name and the printer");
   }
   if (net->io.io_failed) {
