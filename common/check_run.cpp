@@ -1,6 +1,8 @@
 #include "common/check_run.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,36 +11,50 @@ namespace common {
 
 namespace {
 
-// A copy of standard input that can be opened by name more than once; the
-// descriptor closes with it. An empty name when no copy could be made
-// (the check then reports the file as one that cannot be opened).
-class StdinCopy {
+// The most a check takes from a pipe or a device. A data file's items fit
+// in far less; a stream that never ends (/dev/zero) must not fill memory.
+constexpr std::size_t STREAM_COPY_LIMIT = std::size_t{64} << 20;
+
+// A copy of what a pipe or a device gives, kept in an anonymous in-memory
+// file that can be opened by name more than once (the reader and the
+// layout pass each read it from the start); the descriptors close with it.
+class StreamCopy {
  public:
-  StdinCopy() {
-    fd_ = memfd_create("stdin", MFD_CLOEXEC);
-    if (fd_ < 0) return;
-    char buffer[65536];
-    for (;;) {
-      ssize_t n = ::read(0, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      if (!WriteAll(buffer, static_cast<std::size_t>(n))) {
-        ::close(fd_);
-        fd_ = -1;
-        return;
-      }
-    }
-    path_ = "/proc/self/fd/" + std::to_string(fd_);
+  // Copies from `source` (taken over and closed).
+  explicit StreamCopy(int source) {
+    fd_ = memfd_create("check", MFD_CLOEXEC);
+    if (fd_ >= 0) Copy(source);
+    if (source > 2) ::close(source);
+    if (fd_ >= 0) path_ = "/proc/self/fd/" + std::to_string(fd_);
   }
-  ~StdinCopy() {
+  ~StreamCopy() {
     if (fd_ >= 0) ::close(fd_);
   }
-  StdinCopy(const StdinCopy&) = delete;
-  StdinCopy& operator=(const StdinCopy&) = delete;
+  StreamCopy(const StreamCopy&) = delete;
+  StreamCopy& operator=(const StreamCopy&) = delete;
 
+  // The name to read the copy by; empty when no copy could be made.
   const std::string& path() const { return path_; }
+  // The stream held more than STREAM_COPY_LIMIT.
+  bool cut() const { return cut_; }
 
  private:
+  void Copy(int source) {
+    char buffer[65536];
+    std::size_t total = 0;
+    for (;;) {
+      ssize_t n = ::read(source, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      total += static_cast<std::size_t>(n);
+      if (total > STREAM_COPY_LIMIT) {
+        cut_ = true;
+        return;
+      }
+      if (!WriteAll(buffer, static_cast<std::size_t>(n))) return;
+    }
+  }
+
   bool WriteAll(const char* data, std::size_t size) {
     while (size > 0) {
       ssize_t n = ::write(fd_, data, size);
@@ -52,7 +68,39 @@ class StdinCopy {
 
   int fd_ = -1;
   std::string path_;
+  bool cut_ = false;
 };
+
+// A descriptor on `path` when it names a pipe or a device, which can be
+// read only once: opened without waiting for a writer, as the readers do,
+// then made to wait on reads. -1 for a regular file, a folder, or a name
+// that cannot be opened (the check reads those by name itself).
+int OpenStream(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) {
+    return -1;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::vector<Finding> CheckOperand(const std::string& operand, const FileCheck& check) {
+  int source = operand == STDIN_OPERAND ? STDIN_FILENO : OpenStream(operand);
+  if (source < 0) return check(operand);
+  const StreamCopy copy(source);
+  if (copy.cut()) {
+    return {{0, Severity::kError,
+             "a pipe or a device that gives more than 64 MiB; --check reads no more from one "
+             "(check a copy in a file)"}};
+  }
+  return check(copy.path());
+}
 
 }  // namespace
 
@@ -60,15 +108,8 @@ int RunFileChecks(const std::vector<std::string>& operands, std::ostream& out,
                   const FileCheck& check) {
   bool any_error = false;
   for (const std::string& operand : operands) {
-    const bool from_stdin = operand == STDIN_OPERAND;
-    std::vector<Finding> findings;
-    if (from_stdin) {
-      const StdinCopy copy;
-      findings = check(copy.path());
-    } else {
-      findings = check(operand);
-    }
-    const std::string name = from_stdin ? STDIN_NAME : operand;
+    const std::vector<Finding> findings = CheckOperand(operand, check);
+    const std::string name = operand == STDIN_OPERAND ? STDIN_NAME : operand;
     FindingCounts counts;
     for (const Finding& f : findings) {
       WriteFinding(out, name, f);

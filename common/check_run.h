@@ -19,9 +19,11 @@ using FileCheck = std::function<std::vector<Finding>(const std::string& path)>;
 
 // The --check tool mode: for every operand, in order, the findings of
 // `check` one a line on `out`, then the file's summary line. "-" is
-// standard input, copied once into an anonymous in-memory file so that
-// the reader and the layout pass of a check can both read it from the
-// start. Returns 0 when no file has an error, else 1.
+// standard input. Standard input, a pipe or a device is read once into an
+// anonymous in-memory file (at most 64 MiB, else one error), so that the
+// reader and the layout pass of a check both read it from the start, and
+// a FIFO without a writer reads as empty instead of waiting. Returns 0
+// when no file has an error, else 1.
 int RunFileChecks(const std::vector<std::string>& operands, std::ostream& out,
                   const FileCheck& check);
 

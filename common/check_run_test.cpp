@@ -1,8 +1,13 @@
 #include "common/check_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <sstream>
+
+#include "tests/fixture_file.h"
 
 namespace common {
 
@@ -38,6 +43,38 @@ TEST(RunFileChecks, FindingsThenOneSummaryPerFile) {
     EXPECT_EQ(RunFileChecks(c.files, out, FakeCheck), c.status);
     EXPECT_EQ(out.str(), c.output);
   }
+}
+
+// A check that reports what the file at `path` holds, as one note.
+std::vector<Finding> ContentCheck(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return {{0, Severity::kNote, "holds \"" + text.str() + "\""}};
+}
+
+// A pipe or a device is read once, so that the check reads it whole by a
+// name of its own; a FIFO nobody writes reads as empty instead of waiting.
+TEST(RunFileChecks, PipesAndDevicesAreReadOnce) {
+  const std::string fifo = testing_support::ProcessFileName("fifo", "");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ostringstream out;
+  EXPECT_EQ(RunFileChecks({fifo}, out, ContentCheck), 0);
+  EXPECT_EQ(out.str(), fifo + ": note: holds \"\"\n" + fifo + ": no problems found\n");
+  std::remove(fifo.c_str());
+
+  const testing_support::FixtureFile plain("plain", "T1\n");
+  out.str("");
+  EXPECT_EQ(RunFileChecks({plain.name()}, out, ContentCheck), 0);
+  EXPECT_EQ(out.str(),
+            plain.name() + ": note: holds \"T1\n\"\n" + plain.name() + ": no problems found\n");
+
+  // A stream that never ends is cut off, not read into memory whole.
+  out.str("");
+  EXPECT_EQ(RunFileChecks({"/dev/zero"}, out, ContentCheck), 1);
+  EXPECT_EQ(out.str(),
+            "/dev/zero: error: a pipe or a device that gives more than 64 MiB; --check reads no "
+            "more from one (check a copy in a file)\n/dev/zero: 1 error\n");
 }
 
 }  // namespace
