@@ -201,7 +201,7 @@ void FixedNumbersIntoStream(benchmark::State& state) {
   const int decimals = static_cast<int>(state.range(0));
   NullOutput null;
   for (auto _ : state) {
-    for (double v : kValues) common::WriteFixed(null.out, v, 11, decimals);
+    for (double v : kValues) null.out << common::Fixed(v, 11, decimals);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(kValues)));
 }
@@ -211,7 +211,7 @@ void ScientificNumbersIntoStream(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   NullOutput null;
   for (auto _ : state) {
-    for (double v : kValues) common::WriteScientific(null.out, v, width);
+    for (double v : kValues) null.out << common::Scientific(v, width);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(kValues)));
 }

@@ -47,6 +47,18 @@ struct Decimal {
 constexpr int FAST_LOWEST_PLACE = -8;
 constexpr int FAST_HIGHEST_PLACE = 14;
 
+// An IEEE 754 double: 52 stored mantissa bits below an 11-bit exponent
+// biased by 1023, so a normal value is (2^52 + stored) x 2^(biased - 1075).
+constexpr int MANTISSA_BITS = 52;
+constexpr int EXPONENT_BIAS = 1023;
+constexpr int MANTISSA_SCALE = EXPONENT_BIAS + MANTISSA_BITS;  // 1075
+
+// log10(2) as 78913 / 2^18 (0.3010292...): (k x 78913) >> 18 is
+// floor(k log10(2)) for every |k| up to 1650, the fixed-point estimate that
+// exact shortest-digit writers use; here k stays within -27 .. 49.
+constexpr std::int64_t LOG10_2_NUMERATOR = 78913;
+constexpr int LOG10_2_SHIFT = 18;
+
 // Unsigned 128-bit arithmetic, a compiler extension of gcc and clang.
 __extension__ typedef unsigned __int128 Wide;
 
@@ -71,15 +83,15 @@ constexpr std::uint64_t SmallPowerOfTen(int k) { return static_cast<std::uint64_
 // range (the general path then applies).
 bool ExactDecimal(Real magnitude, Decimal& d) {
   if (!(magnitude >= 1e-8 && magnitude < 1e15)) return false;
-  // A normal double: 52 stored mantissa bits, the leading 1 implied.
+  // A normal double, positive: the leading 1 of the mantissa is implied.
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);
-  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int shift = 1075 - biased;  // magnitude = mantissa / 2^shift, shift > 0
+  const auto biased = static_cast<int>(bits >> MANTISSA_BITS);
+  const std::uint64_t implied = std::uint64_t{1} << MANTISSA_BITS;
+  const std::uint64_t mantissa = (bits & (implied - 1)) | implied;
+  const int shift = MANTISSA_SCALE - biased;  // magnitude = mantissa / 2^shift, shift > 0
   // An estimate of the place of the first digit, floor(log10(2^k)) for the
-  // power of two at or below the value (78913 / 2^18 is log10(2) to within
-  // what k up to a few hundred needs), corrected below.
-  int place = ((biased - 1023) * 78913) >> 18;
+  // power of two 2^k at or below the value, corrected below.
+  int place = static_cast<int>(((biased - EXPONENT_BIAS) * LOG10_2_NUMERATOR) >> LOG10_2_SHIFT);
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (place < FAST_LOWEST_PLACE || place > FAST_HIGHEST_PLACE) return false;
     const Wide scaled = mantissa * PowerOfTen(SIGNIFICANT_DIGITS - 1 - place);

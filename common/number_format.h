@@ -8,6 +8,16 @@
 
 namespace common {
 
+// The number writer of every report, dialog and file. Its digits come from
+// an exact 128-bit path for the magnitudes reports mostly hold (1E-8 up to
+// 1E15), about three times faster than std::to_chars, which serves the rest.
+// proof/number_format_reference.h is the frozen yardstick it is measured
+// against: the writer as it was before either path, printf's digits and
+// string joins, written to be read rather than to be fast. The programs never
+// link it; it stays so that the proof (build/bin/number_format_proof and its
+// reduced unit test) can show, value by value, that every change of the
+// fast writer left every text as it was.
+
 // Integer right-justified in `width` columns (width 0: no blanks).
 std::string FormatInteger(long value, int width);
 
@@ -24,28 +34,16 @@ std::string FormatFixed(Real value, int width, int decimals);
 std::string FormatScientific(Real value, int width);
 
 // The same texts added to a report line, allocating nothing (for the
-// reports that solution loops write).
+// reports that solution loops write). Every number that reaches a stream is
+// written by one of these.
 void WriteInteger(ReportLine& line, long value, int width);
 void WriteFixed(ReportLine& line, Real value, int width, int decimals);
 void WriteScientific(ReportLine& line, Real value, int width);
-// The same texts written straight into `out`, through a report line of their
-// own: the report line forms are the one way a number reaches a stream.
-inline void WriteInteger(std::ostream& out, long value, int width) {
-  ReportLine line(out);
-  WriteInteger(line, value, width);
-}
-inline void WriteFixed(std::ostream& out, Real value, int width, int decimals) {
-  ReportLine line(out);
-  WriteFixed(line, value, width, decimals);
-}
-inline void WriteScientific(std::ostream& out, Real value, int width) {
-  ReportLine line(out);
-  WriteScientific(line, value, width);
-}
 
-// The same as fields of an insertion into a stream or a report line, so that
+// The same as fields of an insertion into a report line or a stream, so that
 // `out << Fixed(x, 7, 2)` writes FormatFixed(x, 7, 2) without building a
-// string.
+// string. The one stream form: into a stream the field goes through a report
+// line of its own.
 struct IntegerField {
   long value;
   int width;
@@ -62,19 +60,6 @@ struct ScientificField {
 inline IntegerField Integer(long value, int width) { return {value, width}; }
 inline FixedField Fixed(Real value, int width, int decimals) { return {value, width, decimals}; }
 inline ScientificField Scientific(Real value, int width) { return {value, width}; }
-inline std::ostream& operator<<(std::ostream& out, IntegerField field) {
-  WriteInteger(out, field.value, field.width);
-  return out;
-}
-inline std::ostream& operator<<(std::ostream& out, FixedField field) {
-  WriteFixed(out, field.value, field.width, field.decimals);
-  return out;
-}
-inline std::ostream& operator<<(std::ostream& out, ScientificField field) {
-  WriteScientific(out, field.value, field.width);
-  return out;
-}
-
 inline ReportLine& operator<<(ReportLine& line, IntegerField field) {
   WriteInteger(line, field.value, field.width);
   return line;
@@ -86,6 +71,21 @@ inline ReportLine& operator<<(ReportLine& line, FixedField field) {
 inline ReportLine& operator<<(ReportLine& line, ScientificField field) {
   WriteScientific(line, field.value, field.width);
   return line;
+}
+inline std::ostream& operator<<(std::ostream& out, IntegerField field) {
+  ReportLine line(out);
+  line << field;
+  return out;
+}
+inline std::ostream& operator<<(std::ostream& out, FixedField field) {
+  ReportLine line(out);
+  line << field;
+  return out;
+}
+inline std::ostream& operator<<(std::ostream& out, ScientificField field) {
+  ReportLine line(out);
+  line << field;
+  return out;
 }
 
 }  // namespace common

@@ -160,7 +160,7 @@ void CheckFixed(double value, int width, int decimals) {
   std::string text = common::FormatFixed(value, width, decimals);
   std::string about = Describe(value, width, decimals, text);
   CheckStreamForm(
-      text, [&](std::ostream& out) { common::WriteFixed(out, value, width, decimals); }, about);
+      text, [&](std::ostream& out) { out << common::Fixed(value, width, decimals); }, about);
   if (!std::isfinite(value)) return CheckNonFinite(value, width, text, about);
   std::string core;
   if (!Unpad(text, width, core)) fuzz::Fail("the fixed form is not right-justified", about);
@@ -175,7 +175,7 @@ void CheckScientific(double value, int width) {
   std::string text = common::FormatScientific(value, width);
   std::string about = Describe(value, width, 0, text);
   CheckStreamForm(
-      text, [&](std::ostream& out) { common::WriteScientific(out, value, width); }, about);
+      text, [&](std::ostream& out) { out << common::Scientific(value, width); }, about);
   if (!std::isfinite(value)) return CheckNonFinite(value, width, text, about);
   std::string expected = ExpectedScientific(value, width);
   // The form begins with a blank when the value is not negative.
@@ -196,7 +196,7 @@ void CheckInteger(long value, int width) {
   std::string text = common::FormatInteger(value, width);
   std::string about = Describe(static_cast<double>(value), width, 0, text);
   CheckStreamForm(
-      text, [&](std::ostream& out) { common::WriteInteger(out, value, width); }, about);
+      text, [&](std::ostream& out) { out << common::Integer(value, width); }, about);
   std::string core;
   if (!Unpad(text, width, core)) fuzz::Fail("the integer form is not right-justified", about);
   char* end = nullptr;

@@ -177,12 +177,12 @@ inline void CompareValue(Real value, std::uint64_t index, ArrayStream& stream, T
   auto fixed = [&](int width, int decimals) {
     check(
         reference::FormatFixed(value, width, decimals), FormatFixed(value, width, decimals),
-        [&] { WriteFixed(stream, value, width, decimals); }, "fixed", width, decimals);
+        [&] { stream << Fixed(value, width, decimals); }, "fixed", width, decimals);
   };
   auto scientific = [&](int width) {
     check(
         reference::FormatScientific(value, width), FormatScientific(value, width),
-        [&] { WriteScientific(stream, value, width); }, "scientific", width, 0);
+        [&] { stream << Scientific(value, width); }, "scientific", width, 0);
   };
   // The widths and decimals the programs use, every decimals count 0..10 and
   // every significant-digit count 2..11, and a spread of others.
