@@ -617,6 +617,15 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
   EXPECT_EQ(folder.err.substr(0, folder.err.find('\n')),
             "CASE: error: cannot open: it is a directory");
 
+  // A full disk is a failure, not a network written.
+  ImportResult full = Import(CASES + "case9.m", "/dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "/dev/full: error: cannot write: No space left on device\n");
+  std::ostream gone(nullptr);  // a standard output that takes nothing
+  std::ostringstream report;
+  EXPECT_EQ(RunImport(CASES + "case9.m", "", gone, report), 1);
+  EXPECT_EQ(report.str(), "standard output: error: cannot write the network\n");
+
   ImportResult unwritable = Import(CASES + "case9.m", "no-such-folder/nine.dat");
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err,
