@@ -39,6 +39,11 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
     Real g = net.ybus[i][k].re, b = net.ybus[i][k].im;
     Complex vk = net.bus_v[k];
     if (k != i) {
+      // The product is formed whole, as the Jacobian entries need it, and
+      // then added; ComputeBusInjections adds its parts one by one, (acc +
+      // Re V G) - Im V B. Both orders are the defined ones, and they round
+      // apart in the last bits (up to 2^-49 on the five-bus network), so the
+      // two injection sums are not written as one.
       Real a = vk.re * g - vk.im * b;
       Real c = vk.re * b + vk.im * g;
       net.bus_i[i].re += a;

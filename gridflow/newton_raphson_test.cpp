@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 #include "gridflow/bus_state.h"
+#include "gridflow/injections.h"
 #include "gridflow/test_networks.h"
 
 namespace gridflow {
@@ -92,6 +94,24 @@ TEST(NewtonRaphsonSolve, LoadBusBesideTheSwingBusByHand) {
   EXPECT_NEAR(net->bus_v_polar[2].im, -0.0511318, 1e-7);
   EXPECT_NEAR(net->bus_v_polar[2].re, 0.9782521, 1e-7);
   EXPECT_NEAR(net->bus_v[2].re, 0.9782521 * std::cos(-0.0511318), 1e-7);
+}
+
+TEST(NewtonRaphsonSolve, ConvergedInjectionsAreThoseOfTheInjectionSum) {
+  // After a converged run its injections belong to the final voltages, so
+  // ComputeBusInjections gives them again: to rounding, since the two add
+  // the products in different orders.
+  for (Real q_max : {5.0, 0.20}) {
+    auto net = FiveBusNetwork(q_max);
+    ConsoleOf(Solve, *net);
+    auto run = std::make_unique<Network>(*net);
+    ComputeBusInjections(*net);
+    for (int i = 1; i <= net->bus_count; ++i) {
+      EXPECT_NEAR(run->bus_i[i].re, net->bus_i[i].re, 1e-13) << "bus " << i;
+      EXPECT_NEAR(run->bus_i[i].im, net->bus_i[i].im, 1e-13) << "bus " << i;
+      EXPECT_NEAR(run->p_calc[i], net->p_calc[i], 1e-13) << "bus " << i;
+      EXPECT_NEAR(run->q_calc[i], net->q_calc[i], 1e-13) << "bus " << i;
+    }
+  }
 }
 
 TEST(NewtonRaphsonSolve, RunThatDoesNotConvergeMakesElevenIterations) {
