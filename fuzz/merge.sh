@@ -7,7 +7,7 @@
 set -eu
 build=$(cd "$1" && pwd)
 fuzz=$(cd "$(dirname "$0")" && pwd)
-targets=${FUZZ_TARGETS:-"gridflow_session opsched_session linopt_session gridflow_reader opsched_reader linopt_reader number_writer gridflow_import"}
+targets=${FUZZ_TARGETS:-"gridflow_session opsched_session linopt_session gridflow_reader opsched_reader linopt_reader number_writer gridflow_import linopt_mps_import"}
 seeds=$(mktemp -d)
 trap 'rm -rf "$seeds"' EXIT
 "$fuzz/make_seeds.py" "$seeds/raw"

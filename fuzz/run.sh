@@ -14,7 +14,7 @@ build=$(cd "$1" && pwd)
 seconds=${2:-60}
 fuzz=$(cd "$(dirname "$0")" && pwd)
 jobs=${FUZZ_JOBS:-$(nproc)}
-targets=${FUZZ_TARGETS:-"gridflow_session opsched_session linopt_session gridflow_reader opsched_reader linopt_reader number_writer gridflow_import"}
+targets=${FUZZ_TARGETS:-"gridflow_session opsched_session linopt_session gridflow_reader opsched_reader linopt_reader number_writer gridflow_import linopt_mps_import"}
 status=0
 for target in $targets; do
   work="$build/fuzz-corpus/$target"

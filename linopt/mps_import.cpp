@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "common/short_string.h"
 #include "linopt/dual_simplex.h"
@@ -97,9 +98,9 @@ Real UnboundedValue(const MpsModel& model, const std::vector<Constraint>& constr
     }
     scale = std::max(scale, reach[j]);
   }
-  Real value = UNBOUNDED_SCALE * scale;
   const Real room = UNBOUNDED_ROOM * BIG_BOUND;
-  value = std::min(value, room);
+  const Real widest = std::min(UNBOUNDED_SCALE * scale, room);
+  Real value = widest;
   for (std::size_t k = 0; k < model.rows.size(); ++k) {
     if (model.rows[k].type == 'N') continue;
     Real fixed = std::fabs(model.rows[k].rhs) + std::fabs(model.rows[k].range);
@@ -115,8 +116,11 @@ Real UnboundedValue(const MpsModel& model, const std::vector<Constraint>& constr
     }
     if (open > 0) value = std::min(value, (room - fixed) / open);
   }
+  // Where the model's own values already pass the room, no bound keeps
+  // within it: the widest is taken, with the warning.
+  if (value < 1) value = widest;
   cramped = value < 10 * scale;
-  return value > 1 ? RoundDown(value) : 1;
+  return RoundDown(value);
 }
 
 std::string Quoted(const std::string& name) { return "'" + name + "'"; }
@@ -134,13 +138,14 @@ void FiniteBounds(const MpsModel& model, const std::vector<Constraint>& constrai
     if (!no_lower && !no_upper) continue;
     any = true;
     const int c = static_cast<int>(j) + 1;
-    if (no_lower) lp.x_min[c] = -big;
-    if (no_upper) lp.x_max[c] = big;
+    // Never across the column's other bound, however far out that is.
+    if (no_lower) lp.x_min[c] = no_upper || -big < column.upper ? -big : column.upper - big;
+    if (no_upper) lp.x_max[c] = no_lower || big > column.lower ? big : column.lower + big;
     const std::string what = no_lower && no_upper
-                                 ? "no lower and no upper bound: " + ExactNumber(-big) + " and " +
-                                       ExactNumber(big) + " are"
-                             : no_lower ? "no lower bound: " + ExactNumber(-big) + " is"
-                                        : "no upper bound: " + ExactNumber(big) + " is";
+                                 ? "no lower and no upper bound: " + ExactNumber(lp.x_min[c]) +
+                                       " and " + ExactNumber(lp.x_max[c]) + " are"
+                             : no_lower ? "no lower bound: " + ExactNumber(lp.x_min[c]) + " is"
+                                        : "no upper bound: " + ExactNumber(lp.x_max[c]) + " is";
     findings.push_back({column.infinite_line != 0 ? column.infinite_line : column.line,
                         common::Severity::kWarning,
                         "column " + Quoted(column.name) + " has " + what + " put in place"});
@@ -156,12 +161,20 @@ std::string BaseName(std::string_view file) {
   return std::filesystem::path(std::string(file)).filename().string();
 }
 
+// `text` cut at `length`, as a line of a data file can hold it: a CR at its
+// end would be read as part of the line end.
+std::string LineText(std::string_view text, std::size_t length) {
+  std::string line = common::Truncate(text, length);
+  while (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
 void FillTitles(const MpsModel& model, std::string_view model_file, LpProblem& lp) {
   const std::string base = BaseName(model_file);
   lp.title1 = model.titles.size() > 0 ? model.titles[0] : !model.name.empty() ? model.name : base;
   lp.title2 = model.titles.size() > 1 ? model.titles[1] : "imported from " + base;
-  lp.title1 = common::Truncate(lp.title1, common::TITLE_LENGTH);
-  lp.title2 = common::Truncate(lp.title2, common::TITLE_LENGTH);
+  lp.title1 = LineText(lp.title1, common::TITLE_LENGTH);
+  lp.title2 = LineText(lp.title2, common::TITLE_LENGTH);
 }
 
 // Costs, coefficients, bounds and descriptions of the columns.
@@ -171,6 +184,15 @@ bool FillColumns(const MpsModel& model, const std::vector<Constraint>& constrain
   for (std::size_t j = 0; j < model.columns.size(); ++j) {
     const MpsColumn& column = model.columns[j];
     const int c = static_cast<int>(j) + 1;
+    if (column.lower == std::numeric_limits<Real>::infinity() ||
+        column.upper == -std::numeric_limits<Real>::infinity()) {
+      findings.push_back({column.bound_line, common::Severity::kError,
+                          "column " + Quoted(column.name) + " has " +
+                              (std::isinf(column.lower) && column.lower > 0
+                                   ? "a lower bound of plus infinity"
+                                   : "an upper bound of minus infinity")});
+      return false;
+    }
     if (column.lower > column.upper) {
       findings.push_back({column.bound_line, common::Severity::kError,
                           "column " + Quoted(column.name) + " has lower bound " +
@@ -191,7 +213,7 @@ bool FillColumns(const MpsModel& model, const std::vector<Constraint>& constrain
     if (!description.empty() && static_cast<unsigned char>(description[0]) > ' ') {
       description.insert(0, 1, ' ');
     }
-    lp.var_desc[c] = common::Truncate(description, DESCRIPTION_LENGTH);
+    lp.var_desc[c] = LineText(description, DESCRIPTION_LENGTH);
     if (column.integer) {
       findings.push_back({column.line, common::Severity::kWarning,
                           "column " + Quoted(column.name) +

@@ -297,6 +297,10 @@ TEST(MpsImport, MalformedModelsStopAtTheirLine) {
       {head + "BOUNDS\n UP BND X four\n", "m.mps:8: error: 'four' is not a number"},
       {head + "BOUNDS\n LO BND X 5\n UP BND X 3\nENDATA\n",
        "m.mps:9: error: column 'X' has lower bound 5 above its upper bound 3"},
+      {head + "BOUNDS\n LO BND X -5\n UP BND X -1e30\nENDATA\n",
+       "m.mps:9: error: column 'X' has an upper bound of minus infinity"},
+      {head + "BOUNDS\n LO BND X Inf\nENDATA\n",
+       "m.mps:8: error: column 'X' has a lower bound of plus infinity"},
       {head, "m.mps:6: error: the file ends without ENDATA"},
       {"", "m.mps: error: the file ends without ENDATA"},
   };
