@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "common/blank.h"
 #include "common/text_reader.h"
 
 namespace common {
@@ -12,8 +13,6 @@ namespace common {
 namespace {
 
 constexpr std::size_t READ_BLOCK = 65536;
-
-bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
 
@@ -52,9 +51,13 @@ bool LineCursor::CurrentLine() {
   pos_ = 0;
   char c = 0;
   bool begun = false;
+  bool line_end = false;
   while (NextByte(c)) {
     begun = true;
-    if (c == '\n') break;
+    if (c == '\n') {
+      line_end = true;
+      break;
+    }
     // One more than the limit leaves room for the CR of a CR LF.
     if (line_.size() > MAX_LINE_LENGTH) {
       too_long_ = true;
@@ -64,7 +67,8 @@ bool LineCursor::CurrentLine() {
     line_.push_back(c);
   }
   if (!begun) return false;
-  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  // A CR is part of the line end only in front of an LF.
+  if (line_end && !line_.empty() && line_.back() == '\r') line_.pop_back();
   ++line_number_;
   if (line_.size() > MAX_LINE_LENGTH) {
     too_long_ = true;
@@ -77,12 +81,12 @@ bool LineCursor::CurrentLine() {
 std::optional<LineCursor::Item> LineCursor::NextItem() {
   for (;;) {
     if (!CurrentLine()) return std::nullopt;
-    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
     if (pos_ < line_.size()) break;
     present_ = false;  // the line end is a separator too
   }
   std::size_t start = pos_;
-  while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
+  while (pos_ < line_.size() && !IsBlank(line_[pos_])) ++pos_;
   return Item{line_.substr(start, pos_ - start), line_number_};
 }
 
@@ -108,10 +112,10 @@ int LineCursor::ItemsLeftOnLine() const {
   int items = 0;
   std::size_t i = pos_;
   while (i < line_.size()) {
-    while (i < line_.size() && IsSeparator(line_[i])) ++i;
+    while (i < line_.size() && IsBlank(line_[i])) ++i;
     if (i == line_.size()) break;
     ++items;
-    while (i < line_.size() && !IsSeparator(line_[i])) ++i;
+    while (i < line_.size() && !IsBlank(line_[i])) ++i;
   }
   return items;
 }

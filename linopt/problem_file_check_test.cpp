@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct Case {
 TEST(CheckProblemFile, OneMistakeEach) {
   const Case cases[] = {
       {"the example", Plan(PLAN), {}},
+      {"CR LF line ends", std::regex_replace(Plan(PLAN), std::regex("\n"), "\r\n"), {}},
       // c2 comes from record 5's line, K from constraint 1's, and the
       // reader reaches the first variable record as constraint 3.
       {"a cost missing",

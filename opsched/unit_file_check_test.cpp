@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct Case {
 TEST(CheckUnitFile, OneMistakeEach) {
   const Case cases[] = {
       {"the example", TwoUnits("2 10 900", "10 20 20", "0 0 1"), {}},
+      {"CR LF line ends",
+       std::regex_replace(TwoUnits("2 10 900", "10 20 20", "0 0 1"), std::regex("\n"), "\r\n"),
+       {}},
       // The reader takes inc_hr from line 6 and the costs from line 7, and
       // fails on the caption "UNIT 2" read as line d (its line 7).
       {"line b short",
