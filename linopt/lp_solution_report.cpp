@@ -36,8 +36,8 @@ void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& r
   }
 }
 
-void ReportOutcome(const LpProblem& problem, const LpRun& run, common::Console& console,
-                   std::ostream& report) {
+void ReportOutcome(const LpProblem& problem, const LpRun& run, int iteration_limit,
+                   common::Console& console, std::ostream& report) {
   switch (RunOutcome(run)) {
     case LpOutcome::kInfeasible:
       console.out << " infeasible solution ";
@@ -45,7 +45,7 @@ void ReportOutcome(const LpProblem& problem, const LpRun& run, common::Console& 
       return;
     case LpOutcome::kIterationLimit:
       console.StartMessageLine();
-      console.out << " Iteration limit of " << LP_ITERATION_LIMIT
+      console.out << " Iteration limit of " << iteration_limit
                   << " reached: the values reported are not a solution\n";
       break;
     case LpOutcome::kOptimal:

@@ -22,10 +22,11 @@ void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& r
 // The end of a run: " infeasible solution " on the console when no column
 // could enter, else the solution on `report` (the printer or the console, as
 // chosen). A run that stopped at its iteration limit outside the bounds first
-// says on the console that the values reported are not a solution; a
+// says on the console that the values reported are not a solution, naming
+// the limit in force, `iteration_limit`; a
 // solution held by the slack bound of a row (RowHeldBySlackBound) first says
 // on the console that it may not be the optimum.
-void ReportOutcome(const LpProblem& problem, const LpRun& run, common::Console& console,
-                   std::ostream& report);
+void ReportOutcome(const LpProblem& problem, const LpRun& run, int iteration_limit,
+                   common::Console& console, std::ostream& report);
 
 }  // namespace linopt

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/console.h"
+#include "linopt/dual_simplex.h"
 
 namespace linopt {
 
@@ -75,12 +76,12 @@ TEST(LpSolution, InfeasibleGoesToTheConsoleOnly) {
   std::ostringstream screen;
   std::ostringstream printer;
   common::Console console(screen, false);
-  ReportOutcome(s.problem, s.run, console, printer);
+  ReportOutcome(s.problem, s.run, LP_ITERATION_LIMIT, console, printer);
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str(), "");
 
   s.run.pivot_found = true;
-  ReportOutcome(s.problem, s.run, console, printer);
+  ReportOutcome(s.problem, s.run, LP_ITERATION_LIMIT, console, printer);
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str().rfind("\n SOLUTION \n", 0), 0u);
 }

@@ -3,6 +3,8 @@
 #include <getopt.h>
 
 #include <array>
+#include <charconv>
+#include <string_view>
 
 #include "common/command_line.h"
 #include "linopt/program_info.h"
@@ -14,14 +16,18 @@ namespace {
 constexpr int IMPORT_CODE = 1000;
 constexpr int EXPORT_MPS_CODE = 1001;
 constexpr int CHECK_CODE = 1002;
+constexpr int DUALS_CODE = 1003;
+constexpr int ITERATION_LIMIT_CODE = 1004;
 constexpr int OUTPUT_CODE = 'o';
 
 // The long options, each with its own code (getopt_long's `val`).
-constexpr std::array<option, 4> LONG_OPTIONS{{
+constexpr std::array<option, 6> LONG_OPTIONS{{
     {"check", no_argument, nullptr, CHECK_CODE},
     {"import", required_argument, nullptr, IMPORT_CODE},
     {"export-mps", required_argument, nullptr, EXPORT_MPS_CODE},
     {"output", required_argument, nullptr, OUTPUT_CODE},
+    {"duals", no_argument, nullptr, DUALS_CODE},
+    {"iteration-limit", required_argument, nullptr, ITERATION_LIMIT_CODE},
 }};
 constexpr const char* SHORT_OPTIONS = "o:";
 
@@ -33,6 +39,17 @@ std::string SetTool(Options& options, Mode mode, const char* file) {
   return {};
 }
 
+// The argument of --iteration-limit: decimal digits only, within the range.
+std::optional<int> IterationLimit(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      value < MIN_ITERATION_LIMIT || value > MAX_ITERATION_LIMIT) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
@@ -41,6 +58,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
   Options parsed;
   bool output_given = false;
   bool check = false;
+  bool run_option_given = false;  // --duals or --iteration-limit
   auto handle = [&](int code, const char* argument) -> std::string {
     switch (code) {
       case IMPORT_CODE:
@@ -55,6 +73,21 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
         parsed.output_file = argument;
         output_given = true;
         return {};
+      case DUALS_CODE:
+        parsed.duals = true;
+        run_option_given = true;
+        return {};
+      case ITERATION_LIMIT_CODE: {
+        const std::optional<int> limit = IterationLimit(argument);
+        if (!limit) {
+          return "--iteration-limit takes a whole number from " +
+                 std::to_string(MIN_ITERATION_LIMIT) + " to " +
+                 std::to_string(MAX_ITERATION_LIMIT) + ", not '" + argument + "'";
+        }
+        parsed.iteration_limit = *limit;
+        run_option_given = true;
+        return {};
+      }
       default:
         return {};
     }
@@ -64,7 +97,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     return status;
   }
   if (check) {
-    if (parsed.mode != Mode::kDialog || output_given) {
+    if (parsed.mode != Mode::kDialog || output_given || run_option_given) {
       return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
     }
     if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a file", err);
@@ -78,6 +111,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
   }
   if (output_given && parsed.mode == Mode::kDialog) {
     return common::RefuseCommandLine(PROGRAM, "-o goes with --import or --export-mps", err);
+  }
+  if (run_option_given && parsed.mode != Mode::kDialog) {
+    return common::RefuseCommandLine(
+        PROGRAM, "--duals and --iteration-limit go with a run, not with --import or --export-mps",
+        err);
   }
   options = parsed;
   return std::nullopt;

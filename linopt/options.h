@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "linopt/dual_simplex.h"
+
 namespace linopt {
 
 // What the command line asks the program to do.
@@ -15,12 +17,18 @@ enum class Mode {
   kCheck,      // --check FILE...: report on data files, no dialog
 };
 
+// The range of --iteration-limit; without it the limit is LP_ITERATION_LIMIT.
+inline constexpr int MIN_ITERATION_LIMIT = 1;
+inline constexpr int MAX_ITERATION_LIMIT = 10000;
+
 // The command line, parsed.
 struct Options {
   Mode mode = Mode::kDialog;
   std::string input_file;          // the file of --import or --export-mps
   std::string output_file;         // -o FILE: where a conversion goes; empty: standard output
   std::vector<std::string> files;  // the operands of --check ("-": standard input)
+  bool duals = false;              // --duals: the shadow prices after the report
+  int iteration_limit = LP_ITERATION_LIMIT;  // --iteration-limit N
 };
 
 // Parses main's arguments into `options`. Returns the exit status when the

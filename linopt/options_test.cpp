@@ -63,6 +63,105 @@ TEST(ParseOptions, CheckWithoutAFileIsMisuse) {
   EXPECT_EQ(Parse({"--check", "a.dat", "-o", "out.dat"}).status, 2);
 }
 
+struct OptionsCase {
+  const char* name;
+  std::vector<std::string> arguments;  // after the program's name
+  int status;                          // -1: the program goes on
+  bool duals;
+  int iteration_limit;
+  const char* err;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseOptionsCases : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(ParseOptionsCases, FieldsOrRefusal) {
+  const OptionsCase& c = GetParam();
+  std::vector<std::string> words = {"linopt"};
+  words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  Options options;
+  std::ostringstream out, err;
+  const std::optional<int> status =
+      ParseOptions(static_cast<int>(words.size()), argv.data(), options, out, err);
+  EXPECT_EQ(status.value_or(-1), c.status);
+  EXPECT_EQ(err.str(), c.err);
+  if (c.status != -1) return;
+  EXPECT_EQ(options.mode, Mode::kDialog);
+  EXPECT_EQ(options.duals, c.duals);
+  EXPECT_EQ(options.iteration_limit, c.iteration_limit);
+}
+
+constexpr const char* LIMIT_REFUSED =
+    "linopt: --iteration-limit takes a whole number from 1 to 10000, not '%'; "
+    "try linopt --help\n";
+
+std::string Refused(const std::string& argument) {
+  std::string text = LIMIT_REFUSED;
+  return text.replace(text.find('%'), 1, argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseOptionsCases,
+    ::testing::Values(
+        OptionsCase{"none", {}, -1, false, 40, ""},
+        OptionsCase{"duals", {"--duals"}, -1, true, 40, ""},
+        OptionsCase{"limit_separate", {"--iteration-limit", "1000"}, -1, false, 1000, ""},
+        OptionsCase{"limit_joined", {"--iteration-limit=1"}, -1, false, 1, ""},
+        OptionsCase{"limit_highest", {"--iteration-limit=10000"}, -1, false, 10000, ""},
+        OptionsCase{"both_any_order", {"--iteration-limit", "7", "--duals"}, -1, true, 7, ""},
+        OptionsCase{"abbreviated", {"--du", "--iter=9"}, -1, true, 9, ""},
+        OptionsCase{"limit_missing",
+                    {"--iteration-limit"},
+                    2,
+                    false,
+                    40,
+                    "linopt: option '--iteration-limit' needs an argument; try linopt --help\n"},
+        OptionsCase{"duals_takes_no_argument",
+                    {"--duals=yes"},
+                    2,
+                    false,
+                    40,
+                    "linopt: unknown argument '--duals=yes'; try linopt --help\n"},
+        OptionsCase{"not_with_a_conversion",
+                    {"--duals", "--import", "model.mps"},
+                    2,
+                    false,
+                    40,
+                    "linopt: --duals and --iteration-limit go with a run, not with --import or "
+                    "--export-mps; try linopt --help\n"},
+        OptionsCase{"not_with_a_check",
+                    {"--check", "a.dat", "--iteration-limit", "9"},
+                    2,
+                    false,
+                    40,
+                    "linopt: --check goes alone, without other options; try linopt --help\n"},
+        OptionsCase{"operand_after_dashes",
+                    {"--duals", "--", "--iteration-limit"},
+                    2,
+                    false,
+                    40,
+                    "linopt: unknown argument '--iteration-limit'; try linopt --help\n"}),
+    [](const auto& test_info) { return std::string(test_info.param.name); });
+
+// Every argument of --iteration-limit that is not a whole number in range
+// is refused with one line naming it.
+TEST(ParseOptions, IterationLimitOutOfRangeOrNotANumber) {
+  for (const std::string bad : {"0", "10001", "-5", "+5", "", "12x", " 12", "1e3", "99999999999"}) {
+    std::string word = "--iteration-limit=" + bad;
+    char program[] = "linopt";
+    char* argv[] = {program, word.data(), nullptr};
+    Options options;
+    std::ostringstream out, err;
+    EXPECT_EQ(ParseOptions(2, argv, options, out, err), 2) << bad;
+    EXPECT_EQ(err.str(), Refused(bad)) << bad;
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
 }  // namespace
 
 }  // namespace linopt

@@ -24,7 +24,7 @@ void RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out) 
       }
     }
     PrintIteration(out, run, settings.diag_output);
-  } while (run.pivot_found && leaving.column != 0 && run.iteration != LP_ITERATION_LIMIT);
+  } while (run.pivot_found && leaving.column != 0 && run.iteration != settings.iteration_limit);
 }
 
 LpOutcome RunOutcome(const LpRun& run) {

@@ -2,20 +2,22 @@
 
 #include <ostream>
 
+#include "linopt/dual_simplex.h"
 #include "linopt/lp_run.h"
 
 namespace linopt {
 
 // What the user asked of a run.
 struct SimplexSettings {
-  bool diag_output = false;  // the violation lines after every progress line
+  bool diag_output = false;                  // the violation lines after every progress line
+  int iteration_limit = LP_ITERATION_LIMIT;  // the run stops after this iteration
 };
 
 // The iterations after SetupStartingBasis: the line of iteration 0, then per
 // iteration the choice of the leaving column, the ratio test, the pivot (with
 // its pivot line) and the progress line, until every basic column lies within
 // its bounds, no column can enter (run.pivot_found false: infeasible), or
-// LP_ITERATION_LIMIT iterations have run. Progress goes to `out`.
+// settings.iteration_limit iterations have run. Progress goes to `out`.
 void RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out);
 
 // How a run ended.

@@ -137,7 +137,7 @@ TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
   // console line that says what it is.
   std::ostringstream screen;
   common::Console console(screen, false);
-  ReportOutcome(chain.problem, lp, console, out);
+  ReportOutcome(chain.problem, lp, LP_ITERATION_LIMIT, console, out);
   EXPECT_EQ(screen.str(),
             " Iteration limit of 40 reached: the values reported are not a solution\n");
   const std::string report = out.str().substr(text.size());
@@ -160,8 +160,45 @@ TEST(SimplexRun, IterationLimitWithinTheBoundsIsASolution) {
   EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
   std::ostringstream screen;
   common::Console console(screen, false);
-  ReportOutcome(chain.problem, lp, console, out);
+  ReportOutcome(chain.problem, lp, LP_ITERATION_LIMIT, console, out);
   EXPECT_EQ(screen.str(), "");
+}
+
+// Another limit runs the same method for that many iterations: the chain
+// needs 45 pivots and a 46th iteration to see that x_45 = 0.5 lies within its
+// bounds (cost 1 + ... + 44 + 45 * 0.5 = 1012.5). The limit line names the
+// limit in force.
+TEST(SimplexRun, IterationLimitInForce) {
+  struct LimitCase {
+    int limit;
+    int iterations;
+    LpOutcome outcome;
+    const char* console;
+  };
+  const LimitCase cases[] = {
+      {44, 44, LpOutcome::kIterationLimit,
+       " Iteration limit of 44 reached: the values reported are not a solution\n"},
+      {45, 45, LpOutcome::kOptimal, ""},
+      {1000, 46, LpOutcome::kOptimal, ""},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.limit);
+    Chain chain(44.5);
+    std::ostringstream out;
+    RunSimplex(chain.run, SimplexSettings{false, c.limit}, out);
+    EXPECT_EQ(chain.run.iteration, c.iterations);
+    EXPECT_EQ(RunOutcome(chain.run), c.outcome);
+    std::ostringstream screen;
+    common::Console console(screen, false);
+    ReportOutcome(chain.problem, chain.run, c.limit, console, out);
+    EXPECT_EQ(screen.str(), c.console);
+  }
+  Chain chain(44.5);
+  std::ostringstream out;
+  RunSimplex(chain.run, SimplexSettings{false, 1000}, out);
+  EXPECT_DOUBLE_EQ(ObjectiveValue(chain.run), 1012.5);
+  EXPECT_EQ(chain.run.x_val[45], 0.5);
+  EXPECT_EQ(chain.run.x_val[44], 1);
 }
 
 // A "<" or ">" row whose logical ends on the slack bound of 1.0E9 held the
@@ -195,7 +232,7 @@ TEST_P(SlackBound, ConsoleLineBeforeTheUnchangedReport) {
   RunSimplex(lp, SimplexSettings{}, report);
   ASSERT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
   const std::size_t progress = report.str().size();
-  ReportOutcome(problem, lp, console, report);
+  ReportOutcome(problem, lp, LP_ITERATION_LIMIT, console, report);
   EXPECT_EQ(screen.str(), c.console);
   EXPECT_EQ(report.str().find("\n SOLUTION \n", progress), progress);
   EXPECT_NE(report.str().find(c.report_row, progress), std::string::npos) << report.str();

@@ -1,7 +1,9 @@
 # Sourced by the session runners: the session's folder for one recorded case.
 # Sets `work` (a scratch folder removed at exit, holding the case's data
-# files: every file of the case but stdin, stdout, expected/ and absent) and
-# `input` (the case's keyboard answers, or /dev/null).
+# files: every file of the case but stdin, stdout, expected/, absent and
+# args), `input` (the case's keyboard answers, or /dev/null) and `args` (the
+# program's command-line arguments, one a line in the case's args file; none
+# without it).
 #   $1  the case folder
 prepare_case() {
   local case_dir=$1
@@ -10,6 +12,8 @@ prepare_case() {
   prepare_files "$case_dir" "$work"
   input=/dev/null
   [ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
+  args=()
+  [ -f "$case_dir/args" ] && mapfile -t args <"$case_dir/args"
   return 0
 }
 
@@ -20,7 +24,7 @@ prepare_files() {
   for f in "$case_dir"/*; do
     n=$(basename "$f")
     case "$n" in
-      stdin|stdout|expected|absent) ;;
+      stdin|stdout|expected|absent|args) ;;
       *) cp -r "$f" "$folder/" ;;
     esac
   done

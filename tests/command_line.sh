@@ -24,7 +24,7 @@ run --help
 case "$out" in "Usage: $name [--help | --version]"*) ;; *) say "--help does not start with its usage line: $out" ;; esac
 grep -qx ".*man $name" "$work/.out" || say "--help does not name the manual page (man $name)"
 lines=$(wc -l <"$work/.out")
-[ "$lines" -ge 2 ] && [ "$lines" -le 12 ] || say "--help printed $lines lines, expected a few"
+[ "$lines" -ge 2 ] && [ "$lines" -le 16 ] || say "--help printed $lines lines, expected a few"
 
 run --version
 [ "$status" -eq 0 ] || say "--version: exit status $status, expected 0"

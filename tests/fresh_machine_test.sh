@@ -54,7 +54,9 @@ for package in gnuplot-nox groff man-db lintian; do
   [ "$(lines_naming "$work/optional.out" "(Debian package $package)")" -eq 1 ] ||
     say "optional packages: not one line naming $package: $(cat "$work/optional.out")"
 done
-[ "$(wc -l <"$work/optional.out")" -eq 4 ] || say "optional packages: $(cat "$work/optional.out")"
+# SciPy is found by its fixed path, not on PATH: its line may stand there too.
+[ "$(grep -vc 'python3-scipy' "$work/optional.out")" -eq 4 ] ||
+  say "optional packages: $(cat "$work/optional.out")"
 
 # Configuring without GoogleTest stops with one line naming libgtest-dev.
 cmake -S "$source" -B "$work/no-gtest" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$work/cmake.out" 2>&1

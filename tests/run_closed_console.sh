@@ -21,11 +21,11 @@ run_with_closed_pipe() {
     close $w;
     open(STDIN, "<", shift @ARGV) or die "stdin: $!";
     exec { $ARGV[0] } @ARGV or die "exec: $!";
-  ' "$input" "$program"
+  ' "$input" "$program" "${args[@]}"
 }
 # Descriptor 1 is free: no file the session opens may take it.
 run_with_closed_stdout() {
-  timeout 60 "$program" <"$input" >&-
+  timeout 60 "$program" "${args[@]}" <"$input" >&-
 }
 fail=0
 for how in closed_pipe closed_stdout; do

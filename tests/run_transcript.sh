@@ -6,13 +6,14 @@
 #         stdout      the console output expected
 #         expected/   files the session must leave in its folder (voltage file, printer spool)
 #         absent      names of files the session must not create, one a line
+#         args        the program's command-line arguments, one a line
 #         any other file is copied into the session's folder first (data files)
 set -u
 program=$1
 case_dir=$2
 . "$(dirname "$0")/case_folder.sh"
 prepare_case "$case_dir"
-(cd "$work" && timeout 60 "$program" <"$input" >"$work/.stdout" 2>"$work/.stderr")
+(cd "$work" && timeout 60 "$program" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr")
 status=$?
 fail=0
 if [ $status -ne 0 ]; then
