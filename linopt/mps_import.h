@@ -29,12 +29,16 @@ struct ImportedProblem {
 // change: an N row other than the first is left out (note); OBJSENSE MAX
 // becomes the minimisation of the negative (note); a range row becomes two
 // constraints, or one "=" row when its range is 0 (note); an infinite bound
-// becomes a finite one (one warning per column); an integer column is
-// relaxed (warning). The objective constant is the negative of the
-// objective row's right-hand side. Returns false, with an error finding,
-// when the model is beyond the capacities (more than MAX_ROWS constraints,
-// more than MAX_COLUMNS columns and constraints) or a column's lower bound
-// is above its upper bound; `lp` is then not to be used. Puts all of
+// becomes a finite one, never across the column's other bound (one warning
+// per column); an integer column is relaxed (warning); a title or
+// description is cut to its field, without a CR at its end (the data file
+// would read it as part of the line end). The objective constant is the
+// negative of the objective row's right-hand side. Returns false, with an
+// error finding, when the model is beyond the capacities (more than
+// MAX_ROWS constraints, more than MAX_COLUMNS columns and constraints), a
+// column's lower bound is above its upper bound, or a lower bound is plus
+// infinity or an upper bound minus infinity; `lp` is then not to be used.
+// Puts all of
 // `findings` (the reader's too) in line order, those without a line last.
 bool FitMpsModel(const MpsModel& model, std::string_view model_file, LpProblem& lp,
                  ImportedProblem& imported, std::vector<common::Finding>& findings);
