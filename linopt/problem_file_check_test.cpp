@@ -145,6 +145,8 @@ TEST(CheckProblemFile, OneMistakeEach) {
 TEST(CheckProblemFile, WarningsOnFilesTheReaderAccepts) {
   const Case cases[] = {
       {"a row over two lines", PlanWith(4, "-3\n-5"), {}},
+      // The reader passes over blank lines in front of a number.
+      {"a blank line before a variable record", PlanWith(10, "\n2 0 100   product 2"), {}},
       {"a fixed variable",
        PlanWith(9, "1 1 1   product 1"),
        {"9: warning: XMIN and XMAX of variable 1 are both 1: the method may cycle on a fixed "

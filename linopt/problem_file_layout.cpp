@@ -44,8 +44,11 @@ struct Walk {
     return Stop(cursor.Line(), "the file ends here, before " + std::string(what));
   }
 
-  // Notes the first record that went past the line it began on.
-  void Continued(int first_line, int item_line, const std::string& what, bool fixed) {
+  // Notes the first record whose items stand on more than one line.
+  // `first_line` is the line of the record's first item, 0 before it;
+  // blank lines in front of a record are passed over, as the reader does.
+  void Continued(int& first_line, int item_line, const std::string& what, bool fixed) {
+    if (first_line == 0) first_line = item_line;
     if (item_line == first_line || out.continued) return;
     out.continued = common::Finding{
         first_line, common::Severity::kNote,
@@ -54,16 +57,17 @@ struct Walk {
     out.continued_fixed = fixed;
   }
 
-  // The first line of a record: loaded, so that its number is known.
+  // The start of a record: there must be a line left for it. Its first
+  // line is that of its first item (Continued).
   bool Begin(std::string_view what, int& first_line) {
     ++record;
+    first_line = 0;
     if (!cursor.ReadString(0)) return Ended(what);
-    first_line = cursor.Line();
     return true;
   }
 
   // A number of `what`; its text in `text` and value in `value`.
-  bool Real(const std::string& what, int first_line, const std::string& record_name, bool fixed,
+  bool Real(const std::string& what, int& first_line, const std::string& record_name, bool fixed,
             std::string& text, common::Real& value) {
     std::optional<common::LineCursor::Item> item = cursor.NextItem();
     if (!item) return Ended(what);
@@ -76,7 +80,7 @@ struct Walk {
     return true;
   }
 
-  bool Integer(const std::string& what, int first_line, const std::string& record_name,
+  bool Integer(const std::string& what, int& first_line, const std::string& record_name,
                int& value) {
     std::optional<common::LineCursor::Item> item = cursor.NextItem();
     if (!item) return Ended(what);
@@ -203,7 +207,7 @@ struct Walk {
                           "; it must be <, = or >");
   }
 
-  bool RightHandSide(int i, const std::string& name, int first, const std::string& full) {
+  bool RightHandSide(int i, const std::string& name, int& first, const std::string& full) {
     std::optional<common::LineCursor::Item> item = cursor.NextItem();
     const std::string what = "the right-hand side of " + name;
     if (!item) return Ended(what);

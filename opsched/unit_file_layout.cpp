@@ -119,7 +119,7 @@ struct Walk {
     long_line = 0;
     long_extra = 0;
     int extra = 0;
-    while (std::optional<common::LineCursor::Item> next = PeekNumberOnLine()) ++extra;
+    while (std::optional<common::LineCursor::Item> next = TakeNumberOnLine()) ++extra;
     if (extra > 0) {
       long_line = first_line;
       long_extra = extra;
@@ -129,7 +129,7 @@ struct Walk {
   }
 
   // The next item of the current line when it is a number (taken).
-  std::optional<common::LineCursor::Item> PeekNumberOnLine() {
+  std::optional<common::LineCursor::Item> TakeNumberOnLine() {
     if (cursor.ItemsLeftOnLine() == 0) return std::nullopt;
     std::optional<common::LineCursor::Item> item = cursor.NextItem();
     if (!item || !common::RealProblem(item->text).empty()) return std::nullopt;
