@@ -36,7 +36,7 @@ void ReportDuals(const LpProblem& problem, const LpRun& run, std::ostream& repor
   const LpOutcome outcome = RunOutcome(run);
   if (outcome == LpOutcome::kInfeasible) return;
   if (outcome == LpOutcome::kIterationLimit) {
-    report << " The run stopped at its iteration limit: these prices are not those of an optimum\n";
+    report << " Stopped at the iteration limit: these prices are not those of an optimum\n";
   }
   PrintDuals(report, problem, ComputeDuals(run));
 }

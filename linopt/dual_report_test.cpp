@@ -64,7 +64,7 @@ TEST(ReportDuals, OnlyAfterASolutionAndMarkedAfterTheLimit) {
   std::ostringstream limit;
   ReportDuals(problem, run, limit);
   EXPECT_EQ(limit.str(),
-            " The run stopped at its iteration limit: these prices are not those of an optimum\n" +
+            " Stopped at the iteration limit: these prices are not those of an optimum\n" +
                 optimal.str());
 
   run.pivot_found = false;

@@ -52,8 +52,9 @@ void ReportOutcome(const LpProblem& problem, const LpRun& run, int iteration_lim
       if (const int row = RowHeldBySlackBound(run); row != 0) {
         const char* bound = problem.con_type[row] == '<' ? "1.0E9" : "-1.0E9";
         console.StartMessageLine();
-        console.out << " The slack of constraint " << row << " stands at its bound of " << bound
-                    << ": the values reported may not be the optimum\n";
+        // Kept within 80 columns for any row number.
+        console.out << " Slack of constraint " << row << " at its bound " << bound
+                    << ": the values may not be the optimum\n";
       }
       break;
   }

@@ -244,21 +244,18 @@ INSTANTIATE_TEST_SUITE_P(
         // min x1, x1 in [-2E9, 0], x1 < 10: the optimum is -2E9, but the
         // slack stops at 1.0E9 and leaves x1 = 10 - 1E9.
         SlackCase{"less_row_at_its_upper_slack_bound", "t\nt\n1 1\n1\n0\n1 < 10\n1 -2E9 0 x\n",
-                  " The slack of constraint 1 stands at its bound of 1.0E9: the values reported "
-                  "may not be the optimum\n",
+                  " Slack of constraint 1 at its bound 1.0E9: the values may not be the optimum\n",
                   "\n 1  -2000000000.0000  -999999990.0000       0.0000 x\n"},
         // The mirror: max x1 in [0, 2E9], x1 > -10 stops at -10 + 1E9.
         SlackCase{"greater_row_at_its_lower_slack_bound", "t\nt\n1 1\n-1\n0\n1 > -10\n1 0 2E9 x\n",
-                  " The slack of constraint 1 stands at its bound of -1.0E9: the values reported "
-                  "may not be the optimum\n",
+                  " Slack of constraint 1 at its bound -1.0E9: the values may not be the optimum\n",
                   "\n 1       0.0000  999999990.0000  2000000000.0000 x\n"},
         // Row 1 has slack 2 (x2 at 3 of at most 5); rows 2 and 3 are both
         // held: the first of them is named.
         SlackCase{"first_held_row_named",
                   "t\nt\n3 3\n1 -1 1\n0\n0 1 0 < 5\n1 0 0 < 10\n0 0 1 < 10\n"
                   "1 -2E9 0 x\n2 0 3 y\n3 -2E9 0 z\n",
-                  " The slack of constraint 2 stands at its bound of 1.0E9: the values reported "
-                  "may not be the optimum\n",
+                  " Slack of constraint 2 at its bound 1.0E9: the values may not be the optimum\n",
                   "\n 1            3.0000  <       5.0000            \n"},
         // The slack 10 - (-1E9 + 20) = 1E9 - 10 stays inside its bound, and
         // a "<" row with its logical at 0 is only binding: no line.
