@@ -119,7 +119,9 @@ int RunFileChecks(const std::vector<std::string>& operands, std::ostream& out,
     if (counts.errors > 0) any_error = true;
   }
   out.flush();
-  return any_error ? 1 : 0;
+  // Findings that could not be written (a full disk, a closed pipe) are not
+  // a clean check.
+  return any_error || !out ? 1 : 0;
 }
 
 }  // namespace common

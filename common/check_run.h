@@ -23,7 +23,7 @@ using FileCheck = std::function<std::vector<Finding>(const std::string& path)>;
 // anonymous in-memory file (at most 64 MiB, else one error), so that the
 // reader and the layout pass of a check both read it from the start, and
 // a FIFO without a writer reads as empty instead of waiting. Returns 0
-// when no file has an error, else 1.
+// when no file has an error, else 1 (also when `out` fails).
 int RunFileChecks(const std::vector<std::string>& operands, std::ostream& out,
                   const FileCheck& check);
 

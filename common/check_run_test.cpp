@@ -45,6 +45,13 @@ TEST(RunFileChecks, FindingsThenOneSummaryPerFile) {
   }
 }
 
+// Findings that cannot be written leave no clean check behind.
+TEST(RunFileChecks, AFailedWriteIsNotSuccess) {
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(RunFileChecks({"good"}, out, FakeCheck), 1);
+}
+
 // A check that reports what the file at `path` holds, as one note.
 std::vector<Finding> ContentCheck(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
