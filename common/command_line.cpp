@@ -61,7 +61,9 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
   std::vector<option> table = FullTable(options);
   // With a leading ':' getopt_long tells a missing argument (':') from an
   // unknown option ('?'). Operands may stand anywhere, as in GNU programs.
-  std::string short_table = ":" + std::string(short_options);
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "text" + string.
+  std::string short_table(1, ':');
+  short_table += short_options;
   bool help = false;
   bool version = false;
   optind = 0;  // 0, not 1: getopt_long starts afresh, also when called again

@@ -33,7 +33,9 @@ constexpr std::string_view CONSTRAINT_HEADING = "CONSTRAINT   SUM A*X           
 std::vector<std::string_view> RowsAfter(std::string_view report, std::string_view heading,
                                         int count) {
   // The last one on a line of its own: a title may hold the same words.
-  std::string line = "\n" + std::string(heading) + "\n";
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "text" + string.
+  std::string line(1, '\n');
+  line.append(heading).push_back('\n');
   std::size_t at = report.rfind(line);
   if (at == std::string_view::npos) fuzz::Fail("a report heading is missing", report);
   std::vector<std::string_view> lines = fuzz::Lines(report.substr(at + line.size()));

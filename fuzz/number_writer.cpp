@@ -97,8 +97,10 @@ std::string ExpectedFixed(double value, int decimals) {
   std::size_t integer_length = places.size() - static_cast<std::size_t>(decimals);
   std::string integer = places.substr(0, integer_length);
   integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
-  std::string text = (value < 0 ? "-" : "") + integer;
-  if (decimals > 0) text += "." + places.substr(integer_length);
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "text" + string.
+  std::string text = value < 0 ? "-" : "";
+  text += integer;
+  if (decimals > 0) text.append(".").append(places, integer_length);
   return text;
 }
 

@@ -246,8 +246,10 @@ TEST(MpsImport, CapacitiesRefusedWithTheCounts) {
     if (!c.error.empty()) {
       EXPECT_EQ(r.findings, c.error);
     } else if (c.ranges) {
-      const std::string counts =
-          "\n" + std::to_string(c.columns) + " " + std::to_string(2 * c.rows) + "\n";
+      // Appended: g++ 12 warns falsely (-Wrestrict) on "text" + string.
+      std::string counts(1, '\n');
+      counts.append(std::to_string(c.columns)).append(" ").append(std::to_string(2 * c.rows));
+      counts.push_back('\n');
       EXPECT_NE(r.data.find(counts), std::string::npos) << r.data;
     }
   }

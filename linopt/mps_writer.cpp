@@ -8,8 +8,9 @@ namespace linopt {
 
 namespace {
 
-std::string RowName(int i) { return std::string(ROW_PREFIX) + std::to_string(i); }
-std::string ColumnName(int j) { return std::string(COLUMN_PREFIX) + std::to_string(j); }
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on string + string.
+std::string RowName(int i) { return std::string(ROW_PREFIX).append(std::to_string(i)); }
+std::string ColumnName(int j) { return std::string(COLUMN_PREFIX).append(std::to_string(j)); }
 
 char MpsType(char con_type) {
   if (con_type == '<') return 'L';
