@@ -1,6 +1,7 @@
 #include "opsched/unit_file_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -64,12 +65,19 @@ std::vector<Finding> ReaderFailure(const std::string& path, int stop_line,
   return findings;
 }
 
+// A minimum time beyond this many periods is out of any study's reach
+// (8 periods at most), whole or not.
+constexpr Real MAX_COUNTED_PERIODS = 1.0e9;
+
 // The smallest whole number of periods of `hours` that the search takes as
-// `minimum` hours (counter times period length, compared as it compares).
-int PeriodsFor(int minimum, Real hours) {
-  int periods = static_cast<int>(minimum / hours);
-  while (periods > 0 && (periods - 1) * hours >= minimum) --periods;
-  while (periods * hours < minimum) ++periods;
+// `minimum` hours (counter times period length, compared as it compares);
+// 0 beyond MAX_COUNTED_PERIODS.
+Real PeriodsFor(int minimum, Real hours) {
+  const Real ratio = minimum / hours;
+  if (!(ratio <= MAX_COUNTED_PERIODS)) return 0;
+  Real periods = std::ceil(ratio);
+  while (periods > 0 && (periods - 1) * hours >= minimum) periods -= 1;
+  while (periods * hours < minimum) periods += 1;
   return periods;
 }
 
@@ -97,13 +105,13 @@ void UnitWarnings(const OpschedState& st, const UnitFileLayout& layout, int u,
   const char* holds[] = {"on", "off"};
   for (int k = 0; k < 2; ++k) {
     if (minima[k] <= 0 || st.period_hours <= 0) continue;
-    const int periods = PeriodsFor(minima[k], st.period_hours);
-    if (periods * st.period_hours == minima[k]) continue;
+    const Real periods = PeriodsFor(minima[k], st.period_hours);
+    if (periods == 0 || periods * st.period_hours == minima[k]) continue;
     out.push_back({line_d, Severity::kWarning,
                    std::string(k == 0 ? "min_up" : "min_down") + " of " + unit + " is " +
                        item[6 + k] + " hours, not a whole number of periods of " +
                        layout.period_hours_item + " hours: it holds the unit " + holds[k] +
-                       " for " + std::to_string(periods) + " periods (" +
+                       " for " + Number(periods) + " periods (" +
                        Number(periods * st.period_hours) + " hours)"});
   }
   if (st.init_status[u] == 0) {

@@ -162,6 +162,10 @@ TEST(CheckUnitFile, WarningsOnFilesTheReaderAccepts) {
        TwoUnits("2 10 900", "10 20 20", "0 4 1", "2 2.5"),
        {"7: warning: min_down of unit 1 is 4 hours, not a whole number of periods of 2.5 hours: "
         "it holds the unit off for 2 periods (5 hours)"}},
+      // 3 hours are 3E30 periods: out of reach, but no count of periods to name.
+      {"a period length too short to count",
+       TwoUnits("2 10 900", "10 20 20", "3 0 1", "2 1e-30"),
+       {}},
       {"negative heat rate and costs",
        TwoUnits("2 10 -900", "-10 20 -20", "0 0 1"),
        {"5: warning: inc_hr of unit 1 is negative (-900)",
