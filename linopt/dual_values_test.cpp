@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
 #include "linopt/dual_simplex.h"
-#include "linopt/problem_reader.h"
+#include "linopt/problem_text_fixture.h"
 #include "linopt/simplex_run.h"
-#include "tests/fixture_file.h"
 
 namespace linopt {
 
@@ -32,14 +30,8 @@ class HandWorkedDuals : public ::testing::TestWithParam<DualCase> {};
 
 TEST_P(HandWorkedDuals, PricesAndReducedCosts) {
   const DualCase& c = GetParam();
-  LpDataFile data_file;
   LpProblem problem;
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  const testing_support::FixtureFile file("duals", c.data);
-  data_file.input_file_name = file.name();
-  ReadProblemFile(data_file, problem, console);
-  ASSERT_FALSE(data_file.io.io_failed) << screen.str();
+  ASSERT_EQ(ReadProblemText("duals", c.data, problem), "");
   LpRun run;
   SetupStartingBasis(problem, run);
   std::ostringstream progress;

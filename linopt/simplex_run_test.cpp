@@ -8,8 +8,7 @@
 #include "common/console.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_solution_report.h"
-#include "linopt/problem_reader.h"
-#include "tests/fixture_file.h"
+#include "linopt/problem_text_fixture.h"
 
 namespace linopt {
 
@@ -218,16 +217,12 @@ class SlackBound : public ::testing::TestWithParam<SlackCase> {};
 
 TEST_P(SlackBound, ConsoleLineBeforeTheUnchangedReport) {
   const SlackCase& c = GetParam();
-  LpDataFile data_file;
   LpProblem problem;
+  ASSERT_EQ(ReadProblemText("slack", c.data, problem), "");
   LpRun lp;
+  SetupStartingBasis(problem, lp);
   std::ostringstream screen;
   common::Console console(screen, false);
-  const testing_support::FixtureFile file("slack", c.data);
-  data_file.input_file_name = file.name();
-  ReadProblemFile(data_file, problem, console);
-  ASSERT_FALSE(data_file.io.io_failed) << screen.str();
-  SetupStartingBasis(problem, lp);
   std::ostringstream report;
   RunSimplex(lp, SimplexSettings{}, report);
   ASSERT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
