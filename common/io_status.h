@@ -39,13 +39,13 @@ inline constexpr int IO_HARDWARE_FAILURE = 162;
 // The file-status variables a program holds once. The file layer leaves the
 // status of a failed operation in `pending`; IoErrorReport takes it.
 struct IoStatus {
-  int pending = 0;  // status of the last failed operation, not yet taken
+  int pending = 0;  // status of the last failed operation, still to be taken
   int io_code = 0;  // status taken by the last IoErrorReport
   bool io_failed = false;
 };
 
-// Records a file operation's failure status that IoErrorReport has not yet
-// taken. While one is pending the file layer does nothing, so the first
+// Records a file operation's failure status for IoErrorReport to take.
+// While one is pending the file layer does nothing, so the first
 // failure is the one reported.
 inline void SetPendingStatus(IoStatus& io, int code) {
   if (io.pending == 0) io.pending = code;

@@ -9,7 +9,7 @@ namespace common {
 namespace {
 
 // Runs before the members are built, so that none of them touches a stream
-// that is not yet set up.
+// that is still to be set up.
 bool PreparedConsoleIsTerminal() {
   PrepareStandardStreams();
   return isatty(STDOUT_FILENO) != 0;

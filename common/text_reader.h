@@ -34,7 +34,7 @@ class TextReader {
   void Name(std::string_view file_name);
   // Opens it for reading: 2 not found (also an empty name), 3 missing
   // directory, 4 too many files, 5 denied or a directory, 100 other failures.
-  // Nothing is read yet, so a later read failure belongs to a line. A FIFO
+  // Nothing is read here, so any read failure after it belongs to a line. A FIFO
   // is opened without waiting for a writer; with none it reads as empty.
   void Open();
   void Close();
@@ -73,7 +73,7 @@ class TextReader {
   int fd_ = -1;
   std::unique_ptr<char[]> block_;  // the last bytes read from the file
   std::size_t block_size_ = 0;
-  std::size_t buffer_pos_ = 0;  // the first byte of the block not yet taken
+  std::size_t buffer_pos_ = 0;  // the first byte of the block still to be taken
   bool file_ended_ = false;
   std::string line_;  // the current line, without its line end
   std::size_t pos_ = 0;

@@ -4,8 +4,8 @@
 # changes under -Wconversion, which g++ does not; the g++ build stays the
 # measure of warnings.) The vptr check is left out: it opens a pipe to test
 # that memory can be read, so in a session whose descriptors are exhausted
-# (#descriptors-exhausted) it reports every object whose type it has not yet
-# seen as having an invalid vptr.
+# (#descriptors-exhausted) it reports every object of a type it meets for the
+# first time as having an invalid vptr.
 option(POWERSTUDIES_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(POWERSTUDIES_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr

@@ -103,7 +103,7 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
 }
 
 // Record lines that the reader completed from the lines after them: the
-// file is accepted, but its later records are not where they seem.
+// file is accepted, but the records after them are not where they seem.
 void RunOnWarnings(const RecordLayout& layout, std::vector<Finding>& found) {
   for (const LayoutLine& l : layout.lines) {
     if (l.problem != LineProblem::kShort && l.problem != LineProblem::kEmpty) continue;

@@ -27,8 +27,8 @@ TEST(NewtonRaphsonSolve, ReachesThePublishedFiveBusSolution) {
 const char* STARS = "**************************************************************\n";
 
 TEST(NewtonRaphsonSolve, LimitsAreCheckedOnceBothMismatchesAreBelowAHundredth) {
-  // With the 5-bus loads raised by 2.2 the first iteration below 0.01 is not
-  // yet below 0.001, and the generator already exceeds its limit there.
+  // With the 5-bus loads raised by 2.2 the first iteration below 0.01 is
+  // still above 0.001, and the generator already exceeds its limit there.
   auto net = FiveBusNetwork(0.20);
   for (int i = 1; i <= 5; ++i) {
     net->p_load[i] *= 2.2;

@@ -54,7 +54,7 @@ struct RecordLayout {
 // A pass over the lines of `in` that counts the values on each line of the
 // layout, with the number syntax, field rules and refusals of the network
 // reader, as if each record stood on its own line. It finds the short or
-// long line behind a failure that the reader only notices later; where a
+// long line behind a failure that the reader notices only further on; where a
 // record runs on into the next line its findings past that point are only
 // hints. Reads at most the lines the layout needs and one more, each kept to
 // the longest line the reader takes. Never fails.

@@ -202,7 +202,7 @@ class Parser {
   bool Bound(std::size_t index, const std::string& type, const std::string& value);
   bool SenseRecord(const std::string& word);
   // Whether the set named `set` is the one read (the first of its section);
-  // a later one is warned about once and passed over.
+  // any other after it is warned about once and passed over.
   bool FirstSet(std::string& first, const std::string& set, std::string_view section);
   std::optional<int> RowIndex(const std::string& name);
   bool Value(const std::string& text, Real& value);

@@ -115,7 +115,7 @@ std::vector<Finding> Warnings(const LpProblem& lp, const std::string& path) {
   const ProblemFileLayout layout = ScanProblemFileLayout(path);
   std::vector<Finding> out = layout.remarks;
   if (layout.continued && layout.continued_fixed) {
-    // The reader read on from the next line; every later record has moved.
+    // The reader read on from the next line; every record after it has moved.
     Finding moved = *layout.continued;
     moved.severity = Severity::kWarning;
     moved.message += ": the items after it are read from the following lines";

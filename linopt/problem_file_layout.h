@@ -20,7 +20,7 @@ struct ProblemFileLayout {
 
   // Where the reader fails or refuses the file, on the line of the item.
   std::optional<common::Finding> stop;
-  // The first record that continued onto a later line (a note), and whether
+  // The first record that continued onto the lines after it (a note), and whether
   // it is one whose layout has no room for that (record 3, record 5, a
   // variable record), unlike the rows of costs and coefficients.
   std::optional<common::Finding> continued;

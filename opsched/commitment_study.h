@@ -30,8 +30,8 @@ SearchList SelectSearchStates(const OpschedState& st, const StateReals& costs,
 
 // What the counters of one previous state allow, worked out once so that a
 // change to any present state is tested on whole sets: `off` the units off
-// now, `held_off` those of them not yet off for their minimum down time,
-// `held_on` the units on now and not yet on for their minimum up time.
+// now, `held_off` those of them off for less than their minimum down time,
+// `held_on` the units on now and on for less than their minimum up time.
 struct TransitionMasks {
   UnitSet off = 0;
   UnitSet held_off = 0;

@@ -149,7 +149,7 @@ void LoadWarnings(const OpschedState& st, const UnitFileLayout& layout, std::vec
 std::vector<Finding> Warnings(const OpschedState& st, const std::string& path) {
   const UnitFileLayout layout = ScanUnitFileLayout(path);
   if (layout.mistake) {
-    // The reader read on past it; every later item has moved.
+    // The reader read on past it; every item after it has moved.
     Finding shifted = *layout.mistake;
     shifted.severity = Severity::kWarning;
     if (layout.mistake_shifts) {
