@@ -3,8 +3,9 @@ BUILD ?= build
 PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# What `make`, `make demo` and `make install` need; `make test` builds the rest.
-PROGRAMS = gridflow opsched linopt
+# What `make`, `make demo` and `make install` need (the three programs, one
+# target of CMakeLists.txt); `make test` builds the rest.
+PROGRAMS = programs
 
 # CMake's own makefiles recurse; their directory lines say nothing to a reader.
 MAKEFLAGS += --no-print-directory
