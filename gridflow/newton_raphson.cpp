@@ -17,22 +17,53 @@ void RaiseTo(Real& largest, Real mismatch) {
   if (std::fabs(mismatch) > largest) largest = std::fabs(mismatch);
 }
 
-// Row i of the Jacobian, the injections and the mismatches of bus i at the
-// present voltages.
-void BuildRow(Network& net, int i, LargestMismatch& largest) {
+// Clears row i of the Jacobian and bus i's injection, mismatches and steps.
+void ClearRow(Network& net, int i) {
   net.bus_i[i] = {0, 0};
   net.p_mismatch[i] = 0.0;
   net.q_mismatch[i] = 0.0;
   net.vmag_step[i] = 0.0;
   net.angle_step[i] = 0.0;
-  BusRole row = RoleOf(net.bus_type[i]);
-  Real e = net.bus_v[i].re, f = net.bus_v[i].im;
   for (int k = 1; k <= net.bus_count; ++k) {
     net.jac_h[i][k] = 0.0;
     net.jac_n[i][k] = 0.0;
     net.jac_j[i][k] = 0.0;
     net.jac_l[i][k] = 0.0;
   }
+}
+
+// The computed power of bus i from its current injection, then its
+// mismatches and the diagonal entries of row i.
+void FinishRow(Network& net, int i, BusRole row, LargestMismatch& largest) {
+  Real e = net.bus_v[i].re, f = net.bus_v[i].im;
+  Complex current = net.bus_i[i];
+  net.p_calc[i] = e * current.re + f * current.im;
+  net.q_calc[i] = f * current.re - e * current.im;
+
+  Real g = net.ybus[i][i].re, b = net.ybus[i][i].im;
+  Real m2 = net.bus_v_polar[i].re * net.bus_v_polar[i].re;
+  if (row == BusRole::kLoad) {
+    net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
+    net.q_mismatch[i] = net.q_sched[i] - net.q_calc[i];
+    RaiseTo(largest.p, net.p_mismatch[i]);
+    RaiseTo(largest.q, net.q_mismatch[i]);
+    net.jac_h[i][i] = -net.q_calc[i] - b * m2;
+    net.jac_n[i][i] = g * m2 + net.p_calc[i];
+    net.jac_j[i][i] = net.p_calc[i] - g * m2;
+    net.jac_l[i][i] = net.q_calc[i] - b * m2;
+  } else if (row == BusRole::kHoldsVoltage) {
+    net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
+    RaiseTo(largest.p, net.p_mismatch[i]);
+    net.jac_h[i][i] = -net.q_calc[i] - b * m2;
+  }
+}
+
+// Row i of the Jacobian, the injections and the mismatches of bus i at the
+// present voltages.
+void BuildRow(Network& net, int i, LargestMismatch& largest) {
+  ClearRow(net, i);
+  BusRole row = RoleOf(net.bus_type[i]);
+  Real e = net.bus_v[i].re, f = net.bus_v[i].im;
   // Only the elements of the index: a zero element gives zero entries.
   for (int entry = 0; entry < net.ybus_column_count[i]; ++entry) {
     int k = net.ybus_columns[i][entry];
@@ -63,26 +94,7 @@ void BuildRow(Network& net, int i, LargestMismatch& largest) {
       net.bus_i[i].im = (net.bus_i[i].im + vk.re * b) + vk.im * g;
     }
   }
-  Complex current = net.bus_i[i];
-  net.p_calc[i] = e * current.re + f * current.im;
-  net.q_calc[i] = f * current.re - e * current.im;
-
-  Real g = net.ybus[i][i].re, b = net.ybus[i][i].im;
-  Real m2 = net.bus_v_polar[i].re * net.bus_v_polar[i].re;
-  if (row == BusRole::kLoad) {
-    net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
-    net.q_mismatch[i] = net.q_sched[i] - net.q_calc[i];
-    RaiseTo(largest.p, net.p_mismatch[i]);
-    RaiseTo(largest.q, net.q_mismatch[i]);
-    net.jac_h[i][i] = -net.q_calc[i] - b * m2;
-    net.jac_n[i][i] = g * m2 + net.p_calc[i];
-    net.jac_j[i][i] = net.p_calc[i] - g * m2;
-    net.jac_l[i][i] = net.q_calc[i] - b * m2;
-  } else if (row == BusRole::kHoldsVoltage) {
-    net.p_mismatch[i] = net.p_sched[i] - net.p_calc[i];
-    RaiseTo(largest.p, net.p_mismatch[i]);
-    net.jac_h[i][i] = -net.q_calc[i] - b * m2;
-  }
+  FinishRow(net, i, row, largest);
 }
 
 // One line that ends the run, on a line of its own as a file-error report.

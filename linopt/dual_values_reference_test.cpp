@@ -150,7 +150,10 @@ const std::vector<std::unique_ptr<Solved>>& Problems() {
       all.push_back(std::make_unique<Solved>());
       all.back()->path = folder + "/r" + std::to_string(k) + ".dat";
       all.back()->full_size = full_size;
-      std::ofstream(all.back()->path) << RandomProblem(random, n, m, "R" + std::to_string(k));
+      // Appended: g++ 12 warns falsely (-Wrestrict) on "text" + string.
+      std::string title(1, 'R');
+      title += std::to_string(k);
+      std::ofstream(all.back()->path) << RandomProblem(random, n, m, title);
     }
     for (auto& s : all) Solve(*s);
     return all;

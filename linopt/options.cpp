@@ -50,73 +50,90 @@ std::optional<int> IterationLimit(std::string_view text) {
   return value;
 }
 
+// What the options said besides their own fields.
+struct Given {
+  bool output = false;
+  bool check = false;
+  bool run_option = false;  // --duals or --iteration-limit
+};
+
+// Takes one option into `parsed` and `given`: a refusal's text, else empty.
+std::string TakeOption(int code, const char* argument, Options& parsed, Given& given) {
+  switch (code) {
+    case IMPORT_CODE:
+      return SetTool(parsed, Mode::kImport, argument);
+    case EXPORT_MPS_CODE:
+      return SetTool(parsed, Mode::kExportMps, argument);
+    case CHECK_CODE:
+      given.check = true;
+      return {};
+    case OUTPUT_CODE:
+      if (*argument == '\0') return "option -o needs a file name";
+      parsed.output_file = argument;
+      given.output = true;
+      return {};
+    case DUALS_CODE:
+      parsed.duals = true;
+      given.run_option = true;
+      return {};
+    case ITERATION_LIMIT_CODE: {
+      const std::optional<int> limit = IterationLimit(argument);
+      if (!limit) {
+        return "--iteration-limit takes a whole number from " +
+               std::to_string(MIN_ITERATION_LIMIT) + " to " + std::to_string(MAX_ITERATION_LIMIT) +
+               ", not '" + argument + "'";
+      }
+      parsed.iteration_limit = *limit;
+      given.run_option = true;
+      return {};
+    }
+    default:
+      return {};
+  }
+}
+
+// Refuses options that do not go together, and operands where no option
+// takes them (status 2); --check takes the operands as its files.
+std::optional<int> CheckCombination(Options& parsed, const Given& given,
+                                    const std::vector<std::string>& operands, std::ostream& err) {
+  if (given.check) {
+    if (parsed.mode != Mode::kDialog || given.output || given.run_option) {
+      return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
+    }
+    if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a file", err);
+    parsed.mode = Mode::kCheck;
+    parsed.files = operands;
+    return std::nullopt;
+  }
+  if (!operands.empty()) {
+    return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);
+  }
+  if (given.output && parsed.mode == Mode::kDialog) {
+    return common::RefuseCommandLine(PROGRAM, "-o goes with --import or --export-mps", err);
+  }
+  if (given.run_option && parsed.mode != Mode::kDialog) {
+    return common::RefuseCommandLine(
+        PROGRAM, "--duals and --iteration-limit go with a run, not with --import or --export-mps",
+        err);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
                                 std::ostream& err) {
   std::vector<std::string> operands;
   Options parsed;
-  bool output_given = false;
-  bool check = false;
-  bool run_option_given = false;  // --duals or --iteration-limit
-  auto handle = [&](int code, const char* argument) -> std::string {
-    switch (code) {
-      case IMPORT_CODE:
-        return SetTool(parsed, Mode::kImport, argument);
-      case EXPORT_MPS_CODE:
-        return SetTool(parsed, Mode::kExportMps, argument);
-      case CHECK_CODE:
-        check = true;
-        return {};
-      case OUTPUT_CODE:
-        if (*argument == '\0') return "option -o needs a file name";
-        parsed.output_file = argument;
-        output_given = true;
-        return {};
-      case DUALS_CODE:
-        parsed.duals = true;
-        run_option_given = true;
-        return {};
-      case ITERATION_LIMIT_CODE: {
-        const std::optional<int> limit = IterationLimit(argument);
-        if (!limit) {
-          return "--iteration-limit takes a whole number from " +
-                 std::to_string(MIN_ITERATION_LIMIT) + " to " +
-                 std::to_string(MAX_ITERATION_LIMIT) + ", not '" + argument + "'";
-        }
-        parsed.iteration_limit = *limit;
-        run_option_given = true;
-        return {};
-      }
-      default:
-        return {};
-    }
+  Given given;
+  auto handle = [&](int code, const char* argument) {
+    return TakeOption(code, argument, parsed, given);
   };
   if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, LONG_OPTIONS, SHORT_OPTIONS,
                                              handle, operands, out, err)) {
     return status;
   }
-  if (check) {
-    if (parsed.mode != Mode::kDialog || output_given || run_option_given) {
-      return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
-    }
-    if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a file", err);
-    parsed.mode = Mode::kCheck;
-    parsed.files = operands;
-    options = parsed;
-    return std::nullopt;
-  }
-  if (!operands.empty()) {
-    return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);
-  }
-  if (output_given && parsed.mode == Mode::kDialog) {
-    return common::RefuseCommandLine(PROGRAM, "-o goes with --import or --export-mps", err);
-  }
-  if (run_option_given && parsed.mode != Mode::kDialog) {
-    return common::RefuseCommandLine(
-        PROGRAM, "--duals and --iteration-limit go with a run, not with --import or --export-mps",
-        err);
-  }
+  if (auto status = CheckCombination(parsed, given, operands, err)) return status;
   options = parsed;
   return std::nullopt;
 }
