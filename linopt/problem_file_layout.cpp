@@ -5,6 +5,7 @@
 #include "common/item_syntax.h"
 #include "common/line_cursor.h"
 #include "common/number_syntax.h"
+#include "common/quoted_text.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 
@@ -12,12 +13,7 @@ namespace linopt {
 
 namespace {
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on "text" + string.
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text).push_back('"');
-  return quoted;
-}
+std::string Quoted(std::string_view text) { return common::QuotedText(text); }
 
 std::string Plural(int n, std::string_view word) {
   return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");

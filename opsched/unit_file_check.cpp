@@ -26,42 +26,44 @@ std::string Number(Real value) {
   return text;
 }
 
-std::string Lines(int n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
-
 std::string UnitName(int u) { return "unit " + std::to_string(u); }
 
-// The note on the line the reader stopped at, `mistake` lines before it.
-Finding StopNote(const UnitFileLayout& layout, int stop_line, int mistake_line,
-                 const std::string& said) {
-  std::string text = "the reader stopped here (\"" + said + "\")";
-  const bool in_loads = layout.period_line > 0 && stop_line > layout.period_line;
-  if (layout.line_count > 0 && stop_line > layout.line_count) {
-    text += ", past the last line of the file (" + std::to_string(layout.line_count) + ")";
-  }
-  if (in_loads && layout.loads_off_count) {
-    text += ", as it counts one line per load";
-  } else if (stop_line > mistake_line) {
-    text += ", " + Lines(stop_line - mistake_line) + " after the mistake";
-  }
-  return {stop_line, Severity::kNote, text};
+// Why the line the reader reports, `reported`, is not the line where it
+// stopped: it counts one line per record line and per load.
+std::string ReportedLine(const UnitFileLayout& layout, int reported, int line) {
+  if (reported == line) return {};
+  std::string text = "opsched reports it as line " + std::to_string(reported);
+  if (layout.failed_in_loads) text += ", counting one line per load";
+  return text;
 }
 
-std::vector<Finding> ReaderFailure(const std::string& path, int stop_line,
-                                   const std::string& said) {
-  if (stop_line == 0)
+std::vector<Finding> ReaderFailure(const std::string& path, int reported, const std::string& said) {
+  if (reported == 0) {
     return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};
-  const UnitFileLayout layout = ScanUnitFileLayout(path);
-  if (!layout.mistake) {
-    return {{stop_line, Severity::kError, "the reader stopped here (\"" + said + "\")"}};
   }
-  std::vector<Finding> findings{*layout.mistake};
-  if (layout.mistake->line == stop_line) {
-    findings[0].message += " (\"" + said + "\")";
+  const UnitFileLayout layout = ScanUnitFileLayout(path);
+  const std::string quoted = "(\"" + said + "\")";
+  if (!layout.failure) {
+    // Nothing in the lines explains it (a read error).
+    return {{reported, Severity::kError, "the reader stopped here " + quoted}};
+  }
+  const Finding& failure = *layout.failure;
+  const std::string as_reported = ReportedLine(layout, reported, failure.line);
+  std::vector<Finding> findings;
+  if (layout.mistake && layout.mistake->line < failure.line) {
+    // The short line behind it comes first; the reader's stop is a note.
+    findings.push_back(*layout.mistake);
     findings.insert(findings.end(), layout.hints.begin(), layout.hints.end());
+    findings.push_back({failure.line, Severity::kNote,
+                        failure.message + ": the reader stopped here " + quoted +
+                            (as_reported.empty() ? "" : ", " + as_reported)});
     return findings;
   }
+  Finding error = layout.mistake ? *layout.mistake : failure;
+  error.message += " " + quoted;
+  if (!as_reported.empty()) error.message += "; " + as_reported;
+  findings.push_back(error);
   findings.insert(findings.end(), layout.hints.begin(), layout.hints.end());
-  findings.push_back(StopNote(layout, stop_line, layout.mistake->line, said));
   return findings;
 }
 
@@ -152,11 +154,9 @@ std::vector<Finding> Warnings(const OpschedState& st, const std::string& path) {
     // The reader read on past it; every item after it has moved.
     Finding shifted = *layout.mistake;
     shifted.severity = Severity::kWarning;
-    if (layout.mistake_shifts) {
-      shifted.message +=
-          "; opsched takes the missing numbers from the next line, so every "
-          "later item is read out of place";
-    }
+    shifted.message +=
+        "; opsched takes the missing numbers from the next line, so every later item is read "
+        "out of place";
     std::vector<Finding> out{shifted};
     out.insert(out.end(), layout.hints.begin(), layout.hints.end());
     return out;

@@ -46,17 +46,18 @@ TEST(CheckUnitFile, OneMistakeEach) {
        std::regex_replace(TwoUnits("2 10 900", "10 20 20", "0 0 1"), std::regex("\n"), "\r\n"),
        {}},
       // The reader takes inc_hr from line 6 and the costs from line 7, and
-      // fails on the caption "UNIT 2" read as line d (its line 7).
+      // fails on the caption "UNIT 2" of line 8, read as line d (its line 7).
       {"line b short",
        TwoUnits("2 10", "10 20 20", "0 0 1"),
        {"5: error: line b of unit 1 of 2 has 2 values; line b is min_mw, max_mw, inc_hr",
-        "7: note: the reader stopped here (\"Error in numeric format\"), 2 lines after the "
-        "mistake"}},
-      // init_status comes from "UNIT 2" at once, on the short line itself.
+        "8: note: min_up of unit 1 is \"UNIT\", not an integer: the reader stopped here "
+        "(\"Error in numeric format\"), opsched reports it as line 7"}},
+      // init_status comes from "UNIT 2" at once.
       {"line d short",
        TwoUnits("2 10 900", "10 20 20", "0 0"),
-       {"7: error: line d of unit 1 of 2 has 2 values; line d is min_up, min_down, init_status "
-        "(\"Error in numeric format\")"}},
+       {"7: error: line d of unit 1 of 2 has 2 values; line d is min_up, min_down, init_status",
+        "8: note: init_status of unit 1 is \"UNIT\", not an integer: the reader stopped here "
+        "(\"Error in numeric format\"), opsched reports it as line 7"}},
       // A value slipped from line c to the end of line b.
       {"value on the line before",
        TwoUnits("2 10 900 10", "20 20", "0 0 1"),
@@ -64,8 +65,8 @@ TEST(CheckUnitFile, OneMistakeEach) {
         "fuel_cost",
         "5: note: the line before it has 1 number more than its layout: a number may have "
         "slipped there",
-        "7: note: the reader stopped here (\"Error in numeric format\"), 1 line after the "
-        "mistake"}},
+        "8: note: min_up of unit 1 is \"UNIT\", not an integer: the reader stopped here "
+        "(\"Error in numeric format\"), opsched reports it as line 7"}},
       {"a letter",
        TwoUnits("2 10 900", "10 x 20", "0 0 1"),
        {"6: error: start_cost of unit 1 is \"x\", not a real (\"Error in numeric format\")"}},
@@ -83,19 +84,17 @@ TEST(CheckUnitFile, OneMistakeEach) {
       // period_hours comes from the loads' line, whose rest is skipped.
       {"period line short",
        TwoUnits("2 10 900", "10 20 20", "0 0 1", "2"),
-       {"12: error: the period line has 1 value; the period line is period_count, period_hours",
-        "13: note: the reader stopped here (\"Disk read error \"), 1 line after the mistake"}},
+       {"12: error: the period line has 1 value; the period line is period_count, period_hours "
+        "(\"Disk read error \"); opsched reports it as line 13, counting one line per load"}},
       // The third load is counted as line 12 + 3 of a file of 13 lines.
       {"a load missing",
        TwoUnits("2 10 900", "10 20 20", "0 0 1", "3 1"),
-       {"13: error: the loads end here, after 2 of the 3 periods that period_count gives",
-        "15: note: the reader stopped here (\"Disk read error \"), past the last line of the file "
-        "(13), as it counts one line per load"}},
+       {"13: error: the loads end here, after 2 of the 3 periods that period_count gives (\"Disk "
+        "read error \"); opsched reports it as line 15, counting one line per load"}},
       {"a load that is not a number",
        TwoUnits("2 10 900", "10 20 20", "0 0 1", "2 1", "9 x"),
-       {"13: error: the load of period 2 is \"x\", not a real",
-        "14: note: the reader stopped here (\"Error in numeric format\"), past the last line of "
-        "the file (13), as it counts one line per load"}},
+       {"13: error: the load of period 2 is \"x\", not a real (\"Error in numeric format\"); "
+        "opsched reports it as line 14, counting one line per load"}},
       {"unit count over 10",
        "T1\nT2\n11\n",
        {"3: error: unit_count is 11; opsched takes 1 to 10 units (\"The number of units must be "
@@ -104,26 +103,36 @@ TEST(CheckUnitFile, OneMistakeEach) {
        "T1\nT2\n0\n",
        {"3: error: unit_count is 0; opsched takes 1 to 10 units (\"The number of units must be "
         "from 1 to 10\")"}},
+      // The reader passes over the empty line 3 to the caption.
       {"unit count missing",
        "T1\nT2\n\nUNIT 1\n",
-       {"3: error: line 3 has no values; line 3 is unit_count, the number of units (\"Error in "
-        "numeric format\")"}},
+       {"4: error: unit_count is \"UNIT\", not an integer (\"Error in numeric format\"); opsched "
+        "reports it as line 3",
+        "3: note: this line, where unit_count belongs, is empty: the reader takes it from the "
+        "next line"}},
       {"an empty file",
        "",
        {"1: error: the file is empty; it begins with two title lines (\"Disk "
         "read error \")"}},
       {"the file ends inside a unit",
        "T1\nT2\n2\nUNIT 1\n2 10 900\n",
-       {"5: error: the file ends here, before line c of unit 1 of 2",
-        "6: note: the reader stopped here (\"Disk read error \"), past the last line of the file "
-        "(5), 1 line after the mistake"}},
+       {"5: error: the file ends here, before line c of unit 1 of 2 (\"Disk read error \"); "
+        "opsched reports it as line 6"}},
       // Unit 2's line b is skipped as its caption; line d then gets the
       // period line, and the period line the first of the loads.
       {"a caption missing",
        "T1\nT2\n2\nUNIT 1\n2 10 900\n10 20 20\n0 0 1\n3 8 800\n15 30 20\n0 0 -1\n2 1\n9 15\n",
        {"11: error: line d of unit 2 of 2 has 2 values; line d is min_up, min_down, init_status",
         "8: note: line a of unit 2, its caption, holds numbers only: is the caption missing?",
-        "12: note: the reader stopped here (\"Disk read error \"), 1 line after the mistake"}},
+        "12: note: the file ends here, before the period line: the reader stopped here (\"Disk "
+        "read error \")"}},
+      // Line c is read from line 7, line d from the caption of unit 2.
+      {"a line of numbers left empty",
+       TwoUnits("2 10 900", "", "0 0 1"),
+       {"8: error: min_up of unit 1 is \"UNIT\", not an integer (\"Error in numeric format\"); "
+        "opsched reports it as line 7",
+        "6: note: this line, where line c of unit 1 of 2 belongs, is empty: the reader takes it "
+        "from the next line"}},
       {"a line too long",
        "T1\nT2\n1\nUNIT 1\n" + std::string(1048577, '1') + "\n",
        {"5: error: line 5 is longer than 1,048,576 characters (\"Disk read error \")"}},
@@ -134,6 +143,8 @@ TEST(CheckUnitFile, OneMistakeEach) {
 // The reader accepts these; a study can hardly mean them.
 TEST(CheckUnitFile, WarningsOnFilesTheReaderAccepts) {
   const Case cases[] = {
+      // The reader passes over it; its line count runs one behind.
+      {"an empty line before a line of numbers", TwoUnits("2 10 900", "\n10 20 20", "0 0 1"), {}},
       {"initial status 0",
        TwoUnits("2 10 900", "10 20 20", "0 0 0"),
        {"7: warning: init_status of unit 1 is 0: opsched counts the unit as off for the initial "

@@ -5,6 +5,7 @@
 #include "common/item_syntax.h"
 #include "common/line_cursor.h"
 #include "common/number_syntax.h"
+#include "common/quoted_text.h"
 #include "common/short_string.h"
 #include "opsched/unit_data_reader.h"
 
@@ -24,12 +25,7 @@ std::string Plural(int n, std::string_view word) {
   return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
 }
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on "text" + string.
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text).push_back('"');
-  return quoted;
-}
+std::string Quoted(std::string_view text) { return common::QuotedText(text); }
 
 // One record line: what it is called in a message and how it is laid out.
 struct RecordLine {
@@ -51,26 +47,64 @@ struct Walk {
   // The first caption line that holds numbers only, and its unit.
   int numeric_caption = 0;
   int caption_unit = 0;
+  bool caption_hinted = false;
+  // The first record line that was blank, so that the reader took the
+  // record from a later line, and what belongs there.
+  int blank_line = 0;
+  std::string blank_record;
 
   Walk(const std::string& path, UnitFileLayout& layout) : cursor(path), out(layout) {}
 
-  bool Stop(int line, std::string message) {
-    out.mistake = common::Finding{line, common::Severity::kError, std::move(message)};
-    if (numeric_caption != 0 && numeric_caption < line) {
-      out.hints.push_back({numeric_caption, common::Severity::kNote,
-                           "line a of unit " + std::to_string(caption_unit) +
-                               ", its caption, holds numbers only: is the caption missing?"});
+  // A caption of numbers only, before `line`, as a hint (once).
+  void CaptionHint(int line) {
+    if (numeric_caption == 0 || numeric_caption >= line || caption_hinted) return;
+    caption_hinted = true;
+    out.hints.push_back({numeric_caption, common::Severity::kNote,
+                         "line a of unit " + std::to_string(caption_unit) +
+                             ", its caption, holds numbers only: is the caption missing?"});
+  }
+
+  // The reader stops here: the walk ends.
+  bool Fail(int line, std::string message) {
+    out.failure = common::Finding{line, common::Severity::kError, std::move(message)};
+    CaptionHint(line);
+    if (blank_line != 0 && blank_line < line && !out.mistake) {
+      out.hints.push_back({blank_line, common::Severity::kNote,
+                           "this line, where " + blank_record +
+                               " belongs, is empty: the reader takes it from the next line"});
     }
     return false;
+  }
+
+  // A record whose line `own_line` was blank, its first number on `line`.
+  void Blank(int own_line, int line, const std::string& record) {
+    if (line == own_line || blank_line != 0) return;
+    blank_line = own_line;
+    blank_record = record;
+  }
+
+  // A record line short of numbers: the first is noted, and the walk reads
+  // on from the next line as the reader does.
+  void Short(const RecordLine& record, int line, int on_line) {
+    if (out.mistake) return;
+    if (long_line == line - 1 && long_extra > 0) {
+      out.hints.push_back({long_line, common::Severity::kNote,
+                           "the line before it has " + Plural(long_extra, "number") +
+                               " more than its layout: a number may have slipped there"});
+    }
+    CaptionHint(line);
+    out.mistake = common::Finding{line, common::Severity::kError,
+                                  record.name + " has " + Plural(on_line, "value") + "; " +
+                                      record.kind + " is " + record.layout};
   }
 
   // The file has no line where `what` should begin.
   bool Ended(std::string_view what) {
     if (cursor.TooLong()) {
-      return Stop(cursor.Line(),
+      return Fail(cursor.Line(),
                   "line " + std::to_string(cursor.Line()) + " is longer than 1,048,576 characters");
     }
-    return Stop(cursor.Line() == 0 ? 1 : cursor.Line(),
+    return Fail(cursor.Line() == 0 ? 1 : cursor.Line(),
                 cursor.Line() == 0 ? "the file is empty; it begins with two title lines"
                                    : "the file ends here, before " + std::string(what));
   }
@@ -89,42 +123,43 @@ struct Walk {
   }
 
   // Reads `count` numbers of one record line into `items` (integers when
-  // `integers`); `first_line` is set to the line the record begins on.
+  // `integers`) as the reader does, from the following lines where the line
+  // is short. `first_line` is set to the line of the first number: blank
+  // lines in front of it are passed over, as the reader passes them.
   bool Items(const RecordLine& record, int count, bool integers, const char* const* fields,
              std::string* items, int& first_line) {
     if (!cursor.ReadString(0)) return Ended(record.name);
-    first_line = cursor.Line();
-    const int on_line = cursor.ItemsLeftOnLine();
+    const int own_line = cursor.Line();
+    first_line = 0;
+    int on_line = 0;
+    bool spans = false;
     for (int k = 0; k < count; ++k) {
       std::optional<common::LineCursor::Item> item = cursor.NextItem();
-      if (item && item->line == first_line) {
-        const std::string problem =
-            integers ? common::IntegerProblem(item->text) : common::RealProblem(item->text);
-        if (!problem.empty()) {
-          return Stop(item->line, std::string(fields[k]) + " of " + record.owner + " is " +
-                                      Quoted(item->text) + ", " + problem);
-        }
-        items[k] = item->text;
-        continue;
+      if (!item) {
+        if (!cursor.TooLong() && first_line != 0) Short(record, first_line, on_line);
+        return Ended(std::string(fields[k]) + " of " + record.owner);
       }
-      if (!item && cursor.TooLong()) return Ended(record.name);
-      // Short: the reader takes the rest from the lines that follow.
-      if (long_line == first_line - 1 && long_extra > 0) {
-        out.hints.push_back({long_line, common::Severity::kNote,
-                             "the line before it has " + Plural(long_extra, "number") +
-                                 " more than its layout: a number may have slipped there"});
+      if (first_line == 0) {
+        first_line = item->line;
+        on_line = 1 + cursor.ItemsLeftOnLine();
+        Blank(own_line, first_line, record.name);
+      } else if (item->line != first_line && !spans) {
+        spans = true;
+        Short(record, first_line, on_line);
       }
-      out.mistake_shifts = true;
-      return Stop(first_line,
-                  record.name + " has " +
-                      (on_line == 0 ? std::string("no values") : Plural(on_line, "value")) + "; " +
-                      record.kind + " is " + record.layout);
+      const std::string problem =
+          integers ? common::IntegerProblem(item->text) : common::RealProblem(item->text);
+      if (!problem.empty()) {
+        return Fail(item->line, std::string(fields[k]) + " of " + record.owner + " is " +
+                                    Quoted(item->text) + ", " + problem);
+      }
+      items[k] = item->text;
     }
     // Numbers past the layout are skipped; they hint at a slipped value.
     long_line = 0;
     long_extra = 0;
     int extra = 0;
-    while (std::optional<common::LineCursor::Item> next = TakeNumberOnLine()) ++extra;
+    while (!spans && TakeNumberOnLine()) ++extra;
     if (extra > 0) {
       long_line = first_line;
       long_extra = extra;
@@ -141,24 +176,23 @@ struct Walk {
     return item;
   }
 
+  // A count, the first number of its line: `field` in messages, accepted
+  // from `low` to `high` `things`. `first_line` is set to its line.
   bool Count(const RecordLine& record, const char* field, int low, int high,
              std::string_view things, int& value, int& first_line) {
     if (!cursor.ReadString(0)) return Ended(record.name);
-    first_line = cursor.Line();
+    const int own_line = cursor.Line();
     std::optional<common::LineCursor::Item> taken = cursor.NextItem();
     if (!taken) return Ended(record.name);
-    if (taken->line != first_line) {
-      out.mistake_shifts = true;
-      return Stop(first_line,
-                  record.name + " has no values; " + record.kind + " is " + record.layout);
-    }
+    first_line = taken->line;
+    Blank(own_line, first_line, field);
     const std::string problem = common::IntegerProblem(taken->text);
     if (!problem.empty()) {
-      return Stop(first_line, std::string(field) + " is " + Quoted(taken->text) + ", " + problem);
+      return Fail(first_line, std::string(field) + " is " + Quoted(taken->text) + ", " + problem);
     }
     common::ParseInteger(taken->text, value);
     if (value < low || value > high) {
-      return Stop(first_line, std::string(field) + " is " + taken->text + "; opsched takes " +
+      return Fail(first_line, std::string(field) + " is " + taken->text + "; opsched takes " +
                                   std::to_string(low) + " to " + std::to_string(high) + " " +
                                   std::string(things));
     }
@@ -201,25 +235,26 @@ struct Walk {
   bool Loads(int period_count) {
     int last_line = out.period_line;
     for (int p = 1; p <= period_count; ++p) {
+      out.failed_in_loads = true;  // until the last load is read
       std::optional<common::LineCursor::Item> item = cursor.NextItem();
       if (!item) {
         if (cursor.TooLong()) return Ended("");
-        return Stop(last_line, p == 1 ? "the file ends after the period line, which gives " +
+        return Fail(last_line, p == 1 ? "the file ends after the period line, which gives " +
                                             Plural(period_count, "period") + "; no load follows"
                                       : "the loads end here, after " + std::to_string(p - 1) +
                                             " of the " + std::to_string(period_count) +
                                             " periods that period_count gives");
       }
-      if (item->line != out.period_line + p) out.loads_off_count = true;
       const std::string problem = common::RealProblem(item->text);
       if (!problem.empty()) {
-        return Stop(item->line, "the load of period " + std::to_string(p) + " is " +
+        return Fail(item->line, "the load of period " + std::to_string(p) + " is " +
                                     Quoted(item->text) + ", " + problem);
       }
       out.load_line[p] = item->line;
       out.load_item[p] = item->text;
       last_line = item->line;
     }
+    out.failed_in_loads = false;
     std::optional<common::LineCursor::Item> more = cursor.NextItem();
     if (more && common::RealProblem(more->text).empty()) {
       out.remarks.push_back({more->line, common::Severity::kWarning,
@@ -249,14 +284,14 @@ struct Walk {
       return false;
     }
     std::optional<common::LineCursor::Item> hours = cursor.NextItem();
-    if (!hours || hours->line != out.period_line) {
-      out.mistake_shifts = hours.has_value();
-      return Stop(out.period_line,
-                  "the period line has 1 value; the period line is " + period_record.layout);
+    if (!hours) {
+      if (!cursor.TooLong()) Short(period_record, out.period_line, 1);
+      return Ended("period_hours");
     }
+    if (hours->line != out.period_line) Short(period_record, out.period_line, 1);
     const std::string problem = common::RealProblem(hours->text);
     if (!problem.empty()) {
-      return Stop(hours->line, "period_hours is " + Quoted(hours->text) + ", " + problem);
+      return Fail(hours->line, "period_hours is " + Quoted(hours->text) + ", " + problem);
     }
     out.period_hours_item = hours->text;
     cursor.SkipLine();

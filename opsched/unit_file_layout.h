@@ -16,19 +16,22 @@ namespace opsched {
 inline constexpr int UNIT_ITEMS = 9;
 
 // A unit and load data file as the reader walks it, line by line: where each
-// record stands, its items as written, and the first place where the file
-// leaves its layout (a line with fewer numbers than it should hold, an item
-// that is not a number, a count out of range, the end of the file).
+// record stands, its items as written, the first line that leaves the
+// layout (a line with fewer numbers than it should hold, which the reader
+// completes from the next line), and the item where the reader fails or
+// refuses the file, on the file line it stands on (an item that is not a
+// number, a count out of range, the end of the file).
 struct UnitFileLayout {
   bool opened = false;
   int line_count = 0;  // the file's last line, when the walk reached it
 
-  // The first departure from the layout (its line and what is wrong), and
-  // hints about it: a line just before it with more numbers than it holds,
-  // a caption line before it that holds numbers only (a caption missing).
+  // The first short line (what it holds against its layout), with hints
+  // about it: a line just before it with more numbers than it holds, a
+  // caption line before it that holds numbers only (a caption missing).
   std::optional<common::Finding> mistake;
-  bool mistake_shifts = false;  // a short line: the reader reads on from the next
   std::vector<common::Finding> hints;
+  // Where the reader stops, on the line of the item, in the layout's words.
+  std::optional<common::Finding> failure;
   // Oddities that do not change what is read: titles cut, loads not read.
   std::vector<common::Finding> remarks;
 
@@ -36,8 +39,8 @@ struct UnitFileLayout {
   std::array<std::array<int, 4>, MAX_UNITS + 1> unit_line{};  // a, b, c, d
   int period_line = 0;
   std::array<int, MAX_PERIODS + 1> load_line{};
-  // Some load stands on a line other than the reader's count of it.
-  bool loads_off_count = false;
+  // The reader stopped among the loads, where it counts one line per load.
+  bool failed_in_loads = false;
 
   // The items as written, where they were read.
   std::array<std::array<std::string, UNIT_ITEMS>, MAX_UNITS + 1> unit_item{};

@@ -89,7 +89,7 @@ $(cat "$work/.check")"
     [ $status -eq 1 ] || say "$file: the program refuses it, the check exits with $status"
     line=$(sed -n 's/^ error on line \([0-9]*\) of input file $/\1/p' "$work/.session" | head -n 1)
     # linopt counts records, which the check names beside the file line.
-    [ -n "$line" ] && grep -Eq "^d.dat:$line: |reports it as line $line," "$work/.check" ||
+    [ -n "$line" ] && grep -Eq "^d.dat:$line: |reports it as line $line([^0-9]|$)" "$work/.check" ||
       say "$file: the program names line $line, the check:
 $(cat "$work/.check")"
   fi

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Characters of a data-file item shown in a finding; a longer item is cut.
+inline constexpr std::size_t QUOTED_LENGTH = 40;
+
+// `text` between double quotes for a finding, safe on a terminal: a tab is
+// \t, a CR \r, a quote or backslash gets a backslash, any other control
+// character is \xNN; after QUOTED_LENGTH characters, "...".
+std::string QuotedText(std::string_view text);
+
+}  // namespace common

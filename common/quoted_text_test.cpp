@@ -1,0 +1,27 @@
+#include "common/quoted_text.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+
+namespace {
+
+TEST(QuotedText, ControlCharactersAreShownNotWritten) {
+  struct Case {
+    std::string text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"12x", "\"12x\""},
+      {"a\tb\rc", "\"a\\tb\\rc\""},
+      {"\x1b[2J", "\"\\x1B[2J\""},
+      {"say \"hi\" \\", "\"say \\\"hi\\\" \\\\\""},
+      {std::string("\0\x7f", 2), "\"\\x00\\x7F\""},
+      {std::string(41, '9'), "\"9999999999999999999999999999999999999999...\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuotedText(c.text), c.shown) << c.shown;
+}
+
+}  // namespace
+
+}  // namespace common
