@@ -1,11 +1,12 @@
 #include "common/check_run.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "common/file_input.h"
 
 namespace common {
 
@@ -80,14 +81,7 @@ int OpenStream(const std::string& path) {
   if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) {
     return -1;
   }
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  int flags = fcntl(fd, F_GETFL);
-  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  return OpenForReading(path);
 }
 
 std::vector<Finding> CheckOperand(const std::string& operand, const FileCheck& check) {

@@ -1,6 +1,5 @@
 #include "common/text_reader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <cerrno>
 
 #include "common/blank.h"
+#include "common/file_input.h"
 #include "common/number_syntax.h"
 #include "common/os_status.h"
 
@@ -33,17 +33,10 @@ void TextReader::Open() {
     SetPendingStatus(io_, IO_FILE_NOT_FOUND);
     return;
   }
-  // Opened without waiting, so that a FIFO that nobody writes does not
-  // block the program: it reads as an empty file. Reads then wait as usual.
-  int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // A FIFO that nobody writes reads as an empty file.
+  int fd = OpenForReading(name_);
   if (fd < 0) {
     SetPendingStatus(io_, OpenForReadingStatus(errno, name_));
-    return;
-  }
-  int flags = fcntl(fd, F_GETFL);
-  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-    ::close(fd);
-    SetPendingStatus(io_, IO_READ_ERROR);
     return;
   }
   struct stat info {};

@@ -13,14 +13,6 @@ namespace gridflow {
 // megabytes, and a file that never ends must not fill the memory.
 inline constexpr std::size_t MAX_CASE_FILE_BYTES = 256u << 20;
 
-// Reads the case file `path` into its lines, without their line ends (LF or
-// CR LF; the last line may lack its end). False, with `failure` set, when the
-// file cannot be opened or read, a line passes common::MAX_LINE_LENGTH
-// characters or the file passes MAX_CASE_FILE_BYTES. A FIFO with no writer
-// reads as an empty file.
-bool ReadCaseLines(const std::string& path, std::vector<std::string>& lines,
-                   common::Finding& failure);
-
 enum class CaseFormat { kUnknown, kCdf, kMatpower };
 
 // Tells the format of a case file from its content: IEEE Common Data Format

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/blank.h"
 #include "gridflow/case_number.h"
 
 namespace gridflow {
@@ -50,11 +51,9 @@ constexpr int CDF_GENERATOR = 2;
 constexpr int CDF_VOLTAGE_LIMITED = 1;
 constexpr int CDF_LAST_BRANCH_TYPE = 4;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && common::IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && common::IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 

@@ -1,18 +1,13 @@
 #include "gridflow/data_check.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string_view>
 
+#include "common/check_run.h"
 #include "common/console.h"
+#include "common/reader_message.h"
 #include "common/text_reader.h"
 #include "gridflow/admittance.h"
 #include "gridflow/network.h"
@@ -26,19 +21,6 @@ namespace {
 
 using common::Finding;
 using common::Severity;
-
-// The most of a file that is not a plain file (standard input, a pipe, a
-// device) the check keeps to read twice.
-constexpr std::size_t MAX_COPIED_BYTES = std::size_t{64} << 20;
-
-// The line that the program writes after the bell: the file-error text or
-// the refusal, exactly.
-std::string ProgramMessage(const std::string& screen) {
-  std::size_t bell = screen.find('\a');
-  if (bell == std::string::npos) return {};
-  std::size_t end = screen.find('\n', bell);
-  return screen.substr(bell + 1, end == std::string::npos ? std::string::npos : end - bell - 1);
-}
 
 std::string Lines(int n) { return n == 1 ? "one line" : std::to_string(n) + " lines"; }
 
@@ -113,95 +95,11 @@ void RunOnWarnings(const RecordLayout& layout, std::vector<Finding>& found) {
   }
 }
 
-// A file that cannot be read twice (standard input, a pipe, a device), kept
-// in memory up to MAX_COPIED_BYTES, and for the reader a descriptor of its
-// own that holds the same bytes.
-struct CopiedFile {
-  std::string data;
-  bool cut = false;
-  int fd = -1;
-  ~CopiedFile() {
-    if (fd >= 0) ::close(fd);
-  }
-  CopiedFile() = default;
-  CopiedFile(const CopiedFile&) = delete;
-  CopiedFile& operator=(const CopiedFile&) = delete;
-
-  // Reads `in` to its end, or to where the reader must fail anyway: a line
-  // longer than the reader takes.
-  void Read(std::istream& in) {
-    std::streambuf* buffer = in.rdbuf();
-    std::size_t line_length = 0;
-    while (buffer != nullptr) {
-      int c = std::char_traits<char>::eof();
-      try {
-        c = buffer->sbumpc();
-      } catch (const std::exception&) {
-        // a read that fails ends the copy, as the end of the input does
-      }
-      if (c == std::char_traits<char>::eof()) break;
-      data += static_cast<char>(c);
-      line_length = c == '\n' ? 0 : line_length + 1;
-      if (line_length > common::MAX_LINE_LENGTH + 1) break;
-      if (data.size() == MAX_COPIED_BYTES) {
-        cut = true;
-        break;
-      }
-    }
-  }
-
-  // The name under which the reader opens the copy; empty when there is none.
-  std::string ReaderName() {
-    fd = memfd_create("gridflow-check", MFD_CLOEXEC);
-    if (fd < 0) return {};
-    std::size_t done = 0;
-    while (done < data.size()) {
-      ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return {};
-      done += static_cast<std::size_t>(n);
-    }
-    return "/proc/self/fd/" + std::to_string(fd);
-  }
-};
-
-std::vector<Finding> CheckCopy(CopiedFile& copy) {
-  std::string reader_name = copy.ReaderName();
-  if (reader_name.empty()) {
-    return {{0, Severity::kError,
-             std::string("the input cannot be kept for checking (") + std::strerror(errno) + ")"}};
-  }
-  std::istringstream text(copy.data);
-  std::vector<Finding> found = CheckNetworkFile(reader_name, text);
-  if (copy.cut) {
-    found.push_back({0, Severity::kNote,
-                     "only the first " + std::to_string(MAX_COPIED_BYTES >> 20) +
-                         " MiB of the input were checked"});
-  }
-  return found;
-}
-
-// A name that is neither a plain file nor something the reader fails to
-// open: it could not be read a second time.
-bool IsStream(const std::string& name) {
-  struct stat info {};
-  return ::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
-}
-
-std::vector<Finding> CheckOperand(const std::string& file, std::istream& in) {
-  if (file == "-") {
-    CopiedFile copy;
-    copy.Read(in);
-    return CheckCopy(copy);
-  }
-  if (IsStream(file)) {
-    CopiedFile copy;
-    std::ifstream stream(file, std::ios::binary);
-    copy.Read(stream);
-    return CheckCopy(copy);
-  }
-  std::ifstream text(file, std::ios::binary);
-  return CheckNetworkFile(file, text);
+// The check of the file `name`, for RunFileChecks: the reader opens it by
+// name, and the layout pass reads the same file as text.
+std::vector<Finding> CheckFileByName(const std::string& name) {
+  std::ifstream text(name, std::ios::binary);
+  return CheckNetworkFile(name, text);
 }
 
 }  // namespace
@@ -215,7 +113,7 @@ std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istre
   bool failed = ReadNetworkFile(*net, *records, console);
   // A file the reader could not open has no lines to follow.
   RecordLayout layout = failed && net->file_line == 0 ? RecordLayout{} : ReadRecordLayout(text);
-  if (failed) return RefusalFindings(layout, net->file_line, ProgramMessage(screen.str()));
+  if (failed) return RefusalFindings(layout, net->file_line, common::ReportedMessage(screen.str()));
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
   std::vector<Finding> run_on;
   RunOnWarnings(layout, run_on);
@@ -227,20 +125,8 @@ std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istre
   return found;
 }
 
-int RunCheck(const std::vector<std::string>& files, std::istream& in, std::ostream& out) {
-  bool any_error = false;
-  for (const std::string& file : files) {
-    std::string shown = file == "-" ? "<stdin>" : file;
-    common::FindingCounts counts;
-    for (const Finding& finding : CheckOperand(file, in)) {
-      common::WriteFinding(out, shown, finding);
-      counts.Count(finding);
-    }
-    out << common::FindingSummary(shown, counts) << "\n";
-    any_error = any_error || counts.errors > 0;
-  }
-  out.flush();
-  return any_error ? 1 : 0;
+int RunCheck(const std::vector<std::string>& files, std::ostream& out) {
+  return common::RunFileChecks(files, out, CheckFileByName);
 }
 
 }  // namespace gridflow

@@ -22,11 +22,10 @@ namespace gridflow {
 // in line order.
 std::vector<common::Finding> CheckNetworkFile(const std::string& reader_name, std::istream& text);
 
-// gridflow --check FILE...: checks each file in turn ("-" is `in`, read to
-// its end first) and writes its findings, "FILE:LINE: error: ...", and a
-// summary line ("FILE: 1 error, 2 warnings", "FILE: no problems found") on
-// `out`. Writes nothing else and no file. Returns 0 when no file has an
-// error, 1 when one has.
-int RunCheck(const std::vector<std::string>& files, std::istream& in, std::ostream& out);
+// gridflow --check FILE...: the findings of CheckNetworkFile for each file
+// in turn, and its summary line, on `out` (common::RunFileChecks: "-" is
+// standard input). Writes nothing else and no file. Returns 0 when no file
+// has an error, 1 when one has or the findings cannot be written.
+int RunCheck(const std::vector<std::string>& files, std::ostream& out);
 
 }  // namespace gridflow

@@ -318,18 +318,10 @@ TEST(CheckNetworkFile, FilesThatCannotBeRead) {
   EXPECT_EQ(Check("").findings,
             "1: error: title line 1 is missing; the file is empty\n"
             "1: note: the reader stopped here (\"Disk read error \")\n");
-  std::istringstream unused;
   std::ostringstream folder;
-  EXPECT_EQ(RunCheck({"."}, unused, folder), 1);
+  EXPECT_EQ(RunCheck({"."}, folder), 1);
   EXPECT_EQ(folder.str(),
             ".: error: the file cannot be opened (\"File access denied \")\n.: 1 error\n");
-  std::ifstream folder_input(".");  // its reads fail
-  std::ostringstream from_folder;
-  EXPECT_EQ(RunCheck({"-"}, folder_input, from_folder), 1);
-  EXPECT_EQ(from_folder.str(),
-            "<stdin>:1: error: title line 1 is missing; the file is empty\n"
-            "<stdin>:1: note: the reader stopped here (\"Disk read error \")\n"
-            "<stdin>: 1 error\n");
   Checked long_line = Check(std::string(1048577, 'x') + "\n");
   EXPECT_EQ(long_line.findings,
             "1: error: line 1 (title line 1) is longer than 1,048,576 characters\n"
@@ -337,29 +329,28 @@ TEST(CheckNetworkFile, FilesThatCannotBeRead) {
   EXPECT_TRUE(long_line.dialog_refused);
 }
 
-TEST(RunCheck, WritesFindingsAndASummaryPerFileAndReadsStandardInput) {
-  std::string broken = Apply({{8, "2 Town 0.50 0.20 0.95"}});
+TEST(RunCheck, WritesFindingsAndASummaryPerFile) {
   const testing_support::FixtureFile good("good", Apply({}));
-  std::istringstream in(broken);
+  const testing_support::FixtureFile broken("broken", Apply({{8, "2 Town 0.50 0.20 0.95"}}));
   std::ostringstream out;
-  EXPECT_EQ(RunCheck({good.name(), "-"}, in, out), 1);
-  EXPECT_EQ(out.str(), good.name() +
-                           ": no problems found\n"
-                           "<stdin>:8: error: bus record 2 of 3 has 5 values; a bus record is "
-                           "number, name, p_load, q_load, v_min, v_max\n"
-                           "<stdin>:9: note: the reader stopped here (\"Bus 1 is given "
-                           "twice\"), one line after the short record\n"
-                           "<stdin>: 1 error\n");
+  EXPECT_EQ(RunCheck({good.name(), broken.name()}, out), 1);
+  EXPECT_EQ(out.str(), good.name() + ": no problems found\n" + broken.name() +
+                           ":8: error: bus record 2 of 3 has 5 values; a bus record is "
+                           "number, name, p_load, q_load, v_min, v_max\n" +
+                           broken.name() +
+                           ":9: note: the reader stopped here (\"Bus 1 is given "
+                           "twice\"), one line after the short record\n" +
+                           broken.name() + ": 1 error\n");
   // A name on the command line is not held to the 25 characters of a typed one.
   std::string long_name = "./././././././././././" + good.name();
-  std::istringstream unused;
   std::ostringstream long_out;
-  EXPECT_EQ(RunCheck({long_name}, unused, long_out), 0);
+  EXPECT_EQ(RunCheck({long_name}, long_out), 0);
   EXPECT_EQ(long_out.str(), long_name + ": no problems found\n");
-  std::istringstream warned(Apply({{11, "1 0.20 1.04 0.30 -0.10"}}));
+  const testing_support::FixtureFile warned("warned", Apply({{11, "1 0.20 1.04 0.30 -0.10"}}));
   std::ostringstream warned_out;
-  EXPECT_EQ(RunCheck({"-"}, warned, warned_out), 0);  // warnings alone are no error
-  EXPECT_NE(warned_out.str().find("<stdin>: 1 warning\n"), std::string::npos) << warned_out.str();
+  EXPECT_EQ(RunCheck({warned.name()}, warned_out), 0);  // warnings alone are no error
+  EXPECT_NE(warned_out.str().find(warned.name() + ": 1 warning\n"), std::string::npos)
+      << warned_out.str();
 }
 
 }  // namespace

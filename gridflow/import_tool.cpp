@@ -1,16 +1,11 @@
 #include "gridflow/import_tool.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <sstream>
 #include <vector>
 
+#include "common/converted_file.h"
 #include "common/diagnostics.h"
-#include "common/file_output.h"
 #include "gridflow/case_conversion.h"
 #include "gridflow/case_file.h"
 #include "gridflow/network_file_writer.h"
@@ -62,25 +57,6 @@ std::string Closing(const CaseDifferences& d) {
   return text;
 }
 
-// Writes `text` to the file `path`; on a failure reports it and removes
-// what was written of a regular file.
-bool WriteOutput(const std::string& path, const std::string& text, std::ostream& err) {
-  int fd = common::OpenForReplacing(path);
-  if (fd < 0) {
-    err << path << ": error: cannot write: " << std::strerror(errno) << "\n";
-    return false;
-  }
-  std::size_t written = common::WriteFully(fd, text.data(), text.size());
-  int error = errno;
-  struct stat info {};
-  bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  common::CloseFile(fd);
-  if (written == text.size()) return true;
-  err << path << ": error: cannot write: " << std::strerror(error) << "\n";
-  if (regular) ::unlink(path.c_str());
-  return false;
-}
-
 }  // namespace
 
 int RunImport(const std::string& case_path, const std::string& output_path, std::ostream& out,
@@ -106,15 +82,7 @@ int RunImport(const std::string& case_path, const std::string& output_path, std:
 
   std::ostringstream file;
   WriteNetworkFile(records, file);
-  if (output_path.empty()) {
-    out << file.str() << std::flush;
-    if (!out) {
-      err << "standard output: error: cannot write the network\n";
-      return 1;
-    }
-  } else if (!WriteOutput(output_path, file.str(), err)) {
-    return 1;
-  }
+  if (!common::WriteConvertedFile(output_path, file.str(), out, err)) return 1;
   int transformers = 0;
   for (const NetworkRecords::Branch& b : records.branches) transformers += b.transformer ? 1 : 0;
   err << case_path << ": " << power_case.format << " converted to "

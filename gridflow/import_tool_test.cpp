@@ -624,7 +624,7 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
   std::ostream gone(nullptr);  // a standard output that takes nothing
   std::ostringstream report;
   EXPECT_EQ(RunImport(CASES + "case9.m", "", gone, report), 1);
-  EXPECT_EQ(report.str(), "standard output: error: cannot write the network\n");
+  EXPECT_EQ(report.str(), "standard output: error: cannot write\n");
 
   ImportResult unwritable = Import(CASES + "case9.m", "no-such-folder/nine.dat");
   EXPECT_EQ(unwritable.status, 1);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "common/blank.h"
 #include "gridflow/case_number.h"
 
 namespace gridflow {
@@ -17,14 +18,14 @@ struct Token {
   int line = 0;
 };
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '.'; }
 
 std::string Trimmed(std::string_view text) {
-  while (!text.empty() && (IsBlank(text.front()) || text.front() == '%')) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && (common::IsBlank(text.front()) || text.front() == '%'))
+    text.remove_prefix(1);
+  while (!text.empty() && common::IsBlank(text.back())) text.remove_suffix(1);
   return std::string(text);
 }
 
@@ -76,7 +77,7 @@ struct Tokenizer {
     std::size_t i = 0;
     while (i < s.size()) {
       char c = s[i];
-      if (IsBlank(c)) {
+      if (common::IsBlank(c)) {
         ++i;
       } else if (c == '%') {
         if (first_comment.empty()) first_comment = Trimmed(s.substr(i));

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <string>
 
+#include "common/blank.h"
+#include "common/quoted_text.h"
+
 namespace gridflow {
 
 namespace {
@@ -77,14 +80,14 @@ class WarningPass {
       const LayoutLine* l = bus_line_.at(static_cast<std::size_t>(k));
       if (l == nullptr) continue;
       if (l->name.find('\t') != std::string::npos) {
-        Warn(l->line, BusName(k) + ": name " + Quoted(l->name) +
+        Warn(l->line, BusName(k) + ": name " + common::QuotedText(l->name) +
                           " holds a tab; only a blank ends a name, so the tab is part of it");
       }
       if (l->name.size() > BUS_NAME_LENGTH) {
-        Warn(l->line, BusName(k) + ": name " + Quoted(l->name) + " has " +
+        Warn(l->line, BusName(k) + ": name " + common::QuotedText(l->name) + " has " +
                           std::to_string(l->name.size()) + " characters; the first " +
                           std::to_string(BUS_NAME_LENGTH) + ", " +
-                          Quoted(l->name.substr(0, BUS_NAME_LENGTH)) + ", are kept");
+                          common::QuotedText(l->name.substr(0, BUS_NAME_LENGTH)) + ", are kept");
       }
     }
   }
@@ -193,12 +196,12 @@ class WarningPass {
     if (l == nullptr) return;
     std::string rest = l->type_rest;
     std::size_t start = 0;
-    while (start < rest.size() && static_cast<unsigned char>(rest[start]) <= 32) ++start;
+    while (start < rest.size() && common::IsBlank(rest[start])) ++start;
     std::string word = rest.substr(start, 4);
     std::transform(word.begin(), word.end(), word.begin(),
                    [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
     if (word != "TRAN") return;
-    Warn(line, name + ": type " + Quoted(records_[b].type_word) +
+    Warn(line, name + ": type " + common::QuotedText(records_[b].type_word) +
                    " is not TRAN, so the branch is a line and the rest of its line is ignored");
   }
 

@@ -18,7 +18,7 @@ int Main(int argc, char** argv) {
   common::PrepareStandardStreams();
   Options options;
   if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
-  if (options.mode == Mode::kCheck) return RunCheck(options.files, std::cin, std::cout);
+  if (options.mode == Mode::kCheck) return RunCheck(options.files, std::cout);
   if (options.mode == Mode::kImport) {
     return RunImport(options.import_case, options.output_file, std::cout, std::cerr);
   }

@@ -5,7 +5,9 @@
 #include <exception>
 #include <string_view>
 
+#include "common/blank.h"
 #include "common/number_syntax.h"
+#include "common/quoted_text.h"
 #include "common/real.h"
 #include "common/text_reader.h"
 #include "gridflow/network.h"
@@ -26,11 +28,6 @@ constexpr std::array<const char*, 6> BUS_FIELDS = {"number", "name",  "p_load",
 constexpr std::array<const char*, 5> GEN_FIELDS = {"bus", "p_gen", "v_sched", "q_max", "q_min"};
 constexpr std::array<const char*, 10> BRANCH_FIELDS = {
     "from", "to", "R", "X", "charging", "mva_limit", "type", "tap_bus", "nontap_bus", "ratio"};
-
-// The longest field text a finding quotes in full.
-constexpr std::size_t QUOTED_LENGTH = 40;
-
-bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // The next byte of `buffer`; a failed read (a folder, a device fault) ends
 // the lines as the end of the file does.
@@ -88,9 +85,9 @@ struct LineCursor {
 
   // The next run of characters above code 32; empty when the line has none left.
   std::string_view Token() {
-    while (pos < text.size() && IsSeparator(text[pos])) ++pos;
+    while (pos < text.size() && common::IsBlank(text[pos])) ++pos;
     std::size_t start = pos;
-    while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
+    while (pos < text.size() && !common::IsBlank(text[pos])) ++pos;
     return text.substr(start, pos - start);
   }
 };
@@ -237,14 +234,15 @@ class LayoutPass {
         (l.values == 0 ? std::string(" is an empty line") : " has " + Plural(l.values, "value")) +
         "; " + RecordFields(l.kind, transformer);
     if (l.name.find('\t') != std::string::npos) {
-      l.message += "; the name " + Quoted(l.name) + " runs on past a tab, as only a blank ends it";
+      l.message += "; the name " + common::QuotedText(l.name) +
+                   " runs on past a tab, as only a blank ends it";
     }
   }
 
   void NotANumber(LayoutLine& l, const char* field, std::string_view token, const char* what) {
     l.problem = LineProblem::kNotANumber;
     l.message = (l.kind == RecordKind::kCount ? std::string() : RecordName(l) + ": ") + field +
-                " is " + Quoted(token) + ", not " + what;
+                " is " + common::QuotedText(token) + ", not " + what;
   }
 
   void Refuse(LayoutLine& l, const std::string& message) {
@@ -397,33 +395,6 @@ class LayoutPass {
 };
 
 }  // namespace
-
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  std::size_t shown = 0;
-  for (char c : text) {
-    if (shown == QUOTED_LENGTH) {
-      out += "...";
-      break;
-    }
-    ++shown;
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 32 || c == 127) {
-      std::array<char, 8> hex{};
-      std::snprintf(hex.data(), hex.size(), "\\x%02X", static_cast<unsigned char>(c));
-      out += hex.data();
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 std::string RecordFields(RecordKind kind, bool transformer) {
   switch (kind) {

@@ -67,10 +67,6 @@ const LayoutLine* FirstProblem(const RecordLayout& layout);
 // "title line 1".
 std::string RecordName(const LayoutLine& line);
 
-// `text` in double quotes, tabs, CRs and other control characters written
-// as \t, \r, \xNN, and cut after 40 characters with "...".
-std::string Quoted(std::string_view text);
-
 // The fields of a record of `kind` in the words of the manual's DATA FILE
 // section: "a bus record is number, name, p_load, q_load, v_min, v_max".
 std::string RecordFields(RecordKind kind, bool transformer = false);

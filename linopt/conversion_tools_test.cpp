@@ -69,10 +69,10 @@ TEST(ConversionTools, RefusedOrMissingModelWritesNoFile) {
   const ToolRun missing = Import("no-such-model.mps", output);
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err,
-            "no-such-model.mps: error: cannot read: No such file or directory\n"
+            "no-such-model.mps: error: cannot open: No such file or directory\n"
             "no-such-model.mps: 1 error\n");
   EXPECT_FALSE(std::filesystem::exists(output));
-  EXPECT_EQ(Import(".").err, ".: error: cannot read: Is a directory\n.: 1 error\n");
+  EXPECT_EQ(Import(".").err, ".: error: cannot open: it is a directory\n.: 1 error\n");
 }
 
 TEST(ConversionTools, OutputThatCannotBeWritten) {

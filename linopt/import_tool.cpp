@@ -1,38 +1,36 @@
 #include "linopt/import_tool.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
 
+#include "common/converted_file.h"
 #include "common/diagnostics.h"
+#include "common/file_input.h"
 #include "linopt/lp_file_writer.h"
 #include "linopt/mps_import.h"
 #include "linopt/mps_reader.h"
-#include "linopt/output_file.h"
 
 namespace linopt {
 
 namespace {
 
+// The largest model file read: the largest models that fit linopt's tables
+// take a few kilobytes, and a file that never ends must not fill the memory.
+constexpr std::size_t MAX_MODEL_FILE_BYTES = std::size_t{64} << 20;
+
 // Reads and fits the model; the data file's text into `text` when it fits.
 bool Convert(const std::string& model_file, std::string& text,
              std::vector<common::Finding>& findings) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(model_file, ignored)) {
-    findings.push_back({0, common::Severity::kError, "cannot read: Is a directory"});
+  std::vector<std::string> lines;
+  common::Finding failure;
+  if (!common::ReadTextFileLines(model_file, MAX_MODEL_FILE_BYTES, lines, failure)) {
+    findings.push_back(failure);
     return false;
   }
-  std::ifstream in(model_file, std::ios::binary);
-  if (!in) {
-    const int reason = errno;
-    findings.push_back(
-        {0, common::Severity::kError, std::string("cannot read: ") + std::strerror(reason)});
-    return false;
-  }
+  std::string model_text;
+  for (const std::string& line : lines) model_text.append(line).push_back('\n');
+  std::istringstream in(model_text);
   MpsModel model;
   if (!ReadMps(in, model, findings)) return false;
   auto lp = std::make_unique<LpProblem>();  // too large for the stack
@@ -58,7 +56,7 @@ int RunImport(const std::string& model_file, const std::string& output_file, std
   }
   err << common::FindingSummary(model_file, counts) << '\n';
   if (!converted) return 1;
-  return WriteOutputFile(output_file, text, out, err) ? 0 : 1;
+  return common::WriteConvertedFile(output_file, text, out, err) ? 0 : 1;
 }
 
 }  // namespace linopt

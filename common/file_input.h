@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/diagnostics.h"
+
+namespace common {
+
+// Opens `name` for reading without waiting for a writer: a FIFO that nobody
+// writes then reads as an empty file instead of blocking the program.
+// Reads on the descriptor wait as usual. Returns the descriptor, or -1 with
+// errno telling why (a folder opens; the caller tells it apart).
+int OpenForReading(const std::string& name);
+
+// Reads the text file `name` into its lines, without their line ends (LF or
+// CR LF; the last line may lack its end), for the converters, which read a
+// whole file before they write anything. False, with `failure` set (line 0
+// where the file itself is at fault), when the file cannot be opened, is a
+// folder or cannot be read, when a line passes MAX_LINE_LENGTH characters,
+// or when the file passes `max_bytes`.
+bool ReadTextFileLines(const std::string& name, std::size_t max_bytes,
+                       std::vector<std::string>& lines, Finding& failure);
+
+}  // namespace common
