@@ -54,6 +54,18 @@ int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::os
   return USAGE_ERROR;
 }
 
+int RefuseOperand(const ProgramInfo& program, std::string_view operand, std::ostream& err) {
+  return RefuseCommandLine(program, "unknown argument '" + std::string(operand) + "'", err);
+}
+
+std::optional<int> TakeCheckFiles(const ProgramInfo& program,
+                                  const std::vector<std::string>& operands,
+                                  std::vector<std::string>& files, std::ostream& err) {
+  if (operands.empty()) return RefuseCommandLine(program, "--check needs a file", err);
+  files = operands;
+  return std::nullopt;
+}
+
 std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char** argv,
                                     std::span<const option> options, std::string_view short_options,
                                     const OptionHandler& handle, std::vector<std::string>& operands,
@@ -77,7 +89,7 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
     } else if (code == VERSION_CODE) {
       version = true;
     } else if (code == '?') {
-      return RefuseCommandLine(program, "unknown argument '" + RefusedArgument(argv) + "'", err);
+      return RefuseOperand(program, RefusedArgument(argv), err);
     } else if (code == ':') {
       return RefuseCommandLine(program, "option '" + RefusedArgument(argv) + "' needs an argument",
                                err);

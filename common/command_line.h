@@ -32,6 +32,17 @@ void WriteHelp(const ProgramInfo& program, std::ostream& out);
 // Writes one line on `err`: "NAME: WHAT; try NAME --help". Returns USAGE_ERROR.
 int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::ostream& err);
 
+// The refusal of an operand that no option takes: "unknown argument 'ARG'"
+// by RefuseCommandLine. Returns USAGE_ERROR.
+int RefuseOperand(const ProgramInfo& program, std::string_view operand, std::ostream& err);
+
+// The files of --check FILE...: every operand, at least one ("--check needs
+// a file" otherwise, by RefuseCommandLine). Returns USAGE_ERROR for none,
+// else nullopt with `files` set.
+std::optional<int> TakeCheckFiles(const ProgramInfo& program,
+                                  const std::vector<std::string>& operands,
+                                  std::vector<std::string>& files, std::ostream& err);
+
 // Called for each option found, with its code (the `val` of its table
 // entry) and its argument (nullptr where it takes none). Returns the
 // refusal text for a bad argument, or an empty string.

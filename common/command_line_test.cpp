@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/argument_vector.h"
+
 namespace common {
 
 namespace {
@@ -30,10 +32,7 @@ struct Outcome {
 };
 
 Outcome Invoke(std::vector<std::string> args) {
-  args.insert(args.begin(), "gridflow");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  testing_support::ArgumentVector argv("gridflow", std::move(args));
   Outcome o;
   auto handle = [&](int code, const char* argument) -> std::string {
     if (code == CHECK) o.seen.emplace_back("check");
@@ -45,8 +44,8 @@ Outcome Invoke(std::vector<std::string> args) {
     return {};
   };
   std::ostringstream out, err;
-  o.status = ParseCommandLine(GRIDFLOW, static_cast<int>(args.size()), argv.data(), OPTIONS,
-                              "o:", handle, o.operands, out, err);
+  o.status = ParseCommandLine(GRIDFLOW, argv.argc(), argv.argv(), OPTIONS, "o:", handle,
+                              o.operands, out, err);
   o.out = out.str();
   o.err = err.str();
   return o;

@@ -32,4 +32,10 @@ std::string QuotedText(std::string_view text) {
   return out + "\"";
 }
 
+std::string FindingNumber(double value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.12g", value);
+  return text.data();
+}
+
 }  // namespace common

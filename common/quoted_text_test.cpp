@@ -22,6 +22,14 @@ TEST(QuotedText, ControlCharactersAreShownNotWritten) {
   for (const Case& c : cases) EXPECT_EQ(QuotedText(c.text), c.shown) << c.shown;
 }
 
+TEST(FindingNumber, TheValueAsReadWithoutTrailingZeros) {
+  EXPECT_EQ(FindingNumber(0.95), "0.95");
+  EXPECT_EQ(FindingNumber(-45), "-45");
+  EXPECT_EQ(FindingNumber(1.0E9), "1000000000");
+  EXPECT_EQ(FindingNumber(1.7E38), "1.7e+38");
+  EXPECT_EQ(FindingNumber(1.0 / 3), "0.333333333333");
+}
+
 }  // namespace
 
 }  // namespace common

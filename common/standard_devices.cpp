@@ -6,19 +6,8 @@
 
 namespace common {
 
-namespace {
-
-// Runs before the members are built, so that none of them touches a stream
-// that is still to be set up.
-bool PreparedConsoleIsTerminal() {
-  PrepareStandardStreams();
-  return isatty(STDOUT_FILENO) != 0;
-}
-
-}  // namespace
-
 StandardDevices::StandardDevices(const std::string& spool_file_name)
-    : console(std::cout, PreparedConsoleIsTerminal()),
+    : console(std::cout, isatty(STDOUT_FILENO) != 0),
       keyboard(std::cin),
       printer(spool_file_name, console) {}
 

@@ -9,10 +9,10 @@
 namespace common {
 
 // A program's console, keyboard and printer on the process's standard
-// streams: the console on standard output (with cursor control when that is
-// a terminal), the keyboard on standard input, the printer's spool
-// `spool_file_name` in the current folder. Sets up the standard streams
-// first (PrepareStandardStreams).
+// streams, once PrepareStandardStreams has set them up: the console on
+// standard output (with cursor control when that is a terminal), the
+// keyboard on standard input, the printer's spool `spool_file_name` in the
+// current folder.
 struct StandardDevices {
   explicit StandardDevices(const std::string& spool_file_name);
 

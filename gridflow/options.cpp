@@ -58,19 +58,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
       return common::RefuseCommandLine(PROGRAM, "option '-o' needs a file name", err);
     }
     if (!operands.empty()) {
-      return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);
+      return common::RefuseOperand(PROGRAM, operands[0], err);
     }
     options.mode = Mode::kImport;
     return std::nullopt;
   }
   if (check) {
-    if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a FILE", err);
     options.mode = Mode::kCheck;
-    options.files = operands;
-    return std::nullopt;
+    return common::TakeCheckFiles(PROGRAM, operands, options.files, err);
   }
   if (!operands.empty()) {
-    return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);
+    return common::RefuseOperand(PROGRAM, operands[0], err);
   }
   options.mode = Mode::kDialog;
   return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/argument_vector.h"
+
 namespace gridflow {
 
 namespace {
@@ -17,14 +19,11 @@ struct Parsed {
 };
 
 Parsed Parse(std::vector<std::string> args) {
-  args.insert(args.begin(), "gridflow");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  testing_support::ArgumentVector argv("gridflow", std::move(args));
   Parsed p;
   std::ostringstream out;
   std::ostringstream err;
-  p.status = ParseOptions(static_cast<int>(args.size()), argv.data(), p.options, out, err);
+  p.status = ParseOptions(argv.argc(), argv.argv(), p.options, out, err);
   p.err = err.str();
   return p;
 }
@@ -47,7 +46,7 @@ TEST(ParseOptions, CheckTakesTheFilesThatFollow) {
 TEST(ParseOptions, CheckWithoutAFileAndAFileWithoutCheckAreMisuse) {
   Parsed bare = Parse({"--check"});
   EXPECT_EQ(bare.status, 2);
-  EXPECT_EQ(bare.err, "gridflow: --check needs a FILE; try gridflow --help\n");
+  EXPECT_EQ(bare.err, "gridflow: --check needs a file; try gridflow --help\n");
   Parsed file = Parse({"a.dat"});
   EXPECT_EQ(file.status, 2);
   EXPECT_EQ(file.err, "gridflow: unknown argument 'a.dat'; try gridflow --help\n");

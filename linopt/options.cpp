@@ -100,13 +100,11 @@ std::optional<int> CheckCombination(Options& parsed, const Given& given,
     if (parsed.mode != Mode::kDialog || given.output || given.run_option) {
       return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
     }
-    if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a file", err);
     parsed.mode = Mode::kCheck;
-    parsed.files = operands;
-    return std::nullopt;
+    return common::TakeCheckFiles(PROGRAM, operands, parsed.files, err);
   }
   if (!operands.empty()) {
-    return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);
+    return common::RefuseOperand(PROGRAM, operands[0], err);
   }
   if (given.output && parsed.mode == Mode::kDialog) {
     return common::RefuseCommandLine(PROGRAM, "-o goes with --import or --export-mps", err);

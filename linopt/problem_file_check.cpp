@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/console.h"
+#include "common/quoted_text.h"
 #include "common/reader_message.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_problem.h"
@@ -20,11 +21,7 @@ namespace {
 using common::Finding;
 using common::Severity;
 
-std::string Number(Real value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.12g", value);
-  return text;
-}
+std::string Number(Real value) { return common::FindingNumber(value); }
 
 std::vector<Finding> ReaderFailure(const std::string& path, int record, const std::string& said) {
   if (record == 0) return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};

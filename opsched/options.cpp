@@ -33,13 +33,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     return status;
   }
   if (check) {
-    if (operands.empty()) return common::RefuseCommandLine(PROGRAM, "--check needs a file", err);
     options.mode = Mode::kCheck;
-    options.files = operands;
-    return std::nullopt;
+    return common::TakeCheckFiles(PROGRAM, operands, options.files, err);
   }
   if (!operands.empty()) {
-    return common::RefuseCommandLine(PROGRAM, "unknown argument '" + operands[0] + "'", err);
+    return common::RefuseOperand(PROGRAM, operands[0], err);
   }
   options.mode = Mode::kDialog;
   return std::nullopt;

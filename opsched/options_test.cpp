@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/argument_vector.h"
+
 namespace opsched {
 
 namespace {
@@ -17,14 +19,11 @@ struct Parsed {
 };
 
 Parsed Parse(std::vector<std::string> args) {
-  args.insert(args.begin(), "opsched");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  testing_support::ArgumentVector argv("opsched", std::move(args));
   Parsed p;
   std::ostringstream out;
   std::ostringstream err;
-  p.status = ParseOptions(static_cast<int>(args.size()), argv.data(), p.options, out, err);
+  p.status = ParseOptions(argv.argc(), argv.argv(), p.options, out, err);
   p.err = err.str();
   return p;
 }

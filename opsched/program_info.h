@@ -12,7 +12,8 @@ inline constexpr common::ProgramInfo PROGRAM{
     "Unit commitment over up to 8 load periods by forward dynamic programming.",
     "       opsched --check FILE...\n",
     "  --check FILE...  check unit and load data files (- is standard input): one\n"
-    "                   finding a line, FILE:LINE: error|warning|note: ...; status 1 on errors\n",
+    "                   finding a line, FILE:LINE: error|warning|note: ...;\n"
+    "                   status 1 on errors\n",
 };
 
 }  // namespace opsched

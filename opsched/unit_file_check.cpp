@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/quoted_text.h"
 #include "common/reader_message.h"
 #include "opsched/opsched_state.h"
 #include "opsched/unit_data_reader.h"
@@ -20,11 +21,7 @@ namespace {
 using common::Finding;
 using common::Severity;
 
-std::string Number(Real value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.12g", value);
-  return text;
-}
+std::string Number(Real value) { return common::FindingNumber(value); }
 
 std::string UnitName(int u) { return "unit " + std::to_string(u); }
 
