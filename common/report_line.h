@@ -22,9 +22,11 @@ class ReportLine {
 
   void Put(char c) {
     if (size_ == SIZE) PassOn();
+    Holding();
     chars_[size_++] = c;
   }
   void Put(std::string_view text) {
+    Holding();
     if (text.size() <= SIZE - size_) {
       std::memcpy(chars_ + size_, text.data(), text.size());
       size_ += text.size();
@@ -36,6 +38,7 @@ class ReportLine {
   // blanks that widen with a table.
   void Repeat(char c, int count) {
     if (count <= 0) return;
+    Holding();
     // The few blanks in front of a field: a fixed-length fill, which the
     // compiler makes a single store, and only `count` of them kept.
     if (static_cast<std::size_t>(count) <= SHORT_FILL && SIZE - size_ >= SHORT_FILL) {
@@ -56,6 +59,21 @@ class ReportLine {
  private:
   // Put for a text that does not fit in what is left of the block.
   void PutInPieces(std::string_view text);
+
+  // Debug builds check that lines reach their stream in the order they are
+  // written: a line that begins to hold text while another line holds text
+  // for the same stream would reach it out of order, so that stops the
+  // program. The stream itself records which line holds text for it.
+  // Release builds pay nothing.
+  void Holding() {
+#ifndef NDEBUG
+    if (size_ == 0) ClaimStream();
+#endif
+  }
+#ifndef NDEBUG
+  void ClaimStream();
+  void ReleaseStream();
+#endif
 
   static constexpr std::size_t SIZE = 256;  // longer than any usual line
   static constexpr std::size_t SHORT_FILL = 16;

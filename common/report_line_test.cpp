@@ -63,6 +63,35 @@ TEST(ReportLine, LinesLongerThanItsBlockArePassedOnWhole) {
   }
 }
 
+TEST(ReportLine, LinesReachTheirStreamInTheOrderTheyAreWritten) {
+  std::ostringstream out, other;
+  {
+    ReportLine first(out);
+    first << "a";
+    first.End();
+    ReportLine second(out);  // begun after the first was ended: in order
+    second << "b";
+    ReportLine elsewhere(other);  // another stream at the same time
+    elsewhere << "c";
+  }
+  EXPECT_EQ(out.str(), "a\nb");
+  EXPECT_EQ(other.str(), "c");
+#ifdef NDEBUG
+  GTEST_SKIP() << "the order is checked in debug builds only";
+#else
+  // A line begun while another still holds text for the stream would reach
+  // it first.
+  auto interleaved = [] {
+    std::ostringstream stream;
+    ReportLine outer(stream);
+    outer << "outer ";
+    ReportLine inner(stream);
+    inner << "inner";
+  };
+  EXPECT_DEATH(interleaved(), "out of order");
+#endif
+}
+
 }  // namespace
 
 }  // namespace common
