@@ -58,9 +58,13 @@ int RefuseOperand(const ProgramInfo& program, std::string_view operand, std::ost
   return RefuseCommandLine(program, "unknown argument '" + std::string(operand) + "'", err);
 }
 
-std::optional<int> TakeCheckFiles(const ProgramInfo& program,
-                                  const std::vector<std::string>& operands,
-                                  std::vector<std::string>& files, std::ostream& err) {
+std::optional<int> TakeOperands(const ProgramInfo& program, bool check,
+                                const std::vector<std::string>& operands,
+                                std::vector<std::string>& files, std::ostream& err) {
+  if (!check) {
+    if (!operands.empty()) return RefuseOperand(program, operands[0], err);
+    return std::nullopt;
+  }
   if (operands.empty()) return RefuseCommandLine(program, "--check needs a file", err);
   files = operands;
   return std::nullopt;

@@ -36,12 +36,13 @@ int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::os
 // by RefuseCommandLine. Returns USAGE_ERROR.
 int RefuseOperand(const ProgramInfo& program, std::string_view operand, std::ostream& err);
 
-// The files of --check FILE...: every operand, at least one ("--check needs
-// a file" otherwise, by RefuseCommandLine). Returns USAGE_ERROR for none,
-// else nullopt with `files` set.
-std::optional<int> TakeCheckFiles(const ProgramInfo& program,
-                                  const std::vector<std::string>& operands,
-                                  std::vector<std::string>& files, std::ostream& err);
+// The operands of a command line: with --check (`check`) its files, every
+// operand, at least one ("--check needs a file" otherwise); without, none
+// may stand ("unknown argument 'ARG'"). Returns USAGE_ERROR after one line
+// on `err` by RefuseCommandLine, else nullopt with `files` set.
+std::optional<int> TakeOperands(const ProgramInfo& program, bool check,
+                                const std::vector<std::string>& operands,
+                                std::vector<std::string>& files, std::ostream& err);
 
 // Called for each option found, with its code (the `val` of its table
 // entry) and its argument (nullptr where it takes none). Returns the

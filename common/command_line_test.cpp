@@ -44,8 +44,8 @@ Outcome Invoke(std::vector<std::string> args) {
     return {};
   };
   std::ostringstream out, err;
-  o.status = ParseCommandLine(GRIDFLOW, argv.argc(), argv.argv(), OPTIONS, "o:", handle,
-                              o.operands, out, err);
+  o.status = ParseCommandLine(GRIDFLOW, argv.argc(), argv.argv(), OPTIONS, "o:", handle, o.operands,
+                              out, err);
   o.out = out.str();
   o.err = err.str();
   return o;

@@ -63,14 +63,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     options.mode = Mode::kImport;
     return std::nullopt;
   }
-  if (check) {
-    options.mode = Mode::kCheck;
-    return common::TakeCheckFiles(PROGRAM, operands, options.files, err);
-  }
-  if (!operands.empty()) {
-    return common::RefuseOperand(PROGRAM, operands[0], err);
-  }
-  options.mode = Mode::kDialog;
+  if (auto status = common::TakeOperands(PROGRAM, check, operands, options.files, err))
+    return status;
+  options.mode = check ? Mode::kCheck : Mode::kDialog;
   return std::nullopt;
 }
 

@@ -2,45 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/argument_vector.h"
+#include "tests/option_parsing.h"
 
 namespace gridflow {
 
 namespace {
 
-struct Parsed {
-  std::optional<int> status;
-  Options options;
-  std::string err;
-};
+using Parsed = testing_support::ParsedOptions<Options>;
 
 Parsed Parse(std::vector<std::string> args) {
-  testing_support::ArgumentVector argv("gridflow", std::move(args));
-  Parsed p;
-  std::ostringstream out;
-  std::ostringstream err;
-  p.status = ParseOptions(argv.argc(), argv.argv(), p.options, out, err);
-  p.err = err.str();
-  return p;
+  return testing_support::ParseArguments<Options>("gridflow", std::move(args), ParseOptions);
 }
 
 TEST(ParseOptions, CheckTakesTheFilesThatFollow) {
-  Parsed none = Parse({});
-  EXPECT_FALSE(none.status.has_value());
-  EXPECT_EQ(none.options.mode, Mode::kDialog);
-
-  Parsed two = Parse({"--check", "a.dat", "-"});
-  EXPECT_FALSE(two.status.has_value());
-  EXPECT_EQ(two.options.mode, Mode::kCheck);
-  EXPECT_EQ(two.options.files, (std::vector<std::string>{"a.dat", "-"}));
-
-  Parsed after = Parse({"a.dat", "--check", "--", "--b.dat"});
-  EXPECT_EQ(after.options.mode, Mode::kCheck);
-  EXPECT_EQ(after.options.files, (std::vector<std::string>{"a.dat", "--b.dat"}));
+  for (const testing_support::CheckOptionCase& c : testing_support::CheckOptionCases()) {
+    const Parsed p = Parse(c.args);
+    EXPECT_FALSE(p.status.has_value()) << p.err;
+    EXPECT_EQ(p.options.mode, c.check ? Mode::kCheck : Mode::kDialog);
+    EXPECT_EQ(p.options.files, c.files);
+  }
 }
 
 TEST(ParseOptions, CheckWithoutAFileAndAFileWithoutCheckAreMisuse) {

@@ -96,15 +96,15 @@ std::string TakeOption(int code, const char* argument, Options& parsed, Given& g
 // takes them (status 2); --check takes the operands as its files.
 std::optional<int> CheckCombination(Options& parsed, const Given& given,
                                     const std::vector<std::string>& operands, std::ostream& err) {
-  if (given.check) {
-    if (parsed.mode != Mode::kDialog || given.output || given.run_option) {
-      return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
-    }
-    parsed.mode = Mode::kCheck;
-    return common::TakeCheckFiles(PROGRAM, operands, parsed.files, err);
+  if (given.check && (parsed.mode != Mode::kDialog || given.output || given.run_option)) {
+    return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
   }
-  if (!operands.empty()) {
-    return common::RefuseOperand(PROGRAM, operands[0], err);
+  if (auto status = common::TakeOperands(PROGRAM, given.check, operands, parsed.files, err)) {
+    return status;
+  }
+  if (given.check) {
+    parsed.mode = Mode::kCheck;
+    return std::nullopt;
   }
   if (given.output && parsed.mode == Mode::kDialog) {
     return common::RefuseCommandLine(PROGRAM, "-o goes with --import or --export-mps", err);

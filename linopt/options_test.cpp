@@ -6,45 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "tests/argument_vector.h"
+#include "tests/option_parsing.h"
 
 namespace linopt {
 
 namespace {
 
-struct Parsed {
-  std::optional<int> status;
-  Options options;
-  std::string err;
-};
+using Parsed = testing_support::ParsedOptions<Options>;
 
 Parsed Parse(std::vector<std::string> args) {
-  testing_support::ArgumentVector argv("linopt", std::move(args));
-  Parsed p;
-  std::ostringstream out;
-  std::ostringstream err;
-  p.status = ParseOptions(argv.argc(), argv.argv(), p.options, out, err);
-  p.err = err.str();
-  return p;
+  return testing_support::ParseArguments<Options>("linopt", std::move(args), ParseOptions);
 }
 
 TEST(ParseOptions, CheckTakesTheFilesThatFollow) {
-  struct Case {
-    std::vector<std::string> args;
-    Mode mode;
-    std::vector<std::string> files;
-  };
-  const Case cases[] = {
-      {{}, Mode::kDialog, {}},
-      {{"--check", "a.dat"}, Mode::kCheck, {"a.dat"}},
-      {{"--check", "a.dat", "-", "b.dat"}, Mode::kCheck, {"a.dat", "-", "b.dat"}},
-      {{"a.dat", "--check"}, Mode::kCheck, {"a.dat"}},
-      {{"--check", "--", "--odd.dat"}, Mode::kCheck, {"--odd.dat"}},
-  };
-  for (const Case& c : cases) {
+  for (const testing_support::CheckOptionCase& c : testing_support::CheckOptionCases()) {
     const Parsed p = Parse(c.args);
     EXPECT_FALSE(p.status.has_value()) << p.err;
-    EXPECT_EQ(p.options.mode, c.mode);
+    EXPECT_EQ(p.options.mode, c.check ? Mode::kCheck : Mode::kDialog);
     EXPECT_EQ(p.options.files, c.files);
   }
 }
