@@ -73,7 +73,9 @@ struct Network {
   common::IoStatus io;
 
   // Buses.
-  Table<std::string, MAX_BUSES> bus_name{};
+  // No {} on tables of strings: they need none, and clang 14's constant
+  // evaluator can crash on it (clang-tidy aborts).
+  Table<std::string, MAX_BUSES> bus_name;
   Table<std::uint8_t, MAX_BUSES> bus_type{};
   Table<Real, MAX_BUSES> p_load{}, q_load{};
   Table<Real, MAX_BUSES> v_min{}, v_max{};
@@ -102,7 +104,7 @@ struct Network {
   // Branch-end table, ordered by be_from.
   Table<int, MAX_BRANCH_ENDS> be_from{}, be_to{};
   Table<Real, MAX_BRANCH_ENDS> be_r{}, be_x{}, be_charging{}, be_mva_limit{};
-  Table<std::string, MAX_BRANCH_ENDS> be_type{};
+  Table<std::string, MAX_BRANCH_ENDS> be_type;
   Table<int, MAX_BRANCH_ENDS> be_tran{};
 
   // Transformers, in file order.

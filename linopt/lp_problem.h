@@ -34,7 +34,9 @@ struct LpProblem {
   std::array<Real, MAX_ROWS + 1> orig_rhs{};                             // b_i
   std::array<Real, MAX_COLUMNS + 1> x_min{};                             // XMIN_j
   std::array<Real, MAX_COLUMNS + 1> x_max{};                             // XMAX_j
-  std::array<std::string, MAX_COLUMNS + 1> var_desc{};
+  // No {} on arrays of strings: they need none, and clang 14's constant
+  // evaluator can crash on it (clang-tidy aborts on this header).
+  std::array<std::string, MAX_COLUMNS + 1> var_desc;
 };
 
 }  // namespace linopt

@@ -31,8 +31,10 @@ struct ProblemFileLayout {
   int cost_line = 0;
   std::array<int, MAX_ROWS + 1> constraint_line{};
   std::array<int, MAX_COLUMNS + 1> variable_line{};
-  std::array<std::string, MAX_COLUMNS + 1> cost_item{}, xmin_item{}, xmax_item{};
-  std::array<std::string, MAX_ROWS + 1> rhs_item{};
+  // No {} on arrays of strings: they need none, and clang 14's constant
+  // evaluator can crash on it (clang-tidy aborts on this header).
+  std::array<std::string, MAX_COLUMNS + 1> cost_item, xmin_item, xmax_item;
+  std::array<std::string, MAX_ROWS + 1> rhs_item;
 };
 
 // Walks the file at `path` as ReadProblemFile reads it, without its tables.

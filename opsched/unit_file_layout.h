@@ -43,8 +43,10 @@ struct UnitFileLayout {
   bool failed_in_loads = false;
 
   // The items as written, where they were read.
-  std::array<std::array<std::string, UNIT_ITEMS>, MAX_UNITS + 1> unit_item{};
-  std::array<std::string, MAX_PERIODS + 1> load_item{};
+  // No {} on arrays of strings: they need none, and clang 14's constant
+  // evaluator can crash on it (clang-tidy aborts on this header).
+  std::array<std::array<std::string, UNIT_ITEMS>, MAX_UNITS + 1> unit_item;
+  std::array<std::string, MAX_PERIODS + 1> load_item;
   std::string period_hours_item;
 };
 
