@@ -66,4 +66,18 @@ class LineCursor {
   bool too_long_ = false;
 };
 
+// Walks the file at `path` with a `Walk` built from the path and the layout it
+// fills (it holds its LineCursor as `cursor` and walks with Run()), then notes
+// in the layout whether the file opened and, when it did, its last line.
+template <class Layout, class Walk>
+Layout WalkFileLayout(const std::string& path) {
+  Layout layout;
+  Walk walk(path, layout);
+  layout.opened = walk.cursor.Opened();
+  if (!layout.opened) return layout;
+  walk.Run();
+  layout.line_count = walk.cursor.CountLines();
+  return layout;
+}
+
 }  // namespace common

@@ -23,6 +23,8 @@ namespace gridflow {
 namespace {
 
 const std::string CASES = std::string(SOURCE_DIR) + "/standard_cases/";
+// The bundled examples hold the 9-bus case and the 14-bus network file.
+const std::string EXAMPLES = std::string(SOURCE_DIR) + "/../examples/";
 
 struct ImportResult {
   int status = 0;
@@ -98,7 +100,7 @@ double Total(const std::string& report, const std::string& label) {
 }
 
 TEST(RunImport, TheFourteenBusCaseInBothFormatsSolvesAsItsNetworkDataFile) {
-  Solved reference = Solve(testing_support::FileText(CASES + "14bus.dat"));
+  Solved reference = Solve(testing_support::FileText(EXAMPLES + "ieee14.dat"));
   ASSERT_FALSE(reference.net->io.io_failed) << reference.screen;
   ASSERT_EQ(Total(reference.report, "  Mw load"), 259.00) << reference.report;
   for (const char* name : {"case14.m", "ieee14cdf.txt"}) {
@@ -151,7 +153,7 @@ constexpr PublishedBus NINE_BUS_SOLUTION[] = {
 };
 
 TEST(RunImport, TheNineBusCaseConvertsSolvesAndBalances) {
-  ImportResult r = Import(CASES + "case9.m");
+  ImportResult r = Import(EXAMPLES + "case9.m");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err,
             "CASE: MATPOWER case converted to standard output: 9 buses, 3 generators, 9 branches "
@@ -599,13 +601,13 @@ TEST(RunImport, TheThirtyBusCaseIsRefusedAndNoFileWritten) {
 
 TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
   std::string output = testing_support::ProcessFileName("nine", ".dat");
-  ImportResult r = Import(CASES + "case9.m", output);
+  ImportResult r = Import(EXAMPLES + "case9.m", output);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("CASE: MATPOWER case converted to " + output + ": 9 buses"),
             std::string::npos)
       << r.err;
-  EXPECT_EQ(testing_support::FileText(output), Import(CASES + "case9.m").out);
+  EXPECT_EQ(testing_support::FileText(output), Import(EXAMPLES + "case9.m").out);
   std::remove(output.c_str());
 
   ImportResult missing = Import("no-such-case.m");
@@ -618,15 +620,15 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
             "CASE: error: cannot open: it is a directory");
 
   // A full disk is a failure, not a network written.
-  ImportResult full = Import(CASES + "case9.m", "/dev/full");
+  ImportResult full = Import(EXAMPLES + "case9.m", "/dev/full");
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, "/dev/full: error: cannot write: No space left on device\n");
   std::ostream gone(nullptr);  // a standard output that takes nothing
   std::ostringstream report;
-  EXPECT_EQ(RunImport(CASES + "case9.m", "", gone, report), 1);
+  EXPECT_EQ(RunImport(EXAMPLES + "case9.m", "", gone, report), 1);
   EXPECT_EQ(report.str(), "standard output: error: cannot write\n");
 
-  ImportResult unwritable = Import(CASES + "case9.m", "no-such-folder/nine.dat");
+  ImportResult unwritable = Import(EXAMPLES + "case9.m", "no-such-folder/nine.dat");
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err,
             "no-such-folder/nine.dat: error: cannot write: No such file or directory\n");

@@ -19,12 +19,7 @@ Parsed Parse(std::vector<std::string> args) {
 }
 
 TEST(ParseOptions, CheckTakesTheFilesThatFollow) {
-  for (const testing_support::CheckOptionCase& c : testing_support::CheckOptionCases()) {
-    const Parsed p = Parse(c.args);
-    EXPECT_FALSE(p.status.has_value()) << p.err;
-    EXPECT_EQ(p.options.mode, c.check ? Mode::kCheck : Mode::kDialog);
-    EXPECT_EQ(p.options.files, c.files);
-  }
+  testing_support::ExpectCheckOptionCases<Options>("linopt", ParseOptions);
 }
 
 TEST(ParseOptions, CheckWithoutAFileIsMisuse) {

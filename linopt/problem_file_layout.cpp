@@ -276,13 +276,7 @@ struct Walk {
 }  // namespace
 
 ProblemFileLayout ScanProblemFileLayout(const std::string& path) {
-  ProblemFileLayout layout;
-  Walk walk(path, layout);
-  layout.opened = walk.cursor.Opened();
-  if (!layout.opened) return layout;
-  walk.Run();
-  layout.line_count = walk.cursor.CountLines();
-  return layout;
+  return common::WalkFileLayout<ProblemFileLayout, Walk>(path);
 }
 
 }  // namespace linopt

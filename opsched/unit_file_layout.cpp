@@ -302,13 +302,7 @@ struct Walk {
 }  // namespace
 
 UnitFileLayout ScanUnitFileLayout(const std::string& path) {
-  UnitFileLayout layout;
-  Walk walk(path, layout);
-  layout.opened = walk.cursor.Opened();
-  if (!layout.opened) return layout;
-  walk.Run();
-  layout.line_count = walk.cursor.CountLines();
-  return layout;
+  return common::WalkFileLayout<UnitFileLayout, Walk>(path);
 }
 
 }  // namespace opsched

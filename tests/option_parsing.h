@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <sstream>
 #include <string>
@@ -49,6 +51,20 @@ inline const std::vector<CheckOptionCase>& CheckOptionCases() {
       {{"a.dat", "--check", "--", "--b.dat"}, true, {"a.dat", "--b.dat"}},
   };
   return cases;
+}
+
+// Expects `parse` (a program's ParseOptions) to read each of CheckOptionCases
+// as it says: the check or the dialog, and the check's files in order.
+template <class Options, class Parse>
+void ExpectCheckOptionCases(const std::string& program, Parse parse) {
+  using Mode = decltype(Options{}.mode);
+  for (const CheckOptionCase& c : CheckOptionCases()) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ParsedOptions<Options> p = ParseArguments<Options>(program, c.args, parse);
+    EXPECT_FALSE(p.status.has_value()) << p.err;
+    EXPECT_EQ(p.options.mode, c.check ? Mode::kCheck : Mode::kDialog);
+    EXPECT_EQ(p.options.files, c.files);
+  }
 }
 
 }  // namespace testing_support
