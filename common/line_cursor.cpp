@@ -120,9 +120,4 @@ int LineCursor::ItemsLeftOnLine() const {
   return items;
 }
 
-int LineCursor::CountLines() {
-  while (CurrentLine()) present_ = false;
-  return line_number_;
-}
-
 }  // namespace common

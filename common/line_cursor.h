@@ -48,8 +48,6 @@ class LineCursor {
   int ItemsLeftOnLine() const;
   // The length of the current line, line end not counted.
   std::size_t LineLength() const { return line_.size(); }
-  // Reads to the end of the file and gives the number of its last line.
-  int CountLines();
 
  private:
   bool CurrentLine();
@@ -65,19 +63,5 @@ class LineCursor {
   int line_number_ = 0;
   bool too_long_ = false;
 };
-
-// Walks the file at `path` with a `Walk` built from the path and the layout it
-// fills (it holds its LineCursor as `cursor` and walks with Run()), then notes
-// in the layout whether the file opened and, when it did, its last line.
-template <class Layout, class Walk>
-Layout WalkFileLayout(const std::string& path) {
-  Layout layout;
-  Walk walk(path, layout);
-  layout.opened = walk.cursor.Opened();
-  if (!layout.opened) return layout;
-  walk.Run();
-  layout.line_count = walk.cursor.CountLines();
-  return layout;
-}
 
 }  // namespace common

@@ -276,7 +276,10 @@ struct Walk {
 }  // namespace
 
 ProblemFileLayout ScanProblemFileLayout(const std::string& path) {
-  return common::WalkFileLayout<ProblemFileLayout, Walk>(path);
+  ProblemFileLayout layout;
+  Walk walk(path, layout);
+  if (walk.cursor.Opened()) walk.Run();
+  return layout;
 }
 
 }  // namespace linopt

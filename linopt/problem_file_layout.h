@@ -15,9 +15,6 @@ namespace linopt {
 // file line, with what is wrong in the words of the file's layout), and
 // the first record before it that went on past the end of its first line.
 struct ProblemFileLayout {
-  bool opened = false;
-  int line_count = 0;  // the file's last line, when the walk reached it
-
   // Where the reader fails or refuses the file, on the line of the item.
   std::optional<common::Finding> stop;
   // The first record that continued onto the lines after it (a note), and whether

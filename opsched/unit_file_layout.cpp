@@ -302,7 +302,10 @@ struct Walk {
 }  // namespace
 
 UnitFileLayout ScanUnitFileLayout(const std::string& path) {
-  return common::WalkFileLayout<UnitFileLayout, Walk>(path);
+  UnitFileLayout layout;
+  Walk walk(path, layout);
+  if (walk.cursor.Opened()) walk.Run();
+  return layout;
 }
 
 }  // namespace opsched

@@ -22,9 +22,6 @@ inline constexpr int UNIT_ITEMS = 9;
 // refuses the file, on the file line it stands on (an item that is not a
 // number, a count out of range, the end of the file).
 struct UnitFileLayout {
-  bool opened = false;
-  int line_count = 0;  // the file's last line, when the walk reached it
-
   // The first short line (what it holds against its layout), with hints
   // about it: a line just before it with more numbers than it holds, a
   // caption line before it that holds numbers only (a caption missing).
