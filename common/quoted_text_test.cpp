@@ -22,6 +22,13 @@ TEST(QuotedText, ControlCharactersAreShownNotWritten) {
   for (const Case& c : cases) EXPECT_EQ(QuotedText(c.text), c.shown) << c.shown;
 }
 
+TEST(EscapedText, TheEscapesOfQuotedTextButForTheQuoteAndTheCut) {
+  EXPECT_EQ(EscapedText("ROW1"), "ROW1");
+  EXPECT_EQ(EscapedText("a\tb\rc\x1b[2J"), "a\\tb\\rc\\x1B[2J");
+  EXPECT_EQ(EscapedText("it's \"x\" \\"), "it's \"x\" \\\\");
+  EXPECT_EQ(EscapedText(std::string(41, '9')), std::string(41, '9'));
+}
+
 TEST(FindingNumber, TheValueAsReadWithoutTrailingZeros) {
   EXPECT_EQ(FindingNumber(0.95), "0.95");
   EXPECT_EQ(FindingNumber(-45), "-45");
