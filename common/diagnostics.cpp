@@ -1,5 +1,7 @@
 #include "common/diagnostics.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -16,14 +18,24 @@ std::string_view SeverityWord(Severity severity) {
   return "error";
 }
 
-// "1 error", "2 warnings".
+}  // namespace
+
+void SortByLine(std::vector<Finding>& findings) {
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    if (a.line == 0 || b.line == 0) return a.line != 0 && b.line == 0;
+    return a.line < b.line;
+  });
+}
+
 std::string Counted(int count, std::string_view noun) {
   std::string text = std::to_string(count) + " " + std::string(noun);
   if (count != 1) text += "s";
   return text;
 }
 
-}  // namespace
+std::string Counted(int count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
 
 void WriteFinding(std::ostream& out, std::string_view file, const Finding& finding) {
   out << file << ":";

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -20,6 +21,15 @@ struct Finding {
 // Writes `finding` as one line, the form compilers and editors read:
 // "FILE:LINE: error: MESSAGE" ("warning", "note"; no "LINE:" when line is 0).
 void WriteFinding(std::ostream& out, std::string_view file, const Finding& finding);
+
+// Puts findings in the order of their lines, those on one line in the order
+// found; findings about the whole file (line 0) come last, in their order.
+void SortByLine(std::vector<Finding>& findings);
+
+// "1 error", "2 errors": the count and the noun, plural with an s.
+std::string Counted(int count, std::string_view noun);
+// "1 branch", "2 branches": the count and the noun's own singular or plural.
+std::string Counted(int count, std::string_view one, std::string_view many);
 
 // The errors and warnings found in one file (notes are not counted).
 struct FindingCounts {

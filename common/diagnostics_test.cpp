@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace common {
 namespace {
@@ -47,6 +49,23 @@ TEST(Diagnostics, SummaryCountsErrorsAndWarningsButNotNotes) {
     for (Severity s : c.found) counts.Count({1, s, "m"});
     EXPECT_EQ(FindingSummary("net.dat", counts), c.summary);
   }
+}
+
+TEST(Diagnostics, SortByLineKeepsTheOrderOnOneLineAndPutsTheWholeFileLast) {
+  std::vector<Finding> findings = {{0, Severity::kNote, "file a"}, {9, Severity::kError, "9a"},
+                                   {3, Severity::kWarning, "3a"},  {0, Severity::kNote, "file b"},
+                                   {9, Severity::kNote, "9b"},     {3, Severity::kError, "3b"}};
+  SortByLine(findings);
+  std::vector<std::string> order;
+  for (const Finding& f : findings) order.push_back(f.message);
+  EXPECT_EQ(order, (std::vector<std::string>{"3a", "3b", "9a", "9b", "file a", "file b"}));
+}
+
+TEST(Diagnostics, CountedNouns) {
+  EXPECT_EQ(Counted(1, "error"), "1 error");
+  EXPECT_EQ(Counted(0, "warning"), "0 warnings");
+  EXPECT_EQ(Counted(1, "branch", "branches"), "1 branch");
+  EXPECT_EQ(Counted(2, "branch", "branches"), "2 branches");
 }
 
 }  // namespace
