@@ -19,19 +19,8 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// "1 bus shunt", "3 transformer taps".
-std::string Counted(int count, const std::string& one, const std::string& many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// Findings with a line first, in line order; those without keep their order.
-void SortByLine(std::vector<common::Finding>& findings) {
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const common::Finding& a, const common::Finding& b) {
-                     if (a.line == 0 || b.line == 0) return a.line != 0 && b.line == 0;
-                     return a.line < b.line;
-                   });
-}
+using common::Counted;
+using common::SortByLine;
 
 std::string Closing(const CaseDifferences& d) {
   if (!d.Any()) {
