@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "common/file_input.h"
+#include "common/file_output.h"
 
 namespace common {
 
@@ -24,6 +26,7 @@ class StreamCopy {
   // Copies from `source` (taken over and closed).
   explicit StreamCopy(int source) {
     fd_ = memfd_create("check", MFD_CLOEXEC);
+    if (fd_ < 0) error_ = errno;
     if (fd_ >= 0) Copy(source);
     if (source > 2) ::close(source);
     if (fd_ >= 0) path_ = "/proc/self/fd/" + std::to_string(fd_);
@@ -38,6 +41,8 @@ class StreamCopy {
   const std::string& path() const { return path_; }
   // The stream held more than STREAM_COPY_LIMIT.
   bool cut() const { return cut_; }
+  // Why the copy could not be made whole (an errno value), or 0.
+  int error() const { return error_; }
 
  private:
   void Copy(int source) {
@@ -52,24 +57,18 @@ class StreamCopy {
         cut_ = true;
         return;
       }
-      if (!WriteAll(buffer, static_cast<std::size_t>(n))) return;
+      const auto size = static_cast<std::size_t>(n);
+      if (WriteFully(fd_, buffer, size) != size) {
+        error_ = errno;
+        return;
+      }
     }
-  }
-
-  bool WriteAll(const char* data, std::size_t size) {
-    while (size > 0) {
-      ssize_t n = ::write(fd_, data, size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      data += n;
-      size -= static_cast<std::size_t>(n);
-    }
-    return true;
   }
 
   int fd_ = -1;
   std::string path_;
   bool cut_ = false;
+  int error_ = 0;
 };
 
 // A descriptor on `path` when it names a pipe or a device, which can be
@@ -88,6 +87,12 @@ std::vector<Finding> CheckOperand(const std::string& operand, const FileCheck& c
   int source = operand == STDIN_OPERAND ? STDIN_FILENO : OpenStream(operand);
   if (source < 0) return check(operand);
   const StreamCopy copy(source);
+  if (copy.error() != 0) {
+    // Half a copy would be checked as if it were the whole stream.
+    return {{0, Severity::kError,
+             std::string("a pipe or a device that cannot be copied to be checked (") +
+                 std::strerror(copy.error()) + ")"}};
+  }
   if (copy.cut()) {
     return {{0, Severity::kError,
              "a pipe or a device that gives more than 64 MiB; --check reads no more from one "

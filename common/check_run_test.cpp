@@ -1,9 +1,12 @@
 #include "common/check_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -82,6 +85,35 @@ TEST(RunFileChecks, PipesAndDevicesAreReadOnce) {
   EXPECT_EQ(out.str(),
             "/dev/zero: error: a pipe or a device that gives more than 64 MiB; --check reads no "
             "more from one (check a copy in a file)\n/dev/zero: 1 error\n");
+}
+
+// A copy that cannot be made whole (here a file-size limit stops it) is an
+// error, not half the stream checked as if it were all of it.
+TEST(RunFileChecks, AStreamThatCannotBeCopiedWholeIsAnError) {
+  EXPECT_EXIT(
+      {
+        int ends[2];
+        if (pipe(ends) != 0) std::_Exit(3);
+        const std::string text(20000, 'x');
+        if (write(ends[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+          std::_Exit(4);
+        }
+        close(ends[1]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string name = "/proc/self/fd/" + std::to_string(ends[0]);
+        std::ostringstream out;
+        const int status = RunFileChecks({name}, out, ContentCheck);
+        const std::string expected = name +
+                                     ": error: a pipe or a device that cannot be copied to be "
+                                     "checked (File too large)\n" +
+                                     name + ": 1 error\n";
+        std::_Exit(status == 1 && out.str() == expected ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
