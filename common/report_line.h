@@ -26,6 +26,7 @@ class ReportLine {
     chars_[size_++] = c;
   }
   void Put(std::string_view text) {
+    if (text.empty()) return;  // holds nothing, so claims no stream
     Holding();
     if (text.size() <= SIZE - size_) {
       std::memcpy(chars_ + size_, text.data(), text.size());

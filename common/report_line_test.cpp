@@ -74,7 +74,15 @@ TEST(ReportLine, LinesReachTheirStreamInTheOrderTheyAreWritten) {
     ReportLine elsewhere(other);  // another stream at the same time
     elsewhere << "c";
   }
-  EXPECT_EQ(out.str(), "a\nb");
+  {
+    // A line that was given only empty text holds none, so it does not
+    // stand in the way of another.
+    ReportLine empty(out);
+    empty << "";
+    ReportLine after(out);
+    after << "d";
+  }
+  EXPECT_EQ(out.str(), "a\nbd");
   EXPECT_EQ(other.str(), "c");
 #ifdef NDEBUG
   GTEST_SKIP() << "the order is checked in debug builds only";
