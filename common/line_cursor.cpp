@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "common/blank.h"
+#include "common/short_string.h"
 #include "common/text_reader.h"
 
 namespace common {
@@ -118,6 +119,31 @@ int LineCursor::ItemsLeftOnLine() const {
     while (i < line_.size() && !IsBlank(line_[i])) ++i;
   }
   return items;
+}
+
+Finding EndedFinding(const LineCursor& cursor, std::string_view what) {
+  const int line = cursor.Line();
+  if (cursor.TooLong()) {
+    return {line, Severity::kError,
+            "line " + std::to_string(line) + " is longer than " +
+                std::string(MAX_LINE_LENGTH_TEXT) + " characters"};
+  }
+  if (line == 0) return {1, Severity::kError, "the file is empty; it begins with two title lines"};
+  return {line, Severity::kError, "the file ends here, before " + std::string(what)};
+}
+
+bool WalkTitleLine(LineCursor& cursor, int number, std::string_view program,
+                   std::vector<Finding>& remarks) {
+  if (!cursor.ReadString(TITLE_LENGTH)) return false;
+  if (cursor.LineLength() > TITLE_LENGTH) {
+    remarks.push_back({cursor.Line(), Severity::kWarning,
+                       "title line " + std::to_string(number) + " has " +
+                           std::to_string(cursor.LineLength()) + " characters; " +
+                           std::string(program) + " keeps the first " +
+                           std::to_string(TITLE_LENGTH)});
+  }
+  cursor.SkipLine();
+  return true;
 }
 
 }  // namespace common

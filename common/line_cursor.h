@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/diagnostics.h"
 
 namespace common {
 
@@ -63,5 +67,17 @@ class LineCursor {
   int line_number_ = 0;
   bool too_long_ = false;
 };
+
+// The finding where a walk of a data file meets no line for `what`: the line
+// the cursor stands on was too long, the file is empty (it begins with two
+// title lines), or the file ends before `what`.
+Finding EndedFinding(const LineCursor& cursor, std::string_view what);
+
+// Reads title line `number` of the two a data file begins with, and passes
+// its line end. A title longer than TITLE_LENGTH adds a warning to `remarks`
+// that `program` keeps only the first TITLE_LENGTH characters. False when
+// the file has no line left for it.
+bool WalkTitleLine(LineCursor& cursor, int number, std::string_view program,
+                   std::vector<Finding>& remarks);
 
 }  // namespace common

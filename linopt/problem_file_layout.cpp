@@ -13,11 +13,8 @@ namespace linopt {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return common::QuotedText(text); }
-
-std::string Plural(int n, std::string_view word) {
-  return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
-}
+using common::Counted;
+using common::QuotedText;
 
 std::string Record(int number) { return "record " + std::to_string(number); }
 
@@ -37,12 +34,8 @@ struct Walk {
 
   // No item where `what` should be.
   bool Ended(std::string_view what) {
-    if (cursor.TooLong()) {
-      return Stop(cursor.Line(),
-                  "line " + std::to_string(cursor.Line()) + " is longer than 1,048,576 characters");
-    }
-    if (cursor.Line() == 0) return Stop(1, "the file is empty; it begins with two title lines");
-    return Stop(cursor.Line(), "the file ends here, before " + std::string(what));
+    common::Finding found = common::EndedFinding(cursor, what);
+    return Stop(found.line, std::move(found.message));
   }
 
   // Notes the first record whose items stand on more than one line.
@@ -75,7 +68,7 @@ struct Walk {
     Continued(first_line, item->line, record_name, fixed);
     const std::string problem = common::RealProblem(item->text);
     if (!problem.empty())
-      return Stop(item->line, what + " is " + Quoted(item->text) + ", " + problem);
+      return Stop(item->line, what + " is " + QuotedText(item->text) + ", " + problem);
     common::ParseReal(item->text, value);
     text = item->text;
     return true;
@@ -88,7 +81,7 @@ struct Walk {
     Continued(first_line, item->line, record_name, true);
     const std::string problem = common::IntegerProblem(item->text);
     if (!problem.empty())
-      return Stop(item->line, what + " is " + Quoted(item->text) + ", " + problem);
+      return Stop(item->line, what + " is " + QuotedText(item->text) + ", " + problem);
     common::ParseInteger(item->text, value);
     return true;
   }
@@ -96,15 +89,9 @@ struct Walk {
   bool Titles() {
     for (int t = 1; t <= 2; ++t) {
       ++record;
-      std::optional<std::string> text = cursor.ReadString(common::TITLE_LENGTH);
-      if (!text) return Ended("title line " + std::to_string(t));
-      if (cursor.LineLength() > common::TITLE_LENGTH) {
-        out.remarks.push_back({cursor.Line(), common::Severity::kWarning,
-                               "title line " + std::to_string(t) + " has " +
-                                   std::to_string(cursor.LineLength()) +
-                                   " characters; linopt keeps the first 80"});
+      if (!common::WalkTitleLine(cursor, t, "linopt", out.remarks)) {
+        return Ended("title line " + std::to_string(t));
       }
-      cursor.SkipLine();
     }
     return true;
   }
@@ -174,10 +161,10 @@ struct Walk {
       if (problem.empty()) continue;
       const char c = item->text[0];
       if (c == '<' || c == '=' || c == '>') {
-        return Stop(item->line, name + " has " + Plural(j - 1, "coefficient") +
+        return Stop(item->line, name + " has " + Counted(j - 1, "coefficient") +
                                     " before its type; n is " + std::to_string(n));
       }
-      std::string message = what + " is " + Quoted(item->text);
+      std::string message = what + " is " + QuotedText(item->text);
       message += ", " + problem;
       return Stop(item->line, message);
     }
@@ -204,7 +191,7 @@ struct Walk {
                             " is a tab; the type <, = or > follows the last coefficient after "
                             "spaces, not tabs");
     }
-    return Stop(line, "the type of " + name + " is " + Quoted(std::string(1, *c)) +
+    return Stop(line, "the type of " + name + " is " + QuotedText(std::string(1, *c)) +
                           "; it must be <, = or >");
   }
 
@@ -215,7 +202,7 @@ struct Walk {
     Continued(first, item->line, full, false);
     const std::string problem = common::RealProblem(item->text);
     if (!problem.empty()) {
-      std::string text = what + " is " + Quoted(item->text) + ", " + problem;
+      std::string text = what + " is " + QuotedText(item->text) + ", " + problem;
       if (item->text[0] == '=') {
         text += "; a type of two characters such as \"<=\" is read as its first character";
       }

@@ -21,11 +21,8 @@ constexpr const char* UNIT_LINE_LAYOUT[4] = {"", "min_mw, max_mw, inc_hr",
                                              "no_load_cost, start_cost, fuel_cost",
                                              "min_up, min_down, init_status"};
 
-std::string Plural(int n, std::string_view word) {
-  return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
-}
-
-std::string Quoted(std::string_view text) { return common::QuotedText(text); }
+using common::Counted;
+using common::QuotedText;
 
 // One record line: what it is called in a message and how it is laid out.
 struct RecordLine {
@@ -89,37 +86,24 @@ struct Walk {
     if (out.mistake) return;
     if (long_line == line - 1 && long_extra > 0) {
       out.hints.push_back({long_line, common::Severity::kNote,
-                           "the line before it has " + Plural(long_extra, "number") +
+                           "the line before it has " + Counted(long_extra, "number") +
                                " more than its layout: a number may have slipped there"});
     }
     CaptionHint(line);
     out.mistake = common::Finding{line, common::Severity::kError,
-                                  record.name + " has " + Plural(on_line, "value") + "; " +
+                                  record.name + " has " + Counted(on_line, "value") + "; " +
                                       record.kind + " is " + record.layout};
   }
 
   // The file has no line where `what` should begin.
   bool Ended(std::string_view what) {
-    if (cursor.TooLong()) {
-      return Fail(cursor.Line(),
-                  "line " + std::to_string(cursor.Line()) + " is longer than 1,048,576 characters");
-    }
-    return Fail(cursor.Line() == 0 ? 1 : cursor.Line(),
-                cursor.Line() == 0 ? "the file is empty; it begins with two title lines"
-                                   : "the file ends here, before " + std::string(what));
+    common::Finding found = common::EndedFinding(cursor, what);
+    return Fail(found.line, std::move(found.message));
   }
 
   bool Title(int number) {
-    std::optional<std::string> text = cursor.ReadString(common::TITLE_LENGTH);
-    if (!text) return Ended("title line " + std::to_string(number));
-    if (cursor.LineLength() > common::TITLE_LENGTH) {
-      out.remarks.push_back({cursor.Line(), common::Severity::kWarning,
-                             "title line " + std::to_string(number) + " has " +
-                                 std::to_string(cursor.LineLength()) +
-                                 " characters; opsched keeps the first 80"});
-    }
-    cursor.SkipLine();
-    return true;
+    if (common::WalkTitleLine(cursor, number, "opsched", out.remarks)) return true;
+    return Ended("title line " + std::to_string(number));
   }
 
   // Reads `count` numbers of one record line into `items` (integers when
@@ -151,7 +135,7 @@ struct Walk {
           integers ? common::IntegerProblem(item->text) : common::RealProblem(item->text);
       if (!problem.empty()) {
         return Fail(item->line, std::string(fields[k]) + " of " + record.owner + " is " +
-                                    Quoted(item->text) + ", " + problem);
+                                    QuotedText(item->text) + ", " + problem);
       }
       items[k] = item->text;
     }
@@ -188,7 +172,8 @@ struct Walk {
     Blank(own_line, first_line, field);
     const std::string problem = common::IntegerProblem(taken->text);
     if (!problem.empty()) {
-      return Fail(first_line, std::string(field) + " is " + Quoted(taken->text) + ", " + problem);
+      return Fail(first_line,
+                  std::string(field) + " is " + QuotedText(taken->text) + ", " + problem);
     }
     common::ParseInteger(taken->text, value);
     if (value < low || value > high) {
@@ -240,7 +225,7 @@ struct Walk {
       if (!item) {
         if (cursor.TooLong()) return Ended("");
         return Fail(last_line, p == 1 ? "the file ends after the period line, which gives " +
-                                            Plural(period_count, "period") + "; no load follows"
+                                            Counted(period_count, "period") + "; no load follows"
                                       : "the loads end here, after " + std::to_string(p - 1) +
                                             " of the " + std::to_string(period_count) +
                                             " periods that period_count gives");
@@ -248,7 +233,7 @@ struct Walk {
       const std::string problem = common::RealProblem(item->text);
       if (!problem.empty()) {
         return Fail(item->line, "the load of period " + std::to_string(p) + " is " +
-                                    Quoted(item->text) + ", " + problem);
+                                    QuotedText(item->text) + ", " + problem);
       }
       out.load_line[p] = item->line;
       out.load_item[p] = item->text;
@@ -258,7 +243,7 @@ struct Walk {
     std::optional<common::LineCursor::Item> more = cursor.NextItem();
     if (more && common::RealProblem(more->text).empty()) {
       out.remarks.push_back({more->line, common::Severity::kWarning,
-                             "a number after the loads of the " + Plural(period_count, "period") +
+                             "a number after the loads of the " + Counted(period_count, "period") +
                                  " of the period line; opsched reads no further"});
     }
     return true;
@@ -291,7 +276,7 @@ struct Walk {
     if (hours->line != out.period_line) Short(period_record, out.period_line, 1);
     const std::string problem = common::RealProblem(hours->text);
     if (!problem.empty()) {
-      return Fail(hours->line, "period_hours is " + Quoted(hours->text) + ", " + problem);
+      return Fail(hours->line, "period_hours is " + QuotedText(hours->text) + ", " + problem);
     }
     out.period_hours_item = hours->text;
     cursor.SkipLine();
