@@ -1,32 +1,27 @@
 #include "common/converted_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/fixture_file.h"
+
 namespace common {
 namespace {
-
-std::string Scratch(const char* leaf) {
-  return (std::filesystem::temp_directory_path() /
-          (std::string(leaf) + "." + std::to_string(getpid())))
-      .string();
-}
 
 TEST(WriteConvertedFile, WritesTheWholeTextToTheFileOrToOut) {
   std::ostringstream out, err;
   EXPECT_TRUE(WriteConvertedFile("", "a\nb\n", out, err));
   EXPECT_EQ(out.str(), "a\nb\n");
-  const std::string name = Scratch("converted");
+  const std::string name = testing_support::ProcessFileName("converted", ".dat");
   { std::ofstream(name) << "an older, longer file\n"; }
   EXPECT_TRUE(WriteConvertedFile(name, "new\n", out, err));
-  std::ifstream in(name);
-  std::stringstream back;
-  back << in.rdbuf();
-  EXPECT_EQ(back.str(), "new\n");  // replaced, not appended to
+  EXPECT_EQ(testing_support::FileText(name), "new\n");  // replaced, not appended to
   EXPECT_EQ(err.str(), "");
   std::filesystem::remove(name);
 }
@@ -44,6 +39,28 @@ TEST(WriteConvertedFile, AFailureIsReportedAndLeavesNoPartOfTheFile) {
   std::ostringstream report;
   EXPECT_FALSE(WriteConvertedFile("", "x\n", gone, report));
   EXPECT_EQ(report.str(), "standard output: error: cannot write\n");
+}
+
+// A regular file that took part of the text (here up to a file-size limit)
+// is removed: no half-converted file is left to be read as a whole one.
+TEST(WriteConvertedFile, APartlyWrittenFileIsRemoved) {
+  const std::string name = testing_support::ProcessFileName("partial", ".dat");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::ostringstream out;
+        std::ostringstream err;
+        const bool written = WriteConvertedFile(name, "0123456789\n", out, err);
+        const bool reported = err.str() == name + ": error: cannot write: File too large\n";
+        std::_Exit(!written && reported ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(std::filesystem::exists(name));
+  std::filesystem::remove(name);
 }
 
 }  // namespace
