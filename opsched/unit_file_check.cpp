@@ -161,8 +161,7 @@ std::vector<Finding> Warnings(const OpschedState& st, const std::string& path) {
   std::vector<Finding> out = layout.remarks;
   for (int u = 1; u <= st.unit_count; ++u) UnitWarnings(st, layout, u, out);
   LoadWarnings(st, layout, out);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  common::SortByLine(out);
   return out;
 }
 
