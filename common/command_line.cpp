@@ -36,10 +36,7 @@ std::string RefusedArgument(char** argv) {
   return word;
 }
 
-}  // namespace
-
-std::string_view ProjectVersion() { return POWERSTUDIES_VERSION; }
-
+// Writes the --help text of `program` to `out`.
 void WriteHelp(const ProgramInfo& program, std::ostream& out) {
   out << "Usage: " << program.name << " [--help | --version]\n"
       << program.synopsis << program.purpose << "\n"
@@ -48,6 +45,10 @@ void WriteHelp(const ProgramInfo& program, std::ostream& out) {
   if (!program.options.empty()) out << "Options:\n" << program.options;
   out << "The dialog, the data file and the reports: man " << program.name << "\n";
 }
+
+}  // namespace
+
+std::string_view ProjectVersion() { return POWERSTUDIES_VERSION; }
 
 int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::ostream& err) {
   err << program.name << ": " << what << "; try " << program.name << " --help\n";

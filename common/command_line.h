@@ -26,9 +26,6 @@ std::string_view ProjectVersion();
 // The exit status of a command line that cannot be carried out.
 inline constexpr int USAGE_ERROR = 2;
 
-// Writes the --help text of `program` to `out`.
-void WriteHelp(const ProgramInfo& program, std::ostream& out);
-
 // Writes one line on `err`: "NAME: WHAT; try NAME --help". Returns USAGE_ERROR.
 int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::ostream& err);
 
