@@ -27,8 +27,10 @@ TransitionMasks TransitionMasksOf(const OpschedState& st, int r) {
     int c = st.prev_updown[r][u];
     if (c < 0) {
       masks.off = WithUnit(masks.off, u);
-      if (!(-c * st.period_hours >= st.min_down[u])) masks.held_off = WithUnit(masks.held_off, u);
-    } else if (!(c * st.period_hours >= st.min_up[u])) {
+      if (!MinimumTimeServed(-c, st.period_hours, st.min_down[u])) {
+        masks.held_off = WithUnit(masks.held_off, u);
+      }
+    } else if (!MinimumTimeServed(c, st.period_hours, st.min_up[u])) {
       // A counter of 0 (an initial status) counts as on.
       masks.held_on = WithUnit(masks.held_on, u);
     }

@@ -28,6 +28,13 @@ struct SearchList {
 SearchList SelectSearchStates(const OpschedState& st, const StateReals& costs,
                               const StateFlags& eligible, int limit);
 
+// Whether a unit on (or off) for `periods` periods of `period_hours` hours
+// has served a minimum up (or down) time of `minimum` hours: the one test
+// the search makes, which the data-file check follows.
+inline bool MinimumTimeServed(Real periods, Real period_hours, Real minimum) {
+  return periods * period_hours >= minimum;
+}
+
 // What the counters of one previous state allow, worked out once so that a
 // change to any present state is tested on whole sets: `off` the units off
 // now, `held_off` those of them off for less than their minimum down time,

@@ -10,6 +10,7 @@
 #include "common/console.h"
 #include "common/quoted_text.h"
 #include "common/reader_message.h"
+#include "opsched/commitment_study.h"
 #include "opsched/opsched_state.h"
 #include "opsched/unit_data_reader.h"
 #include "opsched/unit_file_layout.h"
@@ -75,8 +76,8 @@ Real PeriodsFor(int minimum, Real hours) {
   const Real ratio = minimum / hours;
   if (!(ratio <= MAX_COUNTED_PERIODS)) return 0;
   Real periods = std::ceil(ratio);
-  while (periods > 0 && (periods - 1) * hours >= minimum) periods -= 1;
-  while (periods * hours < minimum) periods += 1;
+  while (periods > 0 && MinimumTimeServed(periods - 1, hours, minimum)) periods -= 1;
+  while (!MinimumTimeServed(periods, hours, minimum)) periods += 1;
   return periods;
 }
 
