@@ -94,8 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   if (session.CommandLine("linopt", parse) || options.mode != linopt::Mode::kDialog) return 0;
   auto st = std::make_unique<LinoptState>();
-  st->duals = options.duals;
-  st->iteration_limit = options.iteration_limit;
+  linopt::ApplyRunOptions(options, *st);
   fuzz::TextLineCheck lines(REPORT_COLUMNS, session.terminal());
   session.feed().OnRead([&] { lines.Check(session.NewConsoleText(), session.NewSpoolText()); },
                         [&](const std::string& line) {

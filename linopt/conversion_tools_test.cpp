@@ -8,6 +8,7 @@
 #include "linopt/import_tool.h"
 #include "linopt/options.h"
 #include "tests/fixture_file.h"
+#include "tests/option_parsing.h"
 
 namespace linopt {
 
@@ -166,21 +167,15 @@ TEST(ConversionTools, Options) {
       {{"--import", "a", "b"}, 2, Mode::kDialog, "", "", "linopt: unknown argument 'b'" + hint},
   };
   for (const OptionsCase& c : cases) {
-    std::vector<std::string> words{"linopt"};
-    words.insert(words.end(), c.args.begin(), c.args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    Options options;
-    std::ostringstream out, err;
-    SCOPED_TRACE(words.size() > 1 ? words[1] : "(none)");
-    EXPECT_EQ(ParseOptions(static_cast<int>(words.size()), argv.data(), options, out, err),
-              c.status);
-    EXPECT_EQ(err.str(), c.err);
+    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+    const testing_support::ParsedOptions<Options> p =
+        testing_support::ParseArguments<Options>("linopt", c.args, ParseOptions);
+    EXPECT_EQ(p.status, c.status);
+    EXPECT_EQ(p.err, c.err);
     if (c.status) continue;
-    EXPECT_EQ(options.mode, c.mode);
-    EXPECT_EQ(options.input_file, c.input);
-    EXPECT_EQ(options.output_file, c.output);
+    EXPECT_EQ(p.options.mode, c.mode);
+    EXPECT_EQ(p.options.input_file, c.input);
+    EXPECT_EQ(p.options.output_file, c.output);
   }
 }
 

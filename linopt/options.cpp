@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/command_line.h"
+#include "linopt/linopt_state.h"
 #include "linopt/program_info.h"
 
 namespace linopt {
@@ -52,7 +53,6 @@ std::optional<int> IterationLimit(std::string_view text) {
 
 // What the options said besides their own fields.
 struct Given {
-  bool output = false;
   bool check = false;
   bool run_option = false;  // --duals or --iteration-limit
 };
@@ -70,7 +70,6 @@ std::string TakeOption(int code, const char* argument, Options& parsed, Given& g
     case OUTPUT_CODE:
       if (*argument == '\0') return "option -o needs a file name";
       parsed.output_file = argument;
-      given.output = true;
       return {};
     case DUALS_CODE:
       parsed.duals = true;
@@ -96,7 +95,8 @@ std::string TakeOption(int code, const char* argument, Options& parsed, Given& g
 // takes them (status 2); --check takes the operands as its files.
 std::optional<int> CheckCombination(Options& parsed, const Given& given,
                                     const std::vector<std::string>& operands, std::ostream& err) {
-  if (given.check && (parsed.mode != Mode::kDialog || given.output || given.run_option)) {
+  if (given.check &&
+      (parsed.mode != Mode::kDialog || !parsed.output_file.empty() || given.run_option)) {
     return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
   }
   if (auto status = common::TakeOperands(PROGRAM, given.check, operands, parsed.files, err)) {
@@ -106,7 +106,7 @@ std::optional<int> CheckCombination(Options& parsed, const Given& given,
     parsed.mode = Mode::kCheck;
     return std::nullopt;
   }
-  if (given.output && parsed.mode == Mode::kDialog) {
+  if (!parsed.output_file.empty() && parsed.mode == Mode::kDialog) {
     return common::RefuseCommandLine(PROGRAM, "-o goes with --import or --export-mps", err);
   }
   if (given.run_option && parsed.mode != Mode::kDialog) {
@@ -134,6 +134,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
   if (auto status = CheckCombination(parsed, given, operands, err)) return status;
   options = parsed;
   return std::nullopt;
+}
+
+void ApplyRunOptions(const Options& options, LinoptState& st) {
+  st.duals = options.duals;
+  st.iteration_limit = options.iteration_limit;
 }
 
 }  // namespace linopt

@@ -9,6 +9,8 @@
 
 namespace linopt {
 
+struct LinoptState;
+
 // What the command line asks the program to do.
 enum class Mode {
   kDialog,     // no arguments: the dialog at the prompt
@@ -37,5 +39,9 @@ struct Options {
 // carry out `options`.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
                                 std::ostream& err);
+
+// Sets what the command line asks of a dialog's runs (--duals,
+// --iteration-limit) in the session's state `st`.
+void ApplyRunOptions(const Options& options, LinoptState& st);
 
 }  // namespace linopt

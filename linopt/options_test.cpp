@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/argument_vector.h"
 #include "tests/option_parsing.h"
 
 namespace linopt {
@@ -50,21 +51,13 @@ class ParseOptionsCases : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(ParseOptionsCases, FieldsOrRefusal) {
   const OptionsCase& c = GetParam();
-  std::vector<std::string> words = {"linopt"};
-  words.insert(words.end(), c.arguments.begin(), c.arguments.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  Options options;
-  std::ostringstream out, err;
-  const std::optional<int> status =
-      ParseOptions(static_cast<int>(words.size()), argv.data(), options, out, err);
-  EXPECT_EQ(status.value_or(-1), c.status);
-  EXPECT_EQ(err.str(), c.err);
+  const Parsed p = Parse(c.arguments);
+  EXPECT_EQ(p.status.value_or(-1), c.status);
+  EXPECT_EQ(p.err, c.err);
   if (c.status != -1) return;
-  EXPECT_EQ(options.mode, Mode::kDialog);
-  EXPECT_EQ(options.duals, c.duals);
-  EXPECT_EQ(options.iteration_limit, c.iteration_limit);
+  EXPECT_EQ(p.options.mode, Mode::kDialog);
+  EXPECT_EQ(p.options.duals, c.duals);
+  EXPECT_EQ(p.options.iteration_limit, c.iteration_limit);
 }
 
 constexpr const char* LIMIT_REFUSED =
@@ -123,12 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
 // is refused with one line naming it.
 TEST(ParseOptions, IterationLimitOutOfRangeOrNotANumber) {
   for (const std::string bad : {"0", "10001", "-5", "+5", "", "12x", " 12", "1e3", "99999999999"}) {
-    std::string word = "--iteration-limit=" + bad;
-    char program[] = "linopt";
-    char* argv[] = {program, word.data(), nullptr};
+    testing_support::ArgumentVector argv("linopt", {"--iteration-limit=" + bad});
     Options options;
     std::ostringstream out, err;
-    EXPECT_EQ(ParseOptions(2, argv, options, out, err), 2) << bad;
+    EXPECT_EQ(ParseOptions(argv.argc(), argv.argv(), options, out, err), 2) << bad;
     EXPECT_EQ(err.str(), Refused(bad)) << bad;
     EXPECT_EQ(out.str(), "");
   }

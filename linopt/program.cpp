@@ -28,8 +28,7 @@ int Main(int argc, char** argv) {
   }
   common::StandardDevices devices("linopt.prn");
   auto st = std::make_unique<LinoptState>();  // too large for the stack
-  st->duals = options.duals;
-  st->iteration_limit = options.iteration_limit;
+  ApplyRunOptions(options, *st);
   return RunSession(*st, devices.console, devices.keyboard, devices.printer);
 }
 
