@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
 #include "common/diagnostics.h"
 #include "fuzz/harness.h"
 #include "fuzz/readers.h"
@@ -20,6 +19,7 @@
 #include "linopt/mps_import.h"
 #include "linopt/mps_reader.h"
 #include "linopt/problem_reader.h"
+#include "linopt/text_lines.h"
 
 namespace {
 
@@ -77,12 +77,11 @@ void CheckSame(const LpProblem& a, const LpProblem& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string model_text(reinterpret_cast<const char*>(data), size);
-  std::istringstream in(model_text);
   std::vector<common::Finding> findings;
   linopt::MpsModel model;
   auto imported = std::make_unique<LpProblem>();
   linopt::ImportedProblem names;
-  const bool accepted = linopt::ReadMps(in, model, findings) &&
+  const bool accepted = linopt::ReadMps(linopt::TextLines(model_text), model, findings) &&
                         linopt::FitMpsModel(model, "model.mps", *imported, names, findings);
   CheckFindings(findings, accepted, fuzz::LineCount(model_text));
   if (!accepted) return 0;
@@ -90,16 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::ostringstream text;
   linopt::WriteLpFile(text, *imported, names.row_names);
-  fuzz::WorkFolder folder;
-  fuzz::WorkFolder::WriteFile(fuzz::DATA_FILE_NAME, text.str());
-  fuzz::TextSink sink;
-  std::ostream sink_stream(&sink);
-  common::Console console(sink_stream, false);
+  const std::string written = text.str();
+  fuzz::ReaderInput input(reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
   auto again = std::make_unique<LpProblem>();
   linopt::LpDataFile file;
   file.input_file_name = std::string(fuzz::DATA_FILE_NAME);
-  linopt::ReadProblemFile(file, *again, console);
-  if (file.io.io_failed) fuzz::Fail("linopt does not read the data file written", sink.text());
+  linopt::ReadProblemFile(file, *again, input.console);
+  if (file.io.io_failed)
+    fuzz::Fail("linopt does not read the data file written", input.sink.text());
   CheckSame(*imported, *again);
   return 0;
 }

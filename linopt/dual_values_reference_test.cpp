@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/dual_values.h"
 #include "linopt/problem_reader.h"
@@ -113,12 +112,8 @@ std::string ProblemFolder() {
 }
 
 void Solve(Solved& s) {
-  LpDataFile file;
-  file.input_file_name = s.path;
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  ReadProblemFile(file, s.problem, console);
-  ASSERT_FALSE(file.io.io_failed) << s.path << ": " << screen.str();
+  const CapturedRead read = ReadProblemFileCaptured(s.path, s.problem);
+  ASSERT_FALSE(read.failed) << s.path << ": " << read.console;
   std::ostringstream progress;
   SetupStartingBasis(s.problem, s.run);
   RunSimplex(s.run, SimplexSettings{}, progress);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <sstream>
 
-#include "common/console.h"
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
 #include "common/reader_message.h"
@@ -16,16 +15,12 @@ namespace linopt {
 int RunExportMps(const std::string& data_file, const std::string& output_file, std::ostream& out,
                  std::ostream& err) {
   auto lp = std::make_unique<LpProblem>();  // too large for the stack
-  LpDataFile file;
-  file.input_file_name = data_file;
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  ReadProblemFile(file, *lp, console);
-  if (file.io.io_failed) {
+  const CapturedRead read = ReadProblemFileCaptured(data_file, *lp);
+  if (read.failed) {
     // The reader's own message, without the blanks some file-error texts end in.
-    std::string message = common::ReportedMessage(screen.str());
+    std::string message = common::ReportedMessage(read.console);
     while (!message.empty() && message.back() == ' ') message.pop_back();
-    common::WriteFinding(err, data_file, {file.file_line, common::Severity::kError, message});
+    common::WriteFinding(err, data_file, {read.line, common::Severity::kError, message});
     return 1;
   }
   std::ostringstream mps;

@@ -28,11 +28,8 @@ bool Convert(const std::string& model_file, std::string& text,
     findings.push_back(failure);
     return false;
   }
-  std::string model_text;
-  for (const std::string& line : lines) model_text.append(line).push_back('\n');
-  std::istringstream in(model_text);
   MpsModel model;
-  if (!ReadMps(in, model, findings)) return false;
+  if (!ReadMps(lines, model, findings)) return false;
   auto lp = std::make_unique<LpProblem>();  // too large for the stack
   ImportedProblem imported;
   if (!FitMpsModel(model, model_file, *lp, imported, findings)) return false;

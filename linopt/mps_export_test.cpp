@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_file_writer.h"
 #include "linopt/lp_solution_report.h"
@@ -19,6 +18,7 @@
 #include "linopt/mps_writer.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
+#include "linopt/text_lines.h"
 #include "tests/fixture_file.h"
 
 namespace linopt {
@@ -32,13 +32,9 @@ namespace fs = std::filesystem;
 std::unique_ptr<LpProblem> ReadFile(const std::string& name, bool* failed = nullptr,
                                     std::string* screen_text = nullptr) {
   auto problem = std::make_unique<LpProblem>();
-  LpDataFile file;
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  file.input_file_name = name;
-  ReadProblemFile(file, *problem, console);
-  if (failed != nullptr) *failed = file.io.io_failed;
-  if (screen_text != nullptr) *screen_text = screen.str();
+  const CapturedRead read = ReadProblemFileCaptured(name, *problem);
+  if (failed != nullptr) *failed = read.failed;
+  if (screen_text != nullptr) *screen_text = read.console;
   return problem;
 }
 
@@ -109,12 +105,11 @@ TEST(MpsExport, ExportThenImportGivesTheSameProblemAndReport) {
     std::ostringstream mps;
     WriteMps(mps, *original, MpsModelName(file));
 
-    std::istringstream in(mps.str());
     std::vector<common::Finding> findings;
     MpsModel model;
     auto imported = std::make_unique<LpProblem>();
     ImportedProblem names;
-    ASSERT_TRUE(ReadMps(in, model, findings)) << mps.str();
+    ASSERT_TRUE(ReadMps(TextLines(mps.str()), model, findings)) << mps.str();
     ASSERT_TRUE(FitMpsModel(model, file, *imported, names, findings));
     EXPECT_TRUE(findings.empty()) << findings.front().message;
     std::ostringstream data;

@@ -1,7 +1,6 @@
 #include "linopt/mps_import.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -47,13 +46,14 @@ void AddRangeRow(const MpsRow& r, std::size_t k, std::vector<Constraint>& constr
   }
   if (lo == hi) {
     constraints.push_back({k, '=', lo});
-    Note(findings, r.range_line, "row '" + r.name + "' with range 0 becomes one = constraint");
+    Note(findings, r.range_line,
+         "row " + QuotedName(r.name) + " with range 0 becomes one = constraint");
     return;
   }
   constraints.push_back({k, '>', lo});
   constraints.push_back({k, '<', hi});
   Note(findings, r.range_line,
-       "row '" + r.name + "' with range " + ExactNumber(r.range) +
+       "row " + QuotedName(r.name) + " with range " + ExactNumber(r.range) +
            " becomes two constraints: >= " + ExactNumber(lo) + " and <= " + ExactNumber(hi));
 }
 
@@ -64,7 +64,8 @@ std::vector<Constraint> Constraints(const MpsModel& model, std::vector<common::F
     if (r.type == 'N') {
       if (static_cast<int>(k) != model.objective_row) {
         Note(findings, r.line,
-             "row '" + r.name + "' of type N is not the objective (the first N row): left out");
+             "row " + QuotedName(r.name) +
+                 " of type N is not the objective (the first N row): left out");
       }
     } else if (r.has_range) {
       AddRangeRow(r, k, constraints, findings);
@@ -123,8 +124,6 @@ Real UnboundedValue(const MpsModel& model, const std::vector<Constraint>& constr
   return RoundDown(value);
 }
 
-std::string Quoted(const std::string& name) { return "'" + name + "'"; }
-
 // Puts finite bounds in place of infinite ones, with a warning per column.
 void FiniteBounds(const MpsModel& model, const std::vector<Constraint>& constraints, LpProblem& lp,
                   std::vector<common::Finding>& findings) {
@@ -148,7 +147,7 @@ void FiniteBounds(const MpsModel& model, const std::vector<Constraint>& constrai
                                         : "no upper bound: " + ExactNumber(lp.x_max[c]) + " is";
     findings.push_back({column.infinite_line != 0 ? column.infinite_line : column.line,
                         common::Severity::kWarning,
-                        "column " + Quoted(column.name) + " has " + what + " put in place"});
+                        "column " + QuotedName(column.name) + " has " + what + " put in place"});
   }
   if (any && cramped) {
     findings.push_back({0, common::Severity::kWarning,
@@ -187,7 +186,7 @@ bool FillColumns(const MpsModel& model, const std::vector<Constraint>& constrain
     if (column.lower == std::numeric_limits<Real>::infinity() ||
         column.upper == -std::numeric_limits<Real>::infinity()) {
       findings.push_back({column.bound_line, common::Severity::kError,
-                          "column " + Quoted(column.name) + " has " +
+                          "column " + QuotedName(column.name) + " has " +
                               (std::isinf(column.lower) && column.lower > 0
                                    ? "a lower bound of plus infinity"
                                    : "an upper bound of minus infinity")});
@@ -195,7 +194,7 @@ bool FillColumns(const MpsModel& model, const std::vector<Constraint>& constrain
     }
     if (column.lower > column.upper) {
       findings.push_back({column.bound_line, common::Severity::kError,
-                          "column " + Quoted(column.name) + " has lower bound " +
+                          "column " + QuotedName(column.name) + " has lower bound " +
                               ExactNumber(column.lower) + " above its upper bound " +
                               ExactNumber(column.upper)});
       return false;
@@ -216,16 +215,11 @@ bool FillColumns(const MpsModel& model, const std::vector<Constraint>& constrain
     lp.var_desc[c] = LineText(description, DESCRIPTION_LENGTH);
     if (column.integer) {
       findings.push_back({column.line, common::Severity::kWarning,
-                          "column " + Quoted(column.name) +
+                          "column " + QuotedName(column.name) +
                               " is integer: linopt solves the model with it continuous"});
     }
   }
   return true;
-}
-
-// "1 column", "2 columns".
-std::string Counted(int count, const std::string& noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 bool Fit(const MpsModel& model, std::string_view model_file, LpProblem& lp,
@@ -239,7 +233,7 @@ bool Fit(const MpsModel& model, std::string_view model_file, LpProblem& lp,
     findings.insert(findings.end(), row_findings.begin(), row_findings.end());
   } else {
     findings.push_back({0, common::Severity::kError,
-                        Counted(m, "constraint") + " and " + Counted(n, "column") +
+                        common::Counted(m, "constraint") + " and " + common::Counted(n, "column") +
                             ": linopt holds at most " + std::to_string(MAX_ROWS) +
                             " constraints, and at most " + std::to_string(MAX_COLUMNS) +
                             " columns and constraints together"});
@@ -279,12 +273,7 @@ bool FitMpsModel(const MpsModel& model, std::string_view model_file, LpProblem& 
                  ImportedProblem& imported, std::vector<common::Finding>& findings) {
   const bool fitted = Fit(model, model_file, lp, imported, findings);
   // In the order of the file's lines; what concerns the whole model last.
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const common::Finding& a, const common::Finding& b) {
-                     const int la = a.line == 0 ? INT_MAX : a.line;
-                     const int lb = b.line == 0 ? INT_MAX : b.line;
-                     return la < lb;
-                   });
+  common::SortByLine(findings);
   return fitted;
 }
 

@@ -9,6 +9,7 @@
 
 #include "linopt/lp_file_writer.h"
 #include "linopt/mps_reader.h"
+#include "linopt/text_lines.h"
 
 namespace linopt {
 
@@ -24,13 +25,12 @@ struct Imported {
 // --import takes it, for a model file named "m.mps".
 Imported Import(const std::string& mps) {
   Imported result;
-  std::istringstream in(mps);
   std::vector<common::Finding> findings;
   MpsModel model;
   auto lp = std::make_unique<LpProblem>();
   ImportedProblem imported;
-  result.converted =
-      ReadMps(in, model, findings) && FitMpsModel(model, "m.mps", *lp, imported, findings);
+  result.converted = ReadMps(TextLines(mps), model, findings) &&
+                     FitMpsModel(model, "m.mps", *lp, imported, findings);
   std::ostringstream report;
   for (const common::Finding& f : findings) common::WriteFinding(report, "m.mps", f);
   result.findings = report.str();
@@ -272,6 +272,8 @@ TEST(MpsImport, MalformedModelsStopAtTheirLine) {
       {"ROWS\n X R1\n", "m.mps:2: error: row type 'X' is not N, L, G or E"},
       {"ROWS\n N\n", "m.mps:2: error: a ROWS record is a type and a name"},
       {"ROWS\n L R1\n G R1\n", "m.mps:3: error: row 'R1' is given twice"},
+      // A name's control characters would act on the terminal.
+      {"ROWS\n L R\x1b[2J1\n G R\x1b[2J1\n", "m.mps:3: error: row 'R\\x1B[2J1' is given twice"},
       {head + " X R2 1\n", "m.mps:7: error: unknown row 'R2'"},
       {head + " X R1\n",
        "m.mps:7: error: a COLUMNS record is a column, a row and a value, and optionally a "

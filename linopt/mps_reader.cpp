@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "common/number_syntax.h"
-#include "common/text_reader.h"
+#include "common/quoted_text.h"
 #include "linopt/lp_problem.h"
 
 namespace linopt {
@@ -147,29 +147,6 @@ bool ParseBoundValue(std::string_view text, Real& value) {
   return true;
 }
 
-// Reads one line of at most common::MAX_LINE_LENGTH characters (a longer
-// one sets `too_long`); LF or CR LF ends it. False at the end of the input.
-bool ReadLine(std::istream& in, std::string& line, bool& too_long) {
-  line.clear();
-  too_long = false;
-  std::streambuf* buffer = in.rdbuf();
-  if (buffer == nullptr) return false;
-  bool any = false;
-  for (;;) {
-    const int c = buffer->sbumpc();
-    if (c == std::char_traits<char>::eof()) break;
-    any = true;
-    if (c == '\n') break;
-    if (line.size() < common::MAX_LINE_LENGTH) {
-      line.push_back(static_cast<char>(c));
-    } else {
-      too_long = true;
-    }
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
-
 class Parser {
  public:
   Parser(MpsModel& model, std::vector<common::Finding>& findings)
@@ -262,7 +239,7 @@ bool Parser::Header(std::string_view text) {
   for (const SectionName& s : SECTIONS) {
     if (word == s.name) found = &s;
   }
-  if (found == nullptr) return Error("unknown section '" + word + "'");
+  if (found == nullptr) return Error("unknown section " + QuotedName(word));
   if (found->section <= section_) return Error("section " + word + " is out of order");
   section_ = found->section;
   if (section_ == Section::kName) {
@@ -302,7 +279,7 @@ bool Parser::SenseRecord(const std::string& word) {
   } else if (word == "MIN" || word == "MINIMIZE" || word == "MINIMISE") {
     model_.maximise = false;
   } else {
-    return Error("objective sense '" + word + "' is not MIN or MAX");
+    return Error("objective sense " + QuotedName(word) + " is not MIN or MAX");
   }
   return true;
 }
@@ -310,9 +287,9 @@ bool Parser::SenseRecord(const std::string& word) {
 bool Parser::RowRecord(const std::vector<std::string>& f) {
   if (f.size() != 2) return Error("a ROWS record is a type and a name");
   if (f[0].size() != 1 || std::string_view("NLGE").find(f[0][0]) == std::string_view::npos) {
-    return Error("row type '" + f[0] + "' is not N, L, G or E");
+    return Error("row type " + QuotedName(f[0]) + " is not N, L, G or E");
   }
-  if (rows_.count(f[1]) != 0) return Error("row '" + f[1] + "' is given twice");
+  if (rows_.count(f[1]) != 0) return Error("row " + QuotedName(f[1]) + " is given twice");
   const char type = f[0][0];
   if (type == 'N' && model_.objective_row < 0) {
     model_.objective_row = static_cast<int>(model_.rows.size());
@@ -327,16 +304,17 @@ bool Parser::RowRecord(const std::vector<std::string>& f) {
 std::optional<int> Parser::RowIndex(const std::string& name) {
   const auto it = rows_.find(name);
   if (it == rows_.end()) {
-    Error("unknown row '" + name + "'");
+    Error("unknown row " + QuotedName(name));
     return std::nullopt;
   }
   return it->second;
 }
 
 bool Parser::Value(const std::string& text, Real& value) {
-  if (!ParseMpsNumber(text, value)) return Error("'" + text + "' is not a number");
+  if (!ParseMpsNumber(text, value)) return Error(QuotedName(text) + " is not a number");
   if (std::fabs(value) > common::MAX_REAL_MAGNITUDE) {
-    return Error("value " + text + " is beyond linopt's largest number, 1.7E38");
+    return Error("value " + common::EscapedText(text) +
+                 " is beyond linopt's largest number, 1.7E38");
   }
   return true;
 }
@@ -348,7 +326,7 @@ bool Parser::ColumnRecord(const std::vector<std::string>& f) {
     } else if (f[2] == "'INTEND'") {
       integer_block_ = false;
     } else {
-      return Error("unknown marker " + f[2]);
+      return Error("unknown marker " + common::EscapedText(f[2]));
     }
     return true;
   }
@@ -360,7 +338,7 @@ bool Parser::ColumnRecord(const std::vector<std::string>& f) {
   const auto known = columns_.find(f[0]);
   if (model_.columns.empty() || model_.columns.back().name != f[0]) {
     if (known != columns_.end()) {
-      return Error("column '" + f[0] + "' is given again after other columns");
+      return Error("column " + QuotedName(f[0]) + " is given again after other columns");
     }
     columns_[f[0]] = static_cast<int>(model_.columns.size());
     MpsColumn column;
@@ -384,7 +362,8 @@ bool Parser::Entry(MpsColumn& column, const std::string& row, const std::string&
   if (!Stored()) return true;
   for (const auto& entry : column.entries) {
     if (entry.first == *index) {
-      return Error("row '" + row + "' is given twice for column '" + column.name + "'");
+      return Error("row " + QuotedName(row) + " is given twice for column " +
+                   QuotedName(column.name));
     }
   }
   column.entries.emplace_back(*index, coefficient);
@@ -401,8 +380,8 @@ bool Parser::FirstSet(std::string& first, const std::string& set, std::string_vi
   if (set == first) return true;
   const std::string key = std::string(section) + " " + set;
   if (warned_sets_.insert(key).second) {
-    Warning(std::string(section) + " set '" + set + "' ignored: only the first set, '" + first +
-            "', is read");
+    Warning(std::string(section) + " set " + QuotedName(set) + " ignored: only the first set, " +
+            QuotedName(first) + ", is read");
   }
   return false;
 }
@@ -431,17 +410,17 @@ bool Parser::RhsOrRange(const std::string& row, const std::string& value, bool r
   MpsRow& r = model_.rows[static_cast<std::size_t>(*index)];
   if (!range) {
     if (rhs_given_[static_cast<std::size_t>(*index)]) {
-      return Error("the right-hand side of row '" + row + "' is given twice");
+      return Error("the right-hand side of row " + QuotedName(row) + " is given twice");
     }
     rhs_given_[static_cast<std::size_t>(*index)] = true;
     r.rhs = number;
     return true;
   }
   if (r.type == 'N') {
-    Warning("range of row '" + row + "' ignored: it is of type N");
+    Warning("range of row " + QuotedName(row) + " ignored: it is of type N");
     return true;
   }
-  if (r.has_range) return Error("the range of row '" + row + "' is given twice");
+  if (r.has_range) return Error("the range of row " + QuotedName(row) + " is given twice");
   r.has_range = true;
   r.range = number;
   r.range_line = line_number;
@@ -455,7 +434,7 @@ bool Parser::BoundRecord(const std::vector<std::string>& f) {
   const std::string& type = f[0];
   const bool needs_value = type == "UP" || type == "LO" || type == "FX";
   if (!needs_value && type != "FR" && type != "MI" && type != "PL" && type != "BV") {
-    return Error("bound type '" + type + "' is not UP, LO, FX, FR, MI, PL or BV");
+    return Error("bound type " + QuotedName(type) + " is not UP, LO, FX, FR, MI, PL or BV");
   }
   // Type, set, column, value; the set and (but for UP, LO, FX) the value may
   // be left out. Two fields after the type are a set and a column unless the
@@ -477,7 +456,7 @@ bool Parser::BoundRecord(const std::vector<std::string>& f) {
   const auto it = columns_.find(name);
   if (it == columns_.end()) {
     if (!Stored()) return true;
-    return Error("unknown column '" + name + "'");
+    return Error("unknown column " + QuotedName(name));
   }
   return Bound(static_cast<std::size_t>(it->second), type, value);
 }
@@ -486,7 +465,7 @@ bool Parser::Bound(std::size_t index, const std::string& type, const std::string
   constexpr Real INF = std::numeric_limits<Real>::infinity();
   Real v = 0;
   if (!value.empty() && type != "BV" && !ParseBoundValue(value, v)) {
-    return Error("'" + value + "' is not a number");
+    return Error(QuotedName(value) + " is not a number");
   }
   MpsColumn& column = model_.columns[index];
   if (lower_given_.size() <= index) lower_given_.resize(index + 1, false);
@@ -501,8 +480,8 @@ bool Parser::Bound(std::size_t index, const std::string& type, const std::string
     if (v < 0 && column.lower == 0 && !lower_given) {
       column.lower = -INF;
       made_infinite = true;
-      Warning("negative upper bound on column '" + column.name +
-              "' with the default lower bound 0: the lower bound is taken as minus infinity");
+      Warning("negative upper bound on column " + QuotedName(column.name) +
+              " with the default lower bound 0: the lower bound is taken as minus infinity");
     }
   } else if (type == "LO") {
     column.lower = v;
@@ -536,6 +515,8 @@ bool Parser::Finish() {
 
 }  // namespace
 
+std::string QuotedName(std::string_view text) { return "'" + common::EscapedText(text) + "'"; }
+
 bool ParseMpsNumber(std::string_view text, Real& value) {
   // from_chars takes a "-" but no "+".
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
@@ -552,19 +533,13 @@ bool ParseMpsNumber(std::string_view text, Real& value) {
   return true;
 }
 
-bool ReadMps(std::istream& in, MpsModel& model, std::vector<common::Finding>& findings) {
+bool ReadMps(const std::vector<std::string>& lines, MpsModel& model,
+             std::vector<common::Finding>& findings) {
   model = MpsModel{};
   Parser parser(model, findings);
-  std::string line;
-  bool too_long = false;
-  while (!parser.Ended() && ReadLine(in, line, too_long)) {
+  for (const std::string& line : lines) {
+    if (parser.Ended()) break;
     ++parser.line_number;
-    if (too_long) {
-      findings.push_back(
-          {parser.line_number, common::Severity::kError,
-           "line longer than " + std::to_string(common::MAX_LINE_LENGTH) + " characters"});
-      return false;
-    }
     if (!parser.Line(line)) return false;
   }
   return parser.Finish();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <istream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -56,8 +55,11 @@ struct MpsModel {
   std::vector<MpsColumn> columns;
 };
 
-// Reads a fixed or free MPS file from `in` (sections NAME, OBJSENSE, ROWS,
-// COLUMNS, RHS, RANGES, BOUNDS, ENDATA; "*" comments) into `model`, and
+// Reads a fixed or free MPS file, given as its lines without their line
+// ends (line 1 first; sections NAME, OBJSENSE, ROWS, COLUMNS, RHS, RANGES,
+// BOUNDS, ENDATA; "*" comments), into `model`; lines after ENDATA are not
+// looked at. Appends what it found to `findings`, each with its line. A data
+// line is taken in the fixed columns when it is a valid fixed record only so (a name
 // appends what it found to `findings`, each with its line. A data line is
 // taken in the fixed columns when it is a valid fixed record only so (a name
 // with blanks), else as free blank-separated fields. Only the first RHS,
@@ -65,7 +67,12 @@ struct MpsModel {
 // the first error (the file is malformed; `model` is then incomplete).
 // Comments of the form "* title: TEXT" and "* column NAME:TEXT" carry the
 // titles and descriptions that --export-mps writes.
-bool ReadMps(std::istream& in, MpsModel& model, std::vector<common::Finding>& findings);
+bool ReadMps(const std::vector<std::string>& lines, MpsModel& model,
+             std::vector<common::Finding>& findings);
+
+// A name or item of an MPS file as a finding shows it: in '...', with the
+// characters a terminal would act on escaped (common::EscapedText).
+std::string QuotedName(std::string_view text);
 
 // True when `text` is, in full, an MPS number: an optional sign, digits with
 // an optional point (".5" and "5." included), an optional exponent ("E" or

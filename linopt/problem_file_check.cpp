@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 
-#include "common/console.h"
 #include "common/quoted_text.h"
 #include "common/reader_message.h"
 #include "linopt/dual_simplex.h"
@@ -122,23 +120,16 @@ std::vector<Finding> Warnings(const LpProblem& lp, const std::string& path) {
     VariableWarnings(lp, layout, n, out);
     ConstraintWarnings(lp, layout, n, out);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  common::SortByLine(out);
   return out;
 }
 
 }  // namespace
 
 std::vector<Finding> CheckProblemFile(const std::string& path) {
-  LpDataFile file;
-  file.input_file_name = path;
   auto problem = std::make_unique<LpProblem>();
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  ReadProblemFile(file, *problem, console);
-  if (file.io.io_failed) {
-    return ReaderFailure(path, file.file_line, common::ReportedMessage(screen.str()));
-  }
+  const CapturedRead read = ReadProblemFileCaptured(path, *problem);
+  if (read.failed) return ReaderFailure(path, read.line, common::ReportedMessage(read.console));
   return Warnings(*problem, path);
 }
 

@@ -1,5 +1,6 @@
 #include "linopt/problem_reader.h"
 
+#include <sstream>
 #include <string>
 
 #include "common/console.h"
@@ -126,6 +127,15 @@ void ReadProblemFile(LpDataFile& file, LpProblem& problem, common::Console& cons
 
   reader.Close();
   common::IoErrorReport(file.io, file.file_line, console);
+}
+
+CapturedRead ReadProblemFileCaptured(const std::string& path, LpProblem& problem) {
+  LpDataFile file;
+  file.input_file_name = path;
+  std::ostringstream screen;
+  common::Console console(screen, false);
+  ReadProblemFile(file, problem, console);
+  return {file.io.io_failed, file.file_line, screen.str()};
 }
 
 }  // namespace linopt

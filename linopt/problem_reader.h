@@ -28,4 +28,18 @@ struct LpDataFile {
 // the failure.
 void ReadProblemFile(LpDataFile& file, LpProblem& problem, common::Console& console);
 
+// How a read with the console captured went.
+struct CapturedRead {
+  bool failed = false;  // the reader failed or refused the file (io_failed)
+  int line = 0;         // the record of the failure (file_line; 0: not opened)
+  std::string console;  // what the reader wrote: empty when the file was read,
+                        // its failure report otherwise
+};
+
+// Reads data file `path` into `problem` as ReadProblemFile does, with the
+// console kept as text instead of shown, for the tools and tests that
+// report a failure in their own form. `problem` is not to be used when the
+// read failed.
+CapturedRead ReadProblemFileCaptured(const std::string& path, LpProblem& problem);
+
 }  // namespace linopt

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "common/console.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
@@ -31,14 +30,10 @@ TEST(SimplexRunReference, SameObjectiveOrInfeasible) {
     any = true;
     SCOPED_TRACE(name);
 
-    LpDataFile file;
     LpProblem problem;
     LpRun lp;
-    std::ostringstream screen;
-    common::Console console(screen, false);
-    file.input_file_name = folder + name;
-    ReadProblemFile(file, problem, console);
-    ASSERT_FALSE(file.io.io_failed) << screen.str();
+    const CapturedRead read = ReadProblemFileCaptured(folder + name, problem);
+    ASSERT_FALSE(read.failed) << read.console;
     SetupStartingBasis(problem, lp);
     std::ostringstream progress;
     RunSimplex(lp, SimplexSettings{}, progress);
