@@ -9,6 +9,17 @@
 
 namespace common {
 
+std::optional<TypedInteger> FirstWordInteger(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size() && IsBlank(line[start])) ++start;
+  if (start == line.size()) return std::nullopt;
+  std::size_t end = start;
+  while (end < line.size() && !IsBlank(line[end])) ++end;
+  int value = 0;
+  if (!ParseInteger(line.substr(start, end - start), value)) value = 0;
+  return TypedInteger{value, end};
+}
+
 Keyboard::Keyboard(std::istream& in) : in_(in) {}
 
 std::string Keyboard::NextLine() {
@@ -61,21 +72,14 @@ bool Keyboard::ReadYes() {
 }
 
 int Keyboard::ReadInteger(bool keep_rest) {
-  std::string line;
-  std::size_t start = 0;
-  // Blanks and empty lines before the number are skipped.
+  // Empty lines and lines of blanks before the number are skipped.
   for (;;) {
-    line = NextLine();
-    start = 0;
-    while (start < line.size() && IsBlank(line[start])) ++start;
-    if (start < line.size()) break;
+    std::string line = NextLine();
+    if (std::optional<TypedInteger> typed = FirstWordInteger(line)) {
+      if (keep_rest) pending_ = line.substr(typed->end);
+      return typed->value;
+    }
   }
-  std::size_t end = start;
-  while (end < line.size() && !IsBlank(line[end])) ++end;
-  int value = 0;
-  if (!ParseInteger(std::string_view(line).substr(start, end - start), value)) value = 0;
-  if (keep_rest) pending_ = line.substr(end);
-  return value;
 }
 
 }  // namespace common

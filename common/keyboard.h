@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -12,6 +13,17 @@ inline constexpr std::size_t MAX_TYPED_LINE = 1048576;
 
 // A yes/no answer is yes exactly when its first character is y or Y.
 inline bool IsYes(char first_character) { return first_character == 'y' || first_character == 'Y'; }
+
+// The integer a typed line gives: its first word (blanks before it skipped,
+// ended by the next blank or the line's end), 0 when that word is not a
+// valid 16-bit integer; `end` is the position just past the word. Nothing
+// when the line is empty or all blanks (a number prompt then reads the next
+// line).
+struct TypedInteger {
+  int value;
+  std::size_t end;
+};
+std::optional<TypedInteger> FirstWordInteger(std::string_view line);
 
 // The end of the keyboard's input, thrown by the keyboard and caught at a
 // program's session entry only: the session then ends as if the user had

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <ios>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -29,6 +31,24 @@ TEST(Keyboard, KeepingTheRestOfTheLineForTheNextRead) {
   EXPECT_EQ(keyboard.ReadInteger(true), 5);
   EXPECT_EQ(keyboard.ReadLine(20), "");  // a number typed alone leaves nothing
   EXPECT_EQ(keyboard.ReadLine(20), "next");
+}
+
+TEST(Keyboard, TheFirstWordOfALineAsAnInteger) {
+  const struct {
+    std::string_view line;
+    std::optional<int> value;  // nothing: a line of blanks
+    std::size_t end;
+  } cases[] = {
+      {"  12 rest\n", 12, 4}, {"3\r\n", 3, 1}, {"\t-7", -7, 3},    {"x1 2", 0, 2},
+      {"32768", 0, 5},        {"", {}, 0},     {" \t\r\n", {}, 0},
+  };
+  for (const auto& c : cases) {
+    std::optional<TypedInteger> typed = FirstWordInteger(c.line);
+    ASSERT_EQ(typed.has_value(), c.value.has_value()) << c.line;
+    if (!typed) continue;
+    EXPECT_EQ(typed->value, *c.value) << c.line;
+    EXPECT_EQ(typed->end, c.end) << c.line;
+  }
 }
 
 TEST(Keyboard, AnswersByTheFirstCharacter) {

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "common/blank.h"
 #include "common/keyboard.h"
-#include "common/number_syntax.h"
 #include "common/printer.h"
 #include "fuzz/harness.h"
 #include "gridflow/network.h"
@@ -99,13 +98,9 @@ class GridflowChecks {
   // The main menu's option as its keyboard read takes it: the first word of
   // the first line that is not blank, 0 when it is not an integer.
   void RecordMenuOption(const std::string& line) {
-    std::size_t start = 0;
-    while (start < line.size() && common::IsBlank(line[start])) ++start;
-    if (start == line.size()) return;  // the menu reads the next line
-    std::size_t end = start;
-    while (end < line.size() && !common::IsBlank(line[end])) ++end;
-    if (!common::ParseInteger(std::string_view(line).substr(start, end - start), menu_option_)) {
-      menu_option_ = 0;
+    // A line of blanks: the menu reads the next one.
+    if (std::optional<common::TypedInteger> typed = common::FirstWordInteger(line)) {
+      menu_option_ = typed->value;
     }
   }
 
