@@ -3,11 +3,12 @@
 # input of fuzz/corpus/<target>/, of the fuzzing runs (<build>/fuzz-corpus/)
 # and of the raw seeds that make_seeds.py writes, is kept only when it adds
 # coverage. The result replaces fuzz/corpus/<target>/.
-#   $1  the fuzz build folder    FUZZ_TARGETS  the targets (default: all)
+#   $1  the fuzz build folder    FUZZ_TARGETS  the targets (default: every fuzz_* built)
 set -eu
 build=$(cd "$1" && pwd)
 fuzz=$(cd "$(dirname "$0")" && pwd)
-targets=${FUZZ_TARGETS:-"gridflow_session opsched_session linopt_session gridflow_reader opsched_reader linopt_reader number_writer gridflow_import linopt_mps_import"}
+. "$fuzz/targets.sh"
+targets=${FUZZ_TARGETS:-$(fuzz_targets "$build")} || exit 2
 seeds=$(mktemp -d)
 trap 'rm -rf "$seeds"' EXIT
 "$fuzz/make_seeds.py" "$seeds/raw"

@@ -3,7 +3,7 @@
 #   $1  the fuzz build folder (cmake -DPOWERSTUDIES_FUZZ=ON, clang)
 #   $2  seconds per target (default 60)
 #   FUZZ_JOBS     parallel fuzzing processes (default: the number of cores)
-#   FUZZ_TARGETS  the targets to run (default: all of them)
+#   FUZZ_TARGETS  the targets to run (default: every fuzz_* program built)
 # New inputs that find new coverage go to <build>/fuzz-corpus/<target>/; a
 # crash or failed invariant leaves its reproducer in fuzz/findings/<target>/
 # and makes the script fail once every target has run. A reproducer that
@@ -14,7 +14,8 @@ build=$(cd "$1" && pwd)
 seconds=${2:-60}
 fuzz=$(cd "$(dirname "$0")" && pwd)
 jobs=${FUZZ_JOBS:-$(nproc)}
-targets=${FUZZ_TARGETS:-"gridflow_session opsched_session linopt_session gridflow_reader opsched_reader linopt_reader number_writer gridflow_import linopt_mps_import"}
+. "$fuzz/targets.sh"
+targets=${FUZZ_TARGETS:-$(fuzz_targets "$build")} || exit 2
 status=0
 for target in $targets; do
   work="$build/fuzz-corpus/$target"
