@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "tests/argument_vector.h"
+
 namespace fuzz {
 
 TextSink::int_type TextSink::overflow(int_type c) {
@@ -36,14 +38,9 @@ Session::Session(const std::uint8_t* bytes, std::size_t size, std::string_view s
 Session::~Session() { ReleaseProcessLimits(); }
 
 std::optional<int> Session::CommandLine(std::string_view program_name, const OptionParser& parse) {
-  // main's argc and argv: the program's name, then the arguments.
-  std::vector<std::string> words{std::string(program_name)};
-  words.insert(words.end(), setup_.arguments.begin(), setup_.arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  testing_support::ArgumentVector arguments(std::string(program_name), setup_.arguments);
   std::ostringstream out, err;
-  std::optional<int> status = parse(static_cast<int>(words.size()), argv.data(), out, err);
+  std::optional<int> status = parse(arguments.argc(), arguments.argv(), out, err);
   if (setup_.arguments.empty() && status)
     Fail("a program without arguments does not run its dialog");
   if (status && *status != 0 && *status != 2)

@@ -64,7 +64,6 @@ class Session {
   KeyboardFeed& feed() { return feed_; }
   const std::string& console_text() const { return sink_.text(); }
   bool terminal() const { return setup_.terminal; }
-  const std::string& data() const { return input_.data; }
 
   // The console text and spool text written since the last call, for the
   // report checks.
