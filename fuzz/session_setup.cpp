@@ -71,16 +71,6 @@ const std::filesystem::path& ProcessFolder() {
   return folder;
 }
 
-// Removes the first line of `keys` when it is `line`; true when it was.
-bool TakeDirective(std::string& keys, std::string_view line) {
-  if (keys.compare(0, line.size(), line) != 0) return false;
-  std::size_t after = line.size();
-  if (after < keys.size() && keys[after] == '\r') ++after;
-  if (after < keys.size() && keys[after] != '\n') return false;
-  keys.erase(0, after < keys.size() ? after + 1 : after);
-  return true;
-}
-
 // The rest of the first line of `keys` after `prefix` (without a CR before
 // its line end), when the line starts with `prefix`.
 std::optional<std::string> DirectiveText(const std::string& keys, std::string_view prefix) {
@@ -220,17 +210,12 @@ std::optional<FolderEntry> LinkEntry(const std::string& text) {
 bool TakeDirectiveLine(std::string& keys, std::string_view spool_name, SessionSetup& setup) {
   std::optional<std::string> text;
   std::optional<std::size_t> number;
-  if (TakeDirective(keys, TERMINAL_LINE)) {
+  if ((text = DirectiveText(keys, TERMINAL_LINE)) && text->empty()) {
     setup.terminal = true;
-    return true;
-  }
-  if (TakeDirective(keys, SPOOL_BLOCKED_LINE)) {
+  } else if ((text = DirectiveText(keys, SPOOL_BLOCKED_LINE)) && text->empty()) {
     setup.entries.push_back({FolderEntry::Kind::kFolder, std::string(spool_name), {}});
-    return true;
-  }
-  if (keys.compare(0, ARGUMENT_LINE.size(), ARGUMENT_LINE) == 0) {
-    std::size_t end = keys.find('\n');
-    setup.arguments.push_back(keys.substr(ARGUMENT_LINE.size(), end - ARGUMENT_LINE.size()));
+  } else if ((text = DirectiveText(keys, ARGUMENT_LINE))) {
+    setup.arguments.push_back(*text);
   } else if ((text = DirectiveText(keys, FOLDER_LINE)) && PlainName(*text)) {
     setup.entries.push_back({FolderEntry::Kind::kFolder, *text, {}});
   } else if ((text = DirectiveText(keys, FILE_LINE)) && PlainName(*text)) {

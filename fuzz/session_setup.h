@@ -92,7 +92,8 @@ struct FolderEntry {
 //                          fills
 // NAME is a plain name in the working folder: not empty, at most 64
 // characters, no "/", not "." or "..". The entries are made after the data
-// file, so "data.dat" names the data file itself.
+// file, so "data.dat" names the data file itself. A CR before a directive
+// line's end is not part of it (nor of its TEXT or NAME).
 struct SessionSetup {
   bool terminal = false;
   std::vector<std::string> arguments;
