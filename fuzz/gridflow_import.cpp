@@ -6,13 +6,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
-#include "common/keyboard.h"
+#include "fuzz/checks.h"
+#include "fuzz/gridflow_network_file.h"
 #include "fuzz/harness.h"
 #include "fuzz/readers.h"
 #include "gridflow/import_tool.h"
 #include "gridflow/network.h"
-#include "gridflow/network_data.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ constexpr const char* NETWORK_FILE = "net.dat";
 
 // Every line of the report begins with the case's name and a colon.
 void CheckReportLines(const std::string& report, const std::string& case_name) {
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(case_name + ":", 0) != 0) fuzz::Fail("a report line without the case", report);
+  for (std::string_view line : fuzz::Lines(report)) {
+    if (!line.starts_with(case_name + ":")) fuzz::Fail("a report line without the case", report);
   }
 }
 
@@ -55,14 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The network written is one that gridflow reads as it is.
   fuzz::WorkFolder::WriteFile(NETWORK_FILE, out.str());
-  std::istringstream typed(std::string(NETWORK_FILE) + "\nn\n");
-  common::Keyboard keyboard(typed);
-  auto net = std::make_unique<Network>();
-  try {
-    ReadNetworkData(*net, input.console, keyboard);
-  } catch (const common::EndOfInput&) {
-    fuzz::Fail("the reader asked more than the file name and the printer");
-  }
+  std::unique_ptr<Network> net = fuzz::ReadNetworkFile(NETWORK_FILE, input.console);
   if (net->io.io_failed) {
     fuzz::Fail("gridflow refuses the network that --import wrote",
                input.sink.text() + "\n" + out.str());

@@ -4,28 +4,19 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "common/keyboard.h"
+#include "fuzz/gridflow_network_file.h"
 #include "fuzz/harness.h"
 #include "fuzz/readers.h"
 #include "gridflow/network.h"
-#include "gridflow/network_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace gridflow;
   fuzz::ReaderInput input(data, size);
   const std::string& file = input.file;
   common::Console& console = input.console;
-  std::istringstream typed(std::string(fuzz::DATA_FILE_NAME) + "\nn\n");
-  common::Keyboard keyboard(typed);
-  auto net = std::make_unique<Network>();
-  try {
-    ReadNetworkData(*net, console, keyboard);
-  } catch (const common::EndOfInput&) {
-    fuzz::Fail("the reader asked more than the file name and the printer");
-  }
+  std::unique_ptr<Network> net = fuzz::ReadNetworkFile(fuzz::DATA_FILE_NAME, console);
   // Reading past the last line: the next record's line is the one named.
   fuzz::CheckReadReport(net->io, input.sink.text(), fuzz::LineCount(file) + 1);
   if (net->io.io_failed) return 0;
