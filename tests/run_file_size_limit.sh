@@ -9,7 +9,7 @@
 #   any other expected file (a voltage file), under a limit of 0: the file is
 #     empty and the console reports "Disk write error" on its line 1.
 #   $1  the program
-#   $2  the case folder, laid out as for run_transcript.sh
+#   $2  the case folder, laid out as for run_transcript.sh (its args file too)
 set -u
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 case_dir=$(cd "$2" && pwd)
@@ -25,7 +25,7 @@ say() { echo "$*"; fail=1; }
 run_limited() {
   (cd "$work" && {
     {
-      (ulimit -f "$1" && exec timeout 60 "$program") <"$input" 2>&1 1>&3 3>&-
+      (ulimit -f "$1" && exec timeout 60 "$program" "${args[@]}") <"$input" 2>&1 1>&3 3>&-
       echo $? >"$work/.status"
     } | cat >"$work/.stderr"
   } 3>&1 | cat >"$work/.stdout")
