@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Line coverage that each program's seed corpus reaches: the replay programs
 # built with clang's source coverage (in build-fuzz-coverage), every input of
-# fuzz/corpus/<program>_session/ and <program>_reader/ run, and the lines of
-# the program's own code and of common/ counted (tests and main.cpp, which
-# the targets stand in for, are not counted), then common/ by all corpora.
+# fuzz/corpus/<program>_session/ and <program>_reader/ run (the importers'
+# and the number writer's corpora are not), and the lines of the program's
+# own code and of common/ counted (tests and main.cpp, which the targets
+# stand in for, are not counted), then common/ by those six corpora together.
 # A further figure counts of common/ only the functions that the program
 # links: the programs are built once more (in <build>/linked) with every
 # function in a section of its own and linked with --gc-sections, so the
