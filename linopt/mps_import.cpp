@@ -183,13 +183,12 @@ bool FillColumns(const MpsModel& model, const std::vector<Constraint>& constrain
   for (std::size_t j = 0; j < model.columns.size(); ++j) {
     const MpsColumn& column = model.columns[j];
     const int c = static_cast<int>(j) + 1;
-    if (column.lower == std::numeric_limits<Real>::infinity() ||
-        column.upper == -std::numeric_limits<Real>::infinity()) {
+    const bool lower_plus_infinite = column.lower == std::numeric_limits<Real>::infinity();
+    if (lower_plus_infinite || column.upper == -std::numeric_limits<Real>::infinity()) {
       findings.push_back({column.bound_line, common::Severity::kError,
                           "column " + QuotedName(column.name) + " has " +
-                              (std::isinf(column.lower) && column.lower > 0
-                                   ? "a lower bound of plus infinity"
-                                   : "an upper bound of minus infinity")});
+                              (lower_plus_infinite ? "a lower bound of plus infinity"
+                                                   : "an upper bound of minus infinity")});
       return false;
     }
     if (column.lower > column.upper) {

@@ -178,9 +178,14 @@ class Parser {
   bool BoundRecord(const std::vector<std::string>& f);
   bool Bound(std::size_t index, const std::string& type, const std::string& value);
   bool SenseRecord(const std::string& word);
-  // Whether the set named `set` is the one read (the first of its section);
-  // any other after it is warned about once and passed over.
-  bool FirstSet(std::string& first, const std::string& set, std::string_view section);
+  // The set of a section that is read: the first one named in it.
+  struct FirstSetName {
+    bool named = false;
+    std::string name;
+  };
+  // Whether the set named `set` is the one read (the first of its section,
+  // kept in `first`); any other after it is warned about once and passed over.
+  bool FirstSet(FirstSetName& first, const std::string& set, std::string_view section);
   std::optional<int> RowIndex(const std::string& name);
   bool Value(const std::string& text, Real& value);
   bool Stored() const {
@@ -198,8 +203,7 @@ class Parser {
   std::vector<bool> lower_given_;  // per column: a bound record has set its lower bound
   int constraint_rows_ = 0;
   bool integer_block_ = false;
-  std::string rhs_set_, range_set_, bound_set_;
-  bool rhs_named_ = false, range_named_ = false, bound_named_ = false;
+  FirstSetName rhs_set_, range_set_, bound_set_;
   std::set<std::string> warned_sets_;
 };
 
@@ -370,18 +374,17 @@ bool Parser::Entry(MpsColumn& column, const std::string& row, const std::string&
   return true;
 }
 
-bool Parser::FirstSet(std::string& first, const std::string& set, std::string_view section) {
-  bool& named = section == "RHS" ? rhs_named_ : section == "RANGES" ? range_named_ : bound_named_;
-  if (!named) {
-    named = true;
-    first = set;
+bool Parser::FirstSet(FirstSetName& first, const std::string& set, std::string_view section) {
+  if (!first.named) {
+    first.named = true;
+    first.name = set;
     return true;
   }
-  if (set == first) return true;
+  if (set == first.name) return true;
   const std::string key = std::string(section) + " " + set;
   if (warned_sets_.insert(key).second) {
     Warning(std::string(section) + " set " + QuotedName(set) + " ignored: only the first set, " +
-            QuotedName(first) + ", is read");
+            QuotedName(first.name) + ", is read");
   }
   return false;
 }
