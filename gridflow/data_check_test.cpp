@@ -264,6 +264,14 @@ const Case ACCEPTED[] = {
      {{7, "1 Hill 0.00 0.00 0.95 1.05\n"}},
      "8: warning: bus record 2 of 3 is an empty line; a bus record is number, name, p_load, "
      "q_load, v_min, v_max; the reader reads on into the next line\n"},
+    {"past an empty line among the bus records the lines of the records are not known",
+     {{7, "1 Hill 0.00 0.00 0.95 1.05\n"},
+      {8, "2 Town 0.50 0.20 1.05 0.95"},
+      {11, "3 0.20 1.02 -0.10 0.30"}},
+     "8: warning: bus record 2 of 3 is an empty line; a bus record is number, name, p_load, "
+     "q_load, v_min, v_max; the reader reads on into the next line\n"
+     "0: warning: bus 2: v_max 0.95 is below v_min 1.05\n"
+     "0: warning: generator record 2 of 2: q_max -0.1 is below q_min 0.3\n"},
     {"a generator record on two lines, the file one line longer",
      {{11, "3 0.20 1.02 0.30\n-0.10"}},
      "11: warning: generator record 2 of 2 has 4 values; a generator record is bus, p_gen, "

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "common/blank.h"
@@ -16,15 +15,16 @@ namespace {
 constexpr Real MIN_TAP_RATIO = 0.5;
 constexpr Real MAX_TAP_RATIO = 1.5;
 
-// A value as it would be typed: the shortest text that reads back the same.
-std::string Value(Real value) {
-  std::array<char, 32> text{};
-  auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-  return std::string(text.data(), result.ptr);
-}
+using common::FindingNumber;
 
-std::string Name(const char* kind, int index, int of) {
-  return std::string(kind) + " record " + std::to_string(index) + " of " + std::to_string(of);
+// The name of record `index` of `of` of `kind`, for a record the layout
+// has no line for.
+std::string RecordNameOf(RecordKind kind, int index, int of) {
+  LayoutLine l;
+  l.kind = kind;
+  l.index = index;
+  l.of = of;
+  return RecordName(l);
 }
 
 class WarningPass {
@@ -36,6 +36,9 @@ class WarningPass {
     for (const LayoutLine& l : layout.lines) {
       if (l.kind == RecordKind::kBus && l.number >= 1 && l.number <= MAX_BUSES) {
         bus_line_.at(static_cast<std::size_t>(l.number)) = &l;
+      }
+      if (l.kind == RecordKind::kGenerator && l.index <= MAX_GENERATORS) {
+        generator_line_.at(static_cast<std::size_t>(l.index)) = &l;
       }
       if (l.kind == RecordKind::kBranch && l.index <= MAX_BRANCH_RECORDS) {
         branch_line_.at(static_cast<std::size_t>(l.index)) = &l;
@@ -49,9 +52,7 @@ class WarningPass {
     Connections();
     Generators();
     Branches();
-    std::stable_sort(
-        found_.begin(), found_.end(),
-        [](const common::Finding& a, const common::Finding& b) { return a.line < b.line; });
+    common::SortByLine(found_);
     return found_;
   }
 
@@ -66,16 +67,22 @@ class WarningPass {
   }
   std::string BusName(int k) const {
     const LayoutLine* l = bus_line_.at(static_cast<std::size_t>(k));
-    return l == nullptr ? "bus record" : Name("bus", l->index, l->of);
+    return l == nullptr ? "bus " + std::to_string(k) : RecordName(*l);
   }
-  int GeneratorLine(int g) const { return 6 + net_.bus_count + g; }
-  int BranchLine(int b) const { return 6 + net_.bus_count + net_.gen_count + b; }
+  int GeneratorLine(int g) const {
+    const LayoutLine* l = generator_line_.at(static_cast<std::size_t>(g));
+    return l == nullptr ? 0 : l->line;
+  }
+  int BranchLine(int b) const {
+    const LayoutLine* l = branch_line_.at(static_cast<std::size_t>(b));
+    return l == nullptr ? 0 : l->line;
+  }
 
   void Buses() {
     for (int k = 1; k <= net_.bus_count; ++k) {
       if (net_.v_max[k] < net_.v_min[k]) {
-        Warn(BusLine(k), BusName(k) + ": v_max " + Value(net_.v_max[k]) + " is below v_min " +
-                             Value(net_.v_min[k]));
+        Warn(BusLine(k), BusName(k) + ": v_max " + FindingNumber(net_.v_max[k]) +
+                             " is below v_min " + FindingNumber(net_.v_min[k]));
       }
       const LayoutLine* l = bus_line_.at(static_cast<std::size_t>(k));
       if (l == nullptr) continue;
@@ -131,17 +138,17 @@ class WarningPass {
 
   void Generators() {
     for (int g = 1; g <= net_.gen_count; ++g) {
-      std::string name = Name("generator", g, net_.gen_count);
+      std::string name = RecordNameOf(RecordKind::kGenerator, g, net_.gen_count);
       int k = net_.gen_bus[g];
       if (net_.gen_q_max[g] < net_.gen_q_min[g]) {
-        Warn(GeneratorLine(g), name + ": q_max " + Value(net_.gen_q_max[g]) + " is below q_min " +
-                                   Value(net_.gen_q_min[g]));
+        Warn(GeneratorLine(g), name + ": q_max " + FindingNumber(net_.gen_q_max[g]) +
+                                   " is below q_min " + FindingNumber(net_.gen_q_min[g]));
       }
       Real v = net_.gen_v_sched[g];
       if (v < net_.v_min[k] || v > net_.v_max[k]) {
-        Warn(GeneratorLine(g), name + ": v_sched " + Value(v) + " is outside v_min " +
-                                   Value(net_.v_min[k]) + " to v_max " + Value(net_.v_max[k]) +
-                                   " of bus " + std::to_string(k));
+        Warn(GeneratorLine(g), name + ": v_sched " + FindingNumber(v) + " is outside v_min " +
+                                   FindingNumber(net_.v_min[k]) + " to v_max " +
+                                   FindingNumber(net_.v_max[k]) + " of bus " + std::to_string(k));
       }
       for (int earlier = 1; earlier < g; ++earlier) {
         if (net_.gen_bus[earlier] != k) continue;
@@ -156,7 +163,7 @@ class WarningPass {
   void Branches() {
     for (int b = 1; b <= net_.branch_count; ++b) {
       const BranchRecord& rec = records_[b];
-      std::string name = Name("branch", b, net_.branch_count);
+      std::string name = RecordNameOf(RecordKind::kBranch, b, net_.branch_count);
       int line = BranchLine(b);
       if (rec.from_bus == rec.to_bus) {
         Warn(line, name + " joins bus " + std::to_string(rec.from_bus) +
@@ -184,8 +191,8 @@ class WarningPass {
     }
     Real ratio = net_.tran_ratio[rec.tran];
     if (ratio < MIN_TAP_RATIO || ratio > MAX_TAP_RATIO) {
-      Warn(line, name + ": ratio " + Value(ratio) + " is outside " + Value(MIN_TAP_RATIO) + " to " +
-                     Value(MAX_TAP_RATIO));
+      Warn(line, name + ": ratio " + FindingNumber(ratio) + " is outside " +
+                     FindingNumber(MIN_TAP_RATIO) + " to " + FindingNumber(MAX_TAP_RATIO));
     }
   }
 
@@ -208,6 +215,7 @@ class WarningPass {
   const Network& net_;
   const BranchRecords& records_;
   std::array<const LayoutLine*, MAX_BUSES + 1> bus_line_{};
+  std::array<const LayoutLine*, MAX_GENERATORS + 1> generator_line_{};
   std::array<const LayoutLine*, MAX_BRANCH_RECORDS + 1> branch_line_{};
   std::vector<common::Finding> found_;
 };

@@ -19,7 +19,10 @@ namespace gridflow {
 // holding a tab, or longer than the 8 characters kept. `net` and `records`
 // are what ReadNetworkFile read (per unit); `layout` gives the lines of the
 // bus records and the names read whole. Each warning carries the line of
-// its record; they come in line order.
+// its record as the layout gives it; they come in line order. Past a
+// record that runs on into the next line the layout no longer knows the
+// lines: a warning there has line 0 (a bus there is named "bus K") and
+// comes last.
 std::vector<common::Finding> NetworkWarnings(const Network& net, const BranchRecords& records,
                                              const RecordLayout& layout);
 
