@@ -136,6 +136,14 @@ const Case REFUSED[] = {
      "8: error: bus record 2 of 3: p_load is \"Town\", not a real number; a blank ends the "
      "name\n"
      "8: note: the reader stopped here (\"Error in numeric format\")\n"},
+    {"a count beyond the integers",
+     {{4, "40000"}},
+     "4: error: gen_count is \"40000\", outside -32768 to 32767\n"
+     "4: note: the reader stopped here (\"Error in numeric format\")\n"},
+    {"a load beyond the largest number",
+     {{8, "2 Town 1e39 0.20 0.95 1.05"}},
+     "8: error: bus record 2 of 3: p_load is \"1e39\", beyond 1.7E38 in magnitude\n"
+     "8: note: the reader stopped here (\"Error in numeric format\")\n"},
     {"a point in a count",
      {{4, "2.0"}},
      "4: error: gen_count is \"2.0\", not an integer\n"

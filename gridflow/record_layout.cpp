@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "common/blank.h"
+#include "common/diagnostics.h"
+#include "common/item_syntax.h"
 #include "common/number_syntax.h"
 #include "common/quoted_text.h"
 #include "common/real.h"
@@ -17,6 +19,9 @@ namespace gridflow {
 using common::Real;
 
 namespace {
+
+// The shared text for an item that is not a real at all.
+constexpr std::string_view NOT_A_REAL = "not a real";
 
 constexpr std::array<const char*, 4> COUNT_NAMES = {"bus_count", "gen_count", "branch_count",
                                                     "swing_bus"};
@@ -79,7 +84,7 @@ struct LineSource {
 };
 
 // The items of one line, from left to right.
-struct LineCursor {
+struct ItemCursor {
   std::string_view text;
   std::size_t pos = 0;
 
@@ -92,35 +97,26 @@ struct LineCursor {
   }
 };
 
-std::string Plural(int n, const char* word) {
-  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
-
 // Follows the layout line by line, with the reader's rules and refusals.
 class LayoutPass {
  public:
   explicit LayoutPass(std::istream& in) : source_{in} {}
 
   RecordLayout Run() {
-    if (!Titles() || !Counts()) return Finish();
+    if (!Titles() || !Counts()) return layout_;
     for (int n = 1; n <= layout_.bus_count; ++n) {
-      if (!Record(RecordKind::kBus, n, layout_.bus_count)) return Finish();
+      if (!Record(RecordKind::kBus, n, layout_.bus_count)) return layout_;
     }
     for (int g = 1; g <= layout_.gen_count; ++g) {
-      if (!Record(RecordKind::kGenerator, g, layout_.gen_count)) return Finish();
+      if (!Record(RecordKind::kGenerator, g, layout_.gen_count)) return layout_;
     }
     for (int b = 1; b <= layout_.branch_count; ++b) {
-      if (!Record(RecordKind::kBranch, b, layout_.branch_count)) return Finish();
+      if (!Record(RecordKind::kBranch, b, layout_.branch_count)) return layout_;
     }
-    return Finish();
-  }
-
- private:
-  RecordLayout Finish() {
-    layout_.line_count = source_.count;
     return layout_;
   }
 
+ private:
   // Takes the next line of the file for `l`; false (with the problem set)
   // when the file has ended or the line is too long: the layout ends there.
   bool TakeLine(LayoutLine& l) {
@@ -159,12 +155,13 @@ class LayoutPass {
   }
 
   bool Counts() {
+    // The swing bus is checked against bus_count, not kept.
     std::array<int*, 4> counts = {&layout_.bus_count, &layout_.gen_count, &layout_.branch_count,
-                                  &swing_bus_};
+                                  nullptr};
     for (std::size_t i = 0; i < counts.size(); ++i) {
       LayoutLine& l = Begin(RecordKind::kCount, static_cast<int>(i) + 1, 1);
       if (!TakeLine(l)) return false;
-      LineCursor cursor{text_};
+      ItemCursor cursor{text_};
       std::string_view token = cursor.Token();
       int value = 0;
       if (token.empty()) {
@@ -174,7 +171,7 @@ class LayoutPass {
         return false;
       }
       if (!common::ParseInteger(token, value)) {
-        NotANumber(l, COUNT_NAMES.at(i), token, "an integer");
+        NotANumber(l, COUNT_NAMES.at(i), token, common::IntegerProblem(token));
         return false;
       }
       l.values = 1;
@@ -186,7 +183,7 @@ class LayoutPass {
                       std::to_string(high.at(i)));
         return false;
       }
-      *counts.at(i) = value;
+      if (counts.at(i) != nullptr) *counts.at(i) = value;
     }
     return true;
   }
@@ -196,7 +193,7 @@ class LayoutPass {
     LayoutLine& l = Begin(kind, index, of);
     if (!TakeLine(l)) return false;
     l.looks_like = Shape(kind);
-    LineCursor cursor{text_};
+    ItemCursor cursor{text_};
     if (kind == RecordKind::kBus) Bus(l, cursor);
     if (kind == RecordKind::kGenerator) Generator(l, cursor);
     if (kind == RecordKind::kBranch) Branch(l, cursor);
@@ -205,7 +202,7 @@ class LayoutPass {
 
   // The kind of record the present line looks like, `own` when unclear.
   RecordKind Shape(RecordKind own) const {
-    LineCursor cursor{text_};
+    ItemCursor cursor{text_};
     std::array<std::string_view, 6> tokens{};
     std::size_t count = 0;
     for (; count < tokens.size(); ++count) {
@@ -229,20 +226,23 @@ class LayoutPass {
 
   void Short(LayoutLine& l, bool transformer = false) {
     l.problem = l.values == 0 ? LineProblem::kEmpty : LineProblem::kShort;
-    l.message =
-        RecordName(l) +
-        (l.values == 0 ? std::string(" is an empty line") : " has " + Plural(l.values, "value")) +
-        "; " + RecordFields(l.kind, transformer);
+    l.message = RecordName(l) +
+                (l.values == 0 ? std::string(" is an empty line")
+                               : " has " + common::Counted(l.values, "value")) +
+                "; " + RecordFields(l.kind, transformer);
     if (l.name.find('\t') != std::string::npos) {
       l.message += "; the name " + common::QuotedText(l.name) +
                    " runs on past a tab, as only a blank ends it";
     }
   }
 
-  void NotANumber(LayoutLine& l, const char* field, std::string_view token, const char* what) {
+  // `problem` is the common text of why `token` is not the number `field`
+  // needs.
+  void NotANumber(LayoutLine& l, const char* field, std::string_view token,
+                  const std::string& problem) {
     l.problem = LineProblem::kNotANumber;
     l.message = (l.kind == RecordKind::kCount ? std::string() : RecordName(l) + ": ") + field +
-                " is " + common::QuotedText(token) + ", not " + what;
+                " is " + common::QuotedText(token) + ", " + problem;
   }
 
   void Refuse(LayoutLine& l, const std::string& message) {
@@ -253,7 +253,7 @@ class LayoutPass {
   // Field `field` as an integer; false (the problem set) when it is missing
   // from the line or not an integer.
   template <std::size_t N>
-  bool Integer(LayoutLine& l, LineCursor& cursor, const std::array<const char*, N>& fields,
+  bool Integer(LayoutLine& l, ItemCursor& cursor, const std::array<const char*, N>& fields,
                std::size_t field, int& value, bool transformer = false) {
     std::string_view token = cursor.Token();
     if (token.empty()) {
@@ -261,7 +261,7 @@ class LayoutPass {
       return false;
     }
     if (!common::ParseInteger(token, value)) {
-      NotANumber(l, fields.at(field), token, "an integer");
+      NotANumber(l, fields.at(field), token, common::IntegerProblem(token));
       return false;
     }
     ++l.values;
@@ -269,7 +269,7 @@ class LayoutPass {
   }
 
   template <std::size_t N>
-  bool RealValue(LayoutLine& l, LineCursor& cursor, const std::array<const char*, N>& fields,
+  bool RealValue(LayoutLine& l, ItemCursor& cursor, const std::array<const char*, N>& fields,
                  std::size_t field, Real& value, bool transformer = false) {
     std::string_view token = cursor.Token();
     if (token.empty()) {
@@ -277,8 +277,11 @@ class LayoutPass {
       return false;
     }
     if (!common::ParseReal(token, value)) {
-      NotANumber(l, fields.at(field), token, "a real number");
-      if (l.kind == RecordKind::kBus && field == 2) l.message += "; a blank ends the name";
+      std::string problem = common::RealProblem(token);
+      // Only a word where p_load belongs hints at a name with a blank in it.
+      bool word = problem == NOT_A_REAL;
+      NotANumber(l, fields.at(field), token, word ? problem + " number" : problem);
+      if (word && l.kind == RecordKind::kBus && field == 2) l.message += "; a blank ends the name";
       return false;
     }
     ++l.values;
@@ -293,7 +296,7 @@ class LayoutPass {
     return false;
   }
 
-  void Bus(LayoutLine& l, LineCursor& cursor) {
+  void Bus(LayoutLine& l, ItemCursor& cursor) {
     int k = 0;
     if (!Integer(l, cursor, BUS_FIELDS, 0, k) || !InBusRange(l, "number", k)) return;
     l.number = k;
@@ -323,7 +326,7 @@ class LayoutPass {
     }
   }
 
-  void Generator(LayoutLine& l, LineCursor& cursor) {
+  void Generator(LayoutLine& l, ItemCursor& cursor) {
     int bus = 0;
     if (!Integer(l, cursor, GEN_FIELDS, 0, bus) || !InBusRange(l, "bus", bus)) return;
     Real value = 0;
@@ -332,7 +335,7 @@ class LayoutPass {
     }
   }
 
-  void Branch(LayoutLine& l, LineCursor& cursor) {
+  void Branch(LayoutLine& l, ItemCursor& cursor) {
     int from = 0;
     int to = 0;
     if (!Integer(l, cursor, BRANCH_FIELDS, 0, from) || !InBusRange(l, "from", from) ||
@@ -388,7 +391,6 @@ class LayoutPass {
   LineSource source_;
   RecordLayout layout_;
   std::string text_;
-  int swing_bus_ = 0;
   std::array<int, MAX_BUSES + 1> bus_line_{};  // the line of each bus number's record
   int branch_ends_ = 0;
   int transformers_ = 0;

@@ -45,7 +45,6 @@ struct LayoutLine {
 // bus, generator and branch records, one a line.
 struct RecordLayout {
   std::vector<LayoutLine> lines;  // in file order; they end where the layout cannot be followed
-  int line_count = 0;             // lines of the file read, at least up to the layout's end
   int bus_count = 0;              // counts as lines 3 to 5 give them; 0 when not readable
   int gen_count = 0;
   int branch_count = 0;
