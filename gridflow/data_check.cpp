@@ -1,12 +1,15 @@
 #include "gridflow/data_check.h"
 
+#include <array>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "common/check_run.h"
 #include "common/console.h"
+#include "common/diagnostics.h"
 #include "common/reader_message.h"
 #include "common/text_reader.h"
 #include "gridflow/admittance.h"
@@ -26,15 +29,18 @@ std::string Lines(int n) { return n == 1 ? "one line" : std::to_string(n) + " li
 
 // The count line that announces records of `kind`, and what it says.
 Finding CountNote(const RecordLayout& layout, RecordKind kind, const std::string& prefix) {
-  static constexpr std::array<const char*, 3> NAMES = {"bus_count", "gen_count", "branch_count"};
-  static constexpr std::array<const char*, 3> WORDS = {"bus", "generator", "branch"};
+  static constexpr std::array<const char*, 3> WORDS = {"bus record", "generator record",
+                                                       "branch record"};
   std::array<int, 3> counts = {layout.bus_count, layout.gen_count, layout.branch_count};
   std::size_t i = kind == RecordKind::kBus ? 0 : kind == RecordKind::kGenerator ? 1 : 2;
-  int line = 3 + static_cast<int>(i);
-  return {line, Severity::kNote,
-          prefix + NAMES.at(i) + " on line " + std::to_string(line) + " announces " +
-              std::to_string(counts.at(i)) + " " + WORDS.at(i) + " record" +
-              (counts.at(i) == 1 ? "" : "s")};
+  // A record line follows the counts, so the layout holds them all.
+  const LayoutLine* count = nullptr;
+  for (const LayoutLine& l : layout.lines) {
+    if (l.kind == RecordKind::kCount && l.index == static_cast<int>(i) + 1) count = &l;
+  }
+  return {count->line, Severity::kNote,
+          prefix + RecordName(*count) + " on line " + std::to_string(count->line) + " announces " +
+              common::Counted(counts.at(i), WORDS.at(i))};
 }
 
 bool IsRecord(RecordKind kind) {
@@ -84,15 +90,16 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
   return found;
 }
 
-// Record lines that the reader completed from the lines after them: the
-// file is accepted, but the records after them are not where they seem.
-void RunOnWarnings(const RecordLayout& layout, std::vector<Finding>& found) {
+// The first record line that the reader completed from the lines after it:
+// the file is accepted, but the records after it are not where they seem.
+std::optional<Finding> RunOnWarning(const RecordLayout& layout) {
   for (const LayoutLine& l : layout.lines) {
     if (l.problem != LineProblem::kShort && l.problem != LineProblem::kEmpty) continue;
-    found.push_back(
-        {l.line, Severity::kWarning, l.message + "; the reader reads on into the next line"});
-    return;  // past it the lines and the records no longer match
+    // Past the first the lines and the records no longer match.
+    return Finding{l.line, Severity::kWarning,
+                   l.message + "; the reader reads on into the next line"};
   }
+  return std::nullopt;
 }
 
 // The check of the file `name`, for RunFileChecks: the reader opens it by
@@ -115,12 +122,9 @@ std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istre
   RecordLayout layout = failed && net->file_line == 0 ? RecordLayout{} : ReadRecordLayout(text);
   if (failed) return RefusalFindings(layout, net->file_line, common::ReportedMessage(screen.str()));
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
-  std::vector<Finding> run_on;
-  RunOnWarnings(layout, run_on);
-  if (!run_on.empty()) {
-    auto at = found.begin();
-    while (at != found.end() && at->line <= run_on.front().line) ++at;
-    found.insert(at, run_on.front());
+  if (std::optional<Finding> run_on = RunOnWarning(layout)) {
+    found.push_back(*std::move(run_on));
+    common::SortByLine(found);
   }
   return found;
 }
