@@ -10,6 +10,8 @@
 
 namespace gridflow {
 
+using common::Counted;
+
 namespace {
 
 constexpr int MAX_BRANCHES = MAX_BRANCH_ENDS / 2;  // each takes two branch ends
@@ -17,11 +19,6 @@ constexpr int MAX_BRANCHES = MAX_BRANCH_ENDS / 2;  // each takes two branch ends
 std::string Number(long n) { return std::to_string(n); }
 
 std::string BranchName(const CaseBranch& b) { return Number(b.from_bus) + "-" + Number(b.to_bus); }
-
-// "1 branch", "2 branches".
-std::string Counted(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 // The name without blanks, kept to 8 characters; "Bus" and the number when
 // nothing is left.
@@ -49,7 +46,6 @@ struct Converter {
   NetworkRecords& out;
   CaseDifferences& differences;
   std::vector<common::Finding>& findings;
-  bool ok = true;
 
   Converter(const PowerCase& power_case, NetworkRecords& records, CaseDifferences& d,
             std::vector<common::Finding>& f)
@@ -68,7 +64,6 @@ struct Converter {
   int default_limits = 0;
 
   void Add(int line, common::Severity severity, std::string message) {
-    if (severity == common::Severity::kError) ok = false;
     findings.push_back({line, severity, std::move(message)});
   }
   void Error(int line, std::string m) { Add(line, common::Severity::kError, std::move(m)); }
@@ -223,10 +218,9 @@ struct Converter {
     NetworkRecords::Branch record;
     record.from_bus = from;
     record.to_bus = to;
-    record.r = c.base_mva == BASE_MVA ? b.r : b.r * z_scale;
-    record.x = c.base_mva == BASE_MVA ? b.x : b.x * z_scale;
-    Real charging = c.base_mva == BASE_MVA ? b.b : b.b / z_scale;
-    record.charging = charging / 2;
+    record.r = b.r * z_scale;
+    record.x = b.x * z_scale;
+    record.charging = b.b / z_scale / 2;
     if (record.r == 0 && record.x == 0) {
       Error(b.line,
             "branch " + BranchName(b) + " has R and X both 0: gridflow holds no zero impedance");
@@ -335,8 +329,7 @@ struct Converter {
   }
 
   void Summary() {
-    int transformers = 0;
-    for (const NetworkRecords::Branch& b : out.branches) transformers += b.transformer ? 1 : 0;
+    int transformers = TransformerCount(out);
     if (c.base_mva != BASE_MVA) {
       Note(c.base_line, "impedances and line charging rebased from " + DataFileReal(c.base_mva) +
                             " MVA to 100 MVA");
@@ -367,7 +360,13 @@ struct Converter {
 
 }  // namespace
 
-bool ConvertCase(const PowerCase& power_case, const std::string& case_name, NetworkRecords& out,
+int TransformerCount(const NetworkRecords& records) {
+  int count = 0;
+  for (const NetworkRecords::Branch& b : records.branches) count += b.transformer ? 1 : 0;
+  return count;
+}
+
+void ConvertCase(const PowerCase& power_case, const std::string& case_name, NetworkRecords& out,
                  CaseDifferences& differences, std::vector<common::Finding>& findings) {
   out = NetworkRecords{};
   differences = CaseDifferences{};
@@ -383,7 +382,6 @@ bool ConvertCase(const PowerCase& power_case, const std::string& case_name, Netw
   if (out.title1.empty()) out.title1 = TitleLine(case_name);
   out.title2 = TitleLine("converted from " + case_name + " (" + power_case.format +
                          "), per unit on 100 MVA");
-  return converter.ok;
 }
 
 }  // namespace gridflow

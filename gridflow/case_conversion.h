@@ -43,8 +43,11 @@ struct CaseDifferences {
 // without a generator in service, a generator or branch at a bus that is not
 // in the case, a branch from a bus to itself or of zero impedance, and a
 // case beyond the capacities (25 buses, 20 generators after merging, 40
-// branches, 10 transformers). False when it found an error.
-bool ConvertCase(const PowerCase& power_case, const std::string& case_name, NetworkRecords& out,
+// branches, 10 transformers); the caller tells them from the findings.
+void ConvertCase(const PowerCase& power_case, const std::string& case_name, NetworkRecords& out,
                  CaseDifferences& differences, std::vector<common::Finding>& findings);
+
+// The branches of `records` that are transformers.
+int TransformerCount(const NetworkRecords& records);
 
 }  // namespace gridflow

@@ -72,14 +72,12 @@ int RunImport(const std::string& case_path, const std::string& output_path, std:
   std::ostringstream file;
   WriteNetworkFile(records, file);
   if (!common::WriteConvertedFile(output_path, file.str(), out, err)) return 1;
-  int transformers = 0;
-  for (const NetworkRecords::Branch& b : records.branches) transformers += b.transformer ? 1 : 0;
   err << case_path << ": " << power_case.format << " converted to "
       << (output_path.empty() ? "standard output" : output_path) << ": "
       << Counted(static_cast<int>(records.buses.size()), "bus", "buses") << ", "
       << Counted(static_cast<int>(records.generators.size()), "generator", "generators") << ", "
       << Counted(static_cast<int>(records.branches.size()), "branch", "branches") << " ("
-      << Counted(transformers, "transformer", "transformers") << ")\n";
+      << Counted(TransformerCount(records), "transformer", "transformers") << ")\n";
   err << common::FindingSummary(case_path, counts) << "\n";
   err << case_path << ": " << Closing(differences) << "\n";
   return 0;
