@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/blank.h"
+#include "common/quoted_text.h"
 #include "gridflow/case_number.h"
 
 namespace gridflow {
@@ -99,7 +100,7 @@ struct CdfParser {
     }
     if (!ParseCaseNumber(text, value)) {
       return Error(std::string(c.what) + " (" + ColumnsText(c) + ") is not a number: '" +
-                   std::string(text) + "'");
+                   common::EscapedText(text) + "'");
     }
     return true;
   }
@@ -111,7 +112,7 @@ struct CdfParser {
     if (number != std::floor(number) || number < static_cast<Real>(low) ||
         number > static_cast<Real>(high)) {
       return Error(std::string(c.what) + " (" + ColumnsText(c) + ") is " +
-                   std::string(Field(Card(), c)) + ": not a whole number from " +
+                   common::EscapedText(Field(Card(), c)) + ": not a whole number from " +
                    std::to_string(low) + " to " + std::to_string(high));
     }
     value = static_cast<long>(number);
@@ -123,7 +124,7 @@ struct CdfParser {
     if (!Number(MVA_BASE, true, out.base_mva)) return false;
     if (!(out.base_mva > 0)) {
       return Error("MVA base (" + ColumnsText(MVA_BASE) + ") is not positive: '" +
-                   std::string(Field(Card(), MVA_BASE)) + "'");
+                   common::EscapedText(Field(Card(), MVA_BASE)) + "'");
     }
     out.base_line = 1;
     out.title = std::string(Trimmed(Card()));

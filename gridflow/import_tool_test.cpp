@@ -439,6 +439,8 @@ TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
        "CASE:7: error: mpc.bus: 'fifty' is not a number\n"},
       {"two points", With("  2 1 50 20", "  2 1 5.0.1 20"),
        "CASE:7: error: mpc.bus: '5.0.1' is not a number\n"},
+      {"control characters", With("  2 1 50 20", "  2 1 'P\x1b[2J' 20"),
+       "CASE:7: error: mpc.bus: the string 'P\\x1B[2J' is not a number\n"},
       {"no closing bracket", THREE_BUS.substr(0, THREE_BUS.find("];\nmpc.bus_name")),
        "CASE:14: error: mpc.branch: the file ends before the closing ]\n"},
       {"open string", With("'Town';", "'Town;"),

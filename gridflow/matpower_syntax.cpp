@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/blank.h"
+#include "common/quoted_text.h"
 #include "gridflow/case_number.h"
 
 namespace gridflow {
@@ -129,8 +130,9 @@ struct Parser {
   static std::string Shown(const Token& token) {
     if (token.kind == Token::Kind::kNewline) return "the line end";
     if (token.kind == Token::Kind::kEnd) return "the end of the file";
-    if (token.kind == Token::Kind::kString) return "the string '" + token.text + "'";
-    return "'" + token.text + "'";
+    if (token.kind == Token::Kind::kString)
+      return "the string '" + common::EscapedText(token.text) + "'";
+    return "'" + common::EscapedText(token.text) + "'";
   }
 
   void SkipToLineEnd() {
@@ -263,7 +265,7 @@ struct Parser {
     const Token& word = Peek();
     std::string name = word.text.substr(4);
     if (name.empty() || name.find('.') != std::string::npos) {
-      return Error(word.line, "'" + word.text + "' is not a field of mpc");
+      return Error(word.line, "'" + common::EscapedText(word.text) + "' is not a field of mpc");
     }
     ++at;
     if (!IsPunct("=")) {
