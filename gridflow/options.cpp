@@ -38,6 +38,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
       options.import_case = argument;
     }
     if (code == OUTPUT_CODE) {
+      if (*argument == '\0') return "option '-o' needs a file name";
       output = true;
       options.output_file = argument;
     }
@@ -54,9 +55,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     return common::RefuseCommandLine(PROGRAM, "--check and --import do not go together", err);
   }
   if (import) {
-    if (output && options.output_file.empty()) {
-      return common::RefuseCommandLine(PROGRAM, "option '-o' needs a file name", err);
-    }
     if (!operands.empty()) {
       return common::RefuseOperand(PROGRAM, operands[0], err);
     }
