@@ -1,16 +1,15 @@
 #include "common/check_run.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "tests/fixture_file.h"
+#include "tests/limit_file_size.h"
 
 namespace common {
 
@@ -99,11 +98,7 @@ TEST(RunFileChecks, AStreamThatCannotBeCopiedWholeIsAnError) {
           std::_Exit(4);
         }
         close(ends[1]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        testing_support::LimitFileSize(4096);
         const std::string name = "/proc/self/fd/" + std::to_string(ends[0]);
         std::ostringstream out;
         const int status = RunFileChecks({name}, out, ContentCheck);

@@ -1,15 +1,14 @@
 #include "common/converted_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "tests/fixture_file.h"
+#include "tests/limit_file_size.h"
 
 namespace common {
 namespace {
@@ -47,11 +46,7 @@ TEST(WriteConvertedFile, APartlyWrittenFileIsRemoved) {
   const std::string name = testing_support::ProcessFileName("partial", ".dat");
   EXPECT_EXIT(
       {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        testing_support::LimitFileSize(4);
         std::ostringstream out;
         std::ostringstream err;
         const bool written = WriteConvertedFile(name, "0123456789\n", out, err);

@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "tests/fixture_file.h"
+#include "tests/limit_file_size.h"
 
 namespace common {
 
@@ -156,12 +156,7 @@ TEST(Printer, AWriteThatFailsPartWayLeavesWholeLinesAndTheCutLineGoesToTheScreen
     std::ofstream(name, std::ios::binary) << c.earlier;
     EXPECT_EXIT(
         {
-          std::signal(SIGXFSZ, SIG_IGN);
-          rlimit old_limit{};
-          getrlimit(RLIMIT_FSIZE, &old_limit);
-          rlimit limit = old_limit;
-          limit.rlim_cur = c.limit;
-          setrlimit(RLIMIT_FSIZE, &limit);
+          const rlimit old_limit = testing_support::LimitFileSize(c.limit);
           std::ostringstream screen;
           Console console(screen, false);
           {

@@ -1,10 +1,8 @@
 #include "common/text_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "tests/fixture_file.h"
+#include "tests/limit_file_size.h"
 
 namespace common {
 
@@ -65,11 +64,7 @@ TEST(TextWriter, AFailureIsPendingAfterTheLineThatMetIt) {
   const std::string name = FileName("limit");
   EXPECT_EXIT(
       {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        testing_support::LimitFileSize(100);
         IoStatus io;
         std::ostringstream console;
         TextWriter writer(io, console, "\r\n");
