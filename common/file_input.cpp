@@ -72,19 +72,6 @@ bool SplitLines(int fd, std::size_t max_bytes, std::vector<std::string>& lines, 
 
 }  // namespace
 
-int OpenForReading(const std::string& name) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  int flags = fcntl(fd, F_GETFL);
-  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-    int error = errno;
-    ::close(fd);
-    errno = error;
-    return -1;
-  }
-  return fd;
-}
-
 bool ReadTextFileLines(const std::string& name, std::size_t max_bytes,
                        std::vector<std::string>& lines, Finding& failure) {
   lines.clear();

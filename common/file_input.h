@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "common/line_source.h"
 
 namespace common {
 
-// Opens `name` for reading without waiting for a writer: a FIFO that nobody
-// writes then reads as an empty file instead of blocking the program.
-// Reads on the descriptor wait as usual. Returns the descriptor, or -1 with
-// errno telling why (a folder opens; the caller tells it apart).
-int OpenForReading(const std::string& name);
 
 // Reads the text file `name` into its lines, without their line ends (LF or
 // CR LF; the last line may lack its end), for the converters, which read a

@@ -6,17 +6,11 @@
 #include <string_view>
 
 #include "common/io_status.h"
+#include "common/line_splitter.h"
 #include "common/real.h"
 
 namespace common {
 
-// The longest line a data file may hold, line end not counted. A longer line
-// fails with status 100, so a file that never ends its line (a device, a huge
-// file of digits) costs no more memory than this.
-inline constexpr std::size_t MAX_LINE_LENGTH = 1048576;
-// The same limit as the data-file checks write it.
-inline constexpr std::string_view MAX_LINE_LENGTH_TEXT = "1,048,576";
-static_assert(MAX_LINE_LENGTH == 1048576, "MAX_LINE_LENGTH_TEXT must name the limit");
 
 // A data file read item by item, one line in memory at a time. Every operation
 // leaves its failure status pending in the IoStatus (see IoErrorReport); while
