@@ -45,11 +45,22 @@ function(add_common_module)
   _module_unit_tests(common "${tests}" common)
 endfunction()
 
-# One program: its library, its executable, its unit and transcript tests.
+# A library that programs share beyond common/ (the case formats, the
+# full-model solver): its code and its unit tests; the libraries it builds on
+# follow the name.
+function(add_library_module name)
+  _module_sources(${CMAKE_CURRENT_SOURCE_DIR} code tests)
+  add_library(${name} STATIC ${code})
+  target_link_libraries(${name} PUBLIC common ${ARGN})
+  _module_unit_tests(${name} "${tests}" ${name})
+endfunction()
+
+# One program: its library, its executable, its unit and transcript tests;
+# the shared libraries it builds on beyond common follow the name.
 function(add_program_module name)
   _module_sources(${CMAKE_CURRENT_SOURCE_DIR} code tests)
   add_library(${name}_lib STATIC ${code})
-  target_link_libraries(${name}_lib PUBLIC common)
+  target_link_libraries(${name}_lib PUBLIC common ${ARGN})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib)
   install(TARGETS ${name} RUNTIME DESTINATION bin)

@@ -1,0 +1,1 @@
+#include "cases/power_case.h"
