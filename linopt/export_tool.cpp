@@ -25,7 +25,7 @@ int RunExportMps(const std::string& data_file, const std::string& output_file, s
   }
   std::ostringstream mps;
   WriteMps(mps, *lp, MpsModelName(data_file));
-  return common::WriteConvertedFile(output_file, mps.str(), out, err) ? 0 : 1;
+  return common::WriteConvertedFile(output_file, mps.str(), out, err, data_file) ? 0 : 1;
 }
 
 }  // namespace linopt
