@@ -15,6 +15,7 @@
 #include "common/diagnostics.h"
 #include "common/file_output.h"
 #include "common/path_name.h"
+#include "common/tool_output.h"
 
 namespace common {
 
@@ -243,9 +244,7 @@ bool WriteConvertedFile(const std::string& name, const std::string& text, std::o
                         std::ostream& err, const std::string& input) {
   if (name.empty()) {
     out << text;
-    out.flush();
-    if (!out) ReportFailure(err, "standard output", "cannot write");
-    return static_cast<bool>(out);
+    return FlushToolOutput(out, err);
   }
   if (IsTheInput(name, input)) {
     ReportFailure(err, name, "names the input file itself; the input is left as it was");
