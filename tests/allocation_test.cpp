@@ -21,8 +21,10 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "gridflow/gauss_seidel.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
+#include "gridflow/progress_blocks.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/linopt_state.h"
 #include "linopt/problem_reader.h"
@@ -133,7 +135,7 @@ TEST(AllocationCount, CountsAnAllocationMadeOnPurpose) {
 }
 
 struct GridflowRun {
-  std::unique_ptr<gridflow::Network> net = std::make_unique<gridflow::Network>();
+  std::unique_ptr<gridflow::GridflowState> st = std::make_unique<gridflow::GridflowState>();
   std::unique_ptr<FixedOutput> screen = std::make_unique<FixedOutput>();
   std::unique_ptr<common::Console> console =
       std::make_unique<common::Console>(screen->out(), false);
@@ -142,15 +144,22 @@ struct GridflowRun {
     CopyBenchFile("net25.dat");
     std::istringstream answers("net25.dat\nn\n");
     common::Keyboard keyboard(answers);
-    gridflow::ReadNetworkData(*net, *console, keyboard);
+    gridflow::ReadNetworkData(*st, *console, keyboard);
   }
 };
 
 TEST(AllocationCount, GaussSeidelThenNewtonRaphsonOnTwentyFiveBuses) {
   GridflowRun run;
-  ASSERT_FALSE(run.net->io.io_failed);
+  ASSERT_FALSE(run.st->data_file.io.io_failed);
   std::size_t read = run.screen->text().size();
-  EXPECT_EQ(AllocationsOf([&] { gridflow::GaussSeidelSolve(*run.net, *run.console); }), 0);
+  // As the main menu runs them: progress on the console, then the end line.
+  gridflow::ConsoleProgress progress(*run.console);
+  EXPECT_EQ(AllocationsOf([&] {
+              gridflow::GaussSeidelOutcome outcome =
+                  gridflow::GaussSeidelSolve(run.st->net, run.st->run, progress);
+              gridflow::WriteGaussSeidelEnd(outcome, run.st->run.iteration, *run.console);
+            }),
+            0);
   std::string_view gauss_seidel = run.screen->text().substr(read);
   EXPECT_NE(gauss_seidel.find("ITERATION 76"), std::string_view::npos);
   EXPECT_NE(gauss_seidel.find("iteration limit"), std::string_view::npos);
@@ -158,7 +167,13 @@ TEST(AllocationCount, GaussSeidelThenNewtonRaphsonOnTwentyFiveBuses) {
   // Newton-Raphson from the flat start, so that it takes several iterations.
   GridflowRun flat;
   read = flat.screen->text().size();
-  EXPECT_EQ(AllocationsOf([&] { gridflow::NewtonRaphsonSolve(*flat.net, *flat.console); }), 0);
+  gridflow::ConsoleProgress flat_progress(*flat.console);
+  EXPECT_EQ(AllocationsOf([&] {
+              gridflow::NewtonRaphsonOutcome outcome = gridflow::NewtonRaphsonSolve(
+                  flat.st->net, flat.st->run, flat.st->nr_work, flat_progress);
+              gridflow::WriteNewtonRaphsonEnd(outcome, flat.st->run.iteration, *flat.console);
+            }),
+            0);
   std::string_view newton = flat.screen->text().substr(read);
   EXPECT_NE(newton.find("ITERATION 3"), std::string_view::npos);
   EXPECT_EQ(newton.find("iteration limit"), std::string_view::npos);
