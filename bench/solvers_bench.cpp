@@ -156,7 +156,7 @@ void DualSimplex20x30(benchmark::State& state) {
   linopt::ReadProblemFile(st->data_file, st->problem, null.console);
   for (auto _ : state) {
     linopt::SetupStartingBasis(st->problem, st->run);
-    linopt::RunSimplex(st->run, settings, null.out);
+    benchmark::DoNotOptimize(linopt::RunSimplex(st->run, settings, null.out));
     benchmark::DoNotOptimize(st->run.x_val[1]);
   }
   state.counters["iterations"] = st->run.iteration;

@@ -210,8 +210,10 @@ TEST(AllocationCount, DualSimplexOnTwentyRowsWithDiagnostics) {
   linopt::SetupStartingBasis(st->problem, st->run);
   auto report = std::make_unique<FixedOutput>();
   const linopt::SimplexSettings diagnostics{true};
-  EXPECT_EQ(AllocationsOf([&] { linopt::RunSimplex(st->run, diagnostics, report->out()); }), 0);
-  EXPECT_EQ(linopt::RunOutcome(st->run), linopt::LpOutcome::kOptimal);
+  linopt::LpOutcome outcome = linopt::LpOutcome::kInfeasible;
+  EXPECT_EQ(
+      AllocationsOf([&] { outcome = linopt::RunSimplex(st->run, diagnostics, report->out()); }), 0);
+  EXPECT_EQ(outcome, linopt::LpOutcome::kOptimal);
   EXPECT_NE(report->text().find(" pivot row = "), std::string_view::npos);
   EXPECT_NE(report->text().find(" violation = "), std::string_view::npos);
 }
