@@ -12,7 +12,8 @@ namespace opsched {
 
 // Asks the questions of one run on the console and reads the data file.
 // Returns false when the run cannot go on: the file could not be read or
-// was refused (reported, io_failed set; nothing asked after the file name),
+// was refused (reported, st.data_file.io.io_failed set; nothing asked after
+// the file name),
 // or complete enumeration was chosen for more than MAX_ENUMERATED_UNITS
 // units (refused on the console after the option number).
 bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyboard);
