@@ -25,6 +25,8 @@
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
 #include "opsched/commitment_study.h"
+#include "opsched/opsched_state.h"
+#include "opsched/study_report.h"
 #include "opsched/unit_data_reader.h"
 
 namespace {
@@ -131,18 +133,20 @@ BENCHMARK(EquationBuild25Bus);
 
 void CommitmentStudy8Units(benchmark::State& state) {
   CopyBenchFile("units8.dat");
-  auto read = std::make_unique<opsched::OpschedState>();
-  NullOutput null;
-  read->input_file_name = "units8.dat";
-  opsched::ReadUnitData(*read, null.console);
-  read->order_option = 2;  // complete enumeration
-  read->search_n = 300;
-  read->search_x = 300;
   auto st = std::make_unique<opsched::OpschedState>();
+  NullOutput null;
+  st->data_file.input_file_name = "units8.dat";
+  opsched::ReadUnitData(st->data_file, st->data, null.console);
+  st->options.order_option = 2;  // complete enumeration
+  st->options.search_n = 300;
+  st->options.search_x = 300;
+  // The study reads the data and the options and starts its run afresh.
+  opsched::ReportProgress progress(st->data, st->run, null.out);
   for (auto _ : state) {
-    *st = *read;
-    opsched::CommitmentStudy(*st, null.out);
-    benchmark::DoNotOptimize(st->period[8].fcost[1]);
+    opsched::StudyOutcome outcome =
+        opsched::CommitmentStudy(st->data, st->options, st->run, st->work, progress);
+    opsched::PrintStudyEnd(outcome, st->data, st->run, null.out);
+    benchmark::DoNotOptimize(st->run.period[8].fcost[1]);
   }
 }
 BENCHMARK(CommitmentStudy8Units)->Unit(benchmark::kMicrosecond);

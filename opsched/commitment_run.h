@@ -33,6 +33,10 @@ struct CommitmentRun {
   int init_state = 0;
   UnitReals avg_cost{};  // R per MW and hour
 
+  // The search limits in force: the answers, lowered to state_count.
+  int search_n = 0;  // search states kept from the previous period
+  int search_x = 0;  // search states taken in the present period
+
   std::array<PeriodRecord, MAX_PERIODS + 1> period{};
   // Up/down counters of the path into each state of the present period (+k
   // on, -k off for the last k periods).

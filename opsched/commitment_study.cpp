@@ -61,13 +61,6 @@ void NextCounters(const UnitData& data, const SearchWork& work, int r, UnitSet u
 
 namespace {
 
-// The search states kept from the previous period and taken in the present
-// one: the answers, lowered to the number of states.
-struct SearchLimits {
-  int search_n = 0;
-  int search_x = 0;
-};
-
 // Period 0: the initial state alone, at no cost, with the initial up/down
 // counters.
 void SetInitialConditions(const UnitData& data, CommitmentRun& run) {
@@ -96,7 +89,8 @@ bool SearchChanges(const UnitData& data, CommitmentRun& run, const SearchWork& w
   const PeriodRecord& previous = run.period[t - 1];
   PeriodRecord& present = run.period[t];
   std::array<TransitionMasks, MAX_STATES + 1> prev_masks{};
-  for (int j = 1; j <= prev.count; ++j) prev_masks[j] = TransitionMasksOf(data, work, prev.states[j]);
+  for (int j = 1; j <= prev.count; ++j)
+    prev_masks[j] = TransitionMasksOf(data, work, prev.states[j]);
   bool path_found = false;
   for (int k = 1; k <= pres.count; ++k) {
     int s = pres.states[k];
@@ -106,7 +100,8 @@ bool SearchChanges(const UnitData& data, CommitmentRun& run, const SearchWork& w
       const TransitionMasks& masks = prev_masks[j];
       if (!TransitionAllowed(masks, units)) continue;
       int r = prev.states[j];
-      Real cand = (previous.fcost[r] + work.start_cost_of_set[units & masks.off]) + present.pcost[s];
+      Real cand =
+          (previous.fcost[r] + work.start_cost_of_set[units & masks.off]) + present.pcost[s];
       // The first allowed change is taken whatever its cost; an equal cost
       // replaces the stored one, so the change examined last wins.
       if (kept == 0 || cand <= present.fcost[s]) {
@@ -126,8 +121,7 @@ bool SearchChanges(const UnitData& data, CommitmentRun& run, const SearchWork& w
 
 // Period t: its search states, then the changes into them. True when any
 // state of the period is reached.
-bool StudyPeriod(const UnitData& data, const SearchLimits& limits, CommitmentRun& run,
-                 SearchWork& work, int t) {
+bool StudyPeriod(const UnitData& data, CommitmentRun& run, SearchWork& work, int t) {
   PeriodRecord& previous = run.period[t - 1];
   PeriodRecord& present = run.period[t];
   work.prev_updown = run.updown;
@@ -143,10 +137,10 @@ bool StudyPeriod(const UnitData& data, const SearchLimits& limits, CommitmentRun
     prev.states[1] = run.init_state;
     prev.count = 1;
   } else {
-    prev = SelectSearchStates(run, previous.fcost, previous.reached, limits.search_n);
+    prev = SelectSearchStates(run, previous.fcost, previous.reached, run.search_n);
   }
   StateCosts(data, run, t);
-  SearchList pres = SelectSearchStates(run, present.pcost, present.feasible, limits.search_x);
+  SearchList pres = SelectSearchStates(run, present.pcost, present.feasible, run.search_x);
   return SearchChanges(data, run, work, t, prev, pres);
 }
 
@@ -157,13 +151,13 @@ StudyOutcome CommitmentStudy(const UnitData& data, const RunOptions& options, Co
   if (BuildStates(data, options.order_option, run)) progress.InitialStateAdded();
   progress.StatesBuilt();
   BuildStartCostTable(data, work);
-  const SearchLimits limits{std::min(options.search_n, run.state_count),
-                            std::min(options.search_x, run.state_count)};
+  run.search_n = std::min(options.search_n, run.state_count);
+  run.search_x = std::min(options.search_x, run.state_count);
   SetInitialConditions(data, run);
   progress.PeriodSearched(0);
   bool path_found = true;
   for (int t = 1; t <= data.period_count && path_found; ++t) {
-    path_found = StudyPeriod(data, limits, run, work, t);
+    path_found = StudyPeriod(data, run, work, t);
     progress.PeriodSearched(t);
   }
   return path_found ? StudyOutcome::kScheduled : StudyOutcome::kNoSolution;

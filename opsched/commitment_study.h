@@ -16,7 +16,8 @@ enum class StudyOutcome {
 // The whole study on `data`: builds the states for options.order_option,
 // searches forward through the periods keeping the options.search_n
 // cheapest paths and trying the options.search_x cheapest states of each
-// period (both first lowered to the number of states), honours the minimum
+// period (both first lowered to the number of states, run.search_n and
+// run.search_x; the options stay as typed), honours the minimum
 // up and down times and charges start-up costs. Writes `run` (the states,
 // each period's record and counters) and `work`, and tells `progress` of
 // the states and of each period as it is searched; it stops after the

@@ -31,6 +31,7 @@
 #include "linopt/simplex_run.h"
 #include "opsched/commitment_study.h"
 #include "opsched/opsched_state.h"
+#include "opsched/study_report.h"
 #include "opsched/unit_data_reader.h"
 
 namespace {
@@ -185,15 +186,22 @@ TEST(AllocationCount, EightUnitCompleteEnumerationStudy) {
   auto st = std::make_unique<opsched::OpschedState>();
   auto screen = std::make_unique<FixedOutput>();
   common::Console console(screen->out(), false);
-  st->input_file_name = "units8.dat";
-  opsched::ReadUnitData(*st, console);
-  ASSERT_FALSE(st->io.io_failed);
-  ASSERT_EQ(st->unit_count, 8);
-  st->order_option = 2;
-  st->search_n = 300;
-  st->search_x = 300;
+  st->data_file.input_file_name = "units8.dat";
+  opsched::ReadUnitData(st->data_file, st->data, console);
+  ASSERT_FALSE(st->data_file.io.io_failed);
+  ASSERT_EQ(st->data.unit_count, 8);
+  st->options.order_option = 2;
+  st->options.search_n = 300;
+  st->options.search_x = 300;
   auto report = std::make_unique<FixedOutput>();
-  EXPECT_EQ(AllocationsOf([&] { opsched::CommitmentStudy(*st, report->out()); }), 0);
+  // As the run dialog makes it: its tables and its end on the report.
+  opsched::ReportProgress progress(st->data, st->run, report->out());
+  EXPECT_EQ(AllocationsOf([&] {
+              opsched::StudyOutcome outcome =
+                  opsched::CommitmentStudy(st->data, st->options, st->run, st->work, progress);
+              opsched::PrintStudyEnd(outcome, st->data, st->run, report->out());
+            }),
+            0);
   EXPECT_NE(report->text().find("PERIOD 8"), std::string_view::npos);
   EXPECT_NE(report->text().find("TOTAL COST = "), std::string_view::npos);
 }
