@@ -171,7 +171,8 @@ GaussSeidelOutcome GaussSeidelSolve(const Network& net, LoadFlowRun& run,
     if (sweep.max_change < GS_TOLERANCE && run.gens_within_limits) {
       return {LoadFlowEnd::kConverged, GaussSeidelStop::kNone, 0};
     }
-    if (run.iteration > GS_ITERATION_LIMIT) return {LoadFlowEnd::kIterationLimit, GaussSeidelStop::kNone, 0};
+    if (run.iteration > GS_ITERATION_LIMIT)
+      return {LoadFlowEnd::kIterationLimit, GaussSeidelStop::kNone, 0};
   }
 }
 

@@ -68,9 +68,9 @@ int SolveJacobianBlocks(const Network& net, const LoadFlowRun& run, NewtonRaphso
     work.vmag_step[i] = work.q_mismatch[i];
     for (int k = i + 1; k <= net.bus_count; ++k) {
       work.angle_step[i] = work.angle_step[i] - (work.jac_h[i][k] * work.angle_step[k] +
-                                               work.jac_n[i][k] * work.vmag_step[k]);
-      work.vmag_step[i] = work.vmag_step[i] -
-                         (work.jac_j[i][k] * work.angle_step[k] + work.jac_l[i][k] * work.vmag_step[k]);
+                                                 work.jac_n[i][k] * work.vmag_step[k]);
+      work.vmag_step[i] = work.vmag_step[i] - (work.jac_j[i][k] * work.angle_step[k] +
+                                               work.jac_l[i][k] * work.vmag_step[k]);
     }
   }
   return 0;

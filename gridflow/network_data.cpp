@@ -62,7 +62,8 @@ struct NetworkFileReader {
 
   bool ReadTitles() {
     data_file.file_line = 0;
-    return common::ReadTitleLines(file, data_file.io, data_file.file_line, console, net.title1, net.title2);
+    return common::ReadTitleLines(file, data_file.io, data_file.file_line, console, net.title1,
+                                  net.title2);
   }
 
   // The bus name runs from the first non-space after the number to the next

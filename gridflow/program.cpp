@@ -6,8 +6,8 @@
 #include "common/console.h"
 #include "common/standard_devices.h"
 #include "gridflow/data_check.h"
-#include "gridflow/import_tool.h"
 #include "gridflow/gridflow_state.h"
+#include "gridflow/import_tool.h"
 #include "gridflow/options.h"
 #include "gridflow/session.h"
 

@@ -40,7 +40,8 @@ bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyb
   console.EndLine();
   screen << "ENTER OPTION NUMBER : " << std::flush;
   st.options.order_option = keyboard.ReadInteger();
-  if (st.options.order_option != PRIORITY_ORDER_OPTION && st.data.unit_count > MAX_ENUMERATED_UNITS) {
+  if (st.options.order_option != PRIORITY_ORDER_OPTION &&
+      st.data.unit_count > MAX_ENUMERATED_UNITS) {
     console.StartMessageLine();
     console.Bell();
     screen << "Complete enumeration is limited to " << MAX_ENUMERATED_UNITS

@@ -26,7 +26,8 @@ struct UnitFileReader {
   bool Failed() { return common::IoErrorReported(data_file.io, data_file.file_line, console); }
 
   bool ReadTitles() {
-    return common::ReadTitleLines(file, data_file.io, data_file.file_line, console, data.title1, data.title2);
+    return common::ReadTitleLines(file, data_file.io, data_file.file_line, console, data.title1,
+                                  data.title2);
   }
 
   bool ReadUnitCount() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <iosfwd>
-
 #include <string_view>
 
 #include "opsched/run_options.h"
