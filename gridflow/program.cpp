@@ -6,8 +6,8 @@
 #include "common/standard_devices.h"
 #include "common/tool_output.h"
 #include "gridflow/data_check.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/import_tool.h"
-#include "gridflow/network.h"
 #include "gridflow/options.h"
 #include "gridflow/session.h"
 
@@ -27,8 +27,8 @@ int Main(int argc, char** argv) {
                      std::cerr);
   }
   common::StandardDevices devices("gridflow.prn");
-  auto net = std::make_unique<Network>();  // too large for the stack
-  return RunSession(*net, devices.console, devices.keyboard, devices.printer);
+  auto st = std::make_unique<GridflowState>();  // too large for the stack
+  return RunSession(*st, devices.console, devices.keyboard, devices.printer);
 }
 
 }  // namespace gridflow
