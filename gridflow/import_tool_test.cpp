@@ -358,8 +358,8 @@ const std::string CDF_TITLE = " 01/01/99 HAND                 1000.0  1999 W Thr
 
 // `card` with `text` right-justified in its columns first..last (from 1).
 std::string SetColumns(std::string card, int first, int last, const std::string& text) {
-  std::size_t width = static_cast<std::size_t>(last - first + 1);
-  return card.replace(static_cast<std::size_t>(first - 1), width,
+  std::size_t width = static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1;
+  return card.replace(static_cast<std::size_t>(first) - 1, width,
                       std::string(width - text.size(), ' ') + text);
 }
 
@@ -659,7 +659,7 @@ TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
   Solved s = Solve(r.out);
   ASSERT_FALSE(s.net->io.io_failed) << s.screen << r.out;
   EXPECT_NE(s.screen.find(" Gen 2 at "), std::string::npos) << s.screen;
-  EXPECT_NE(s.net->bus_v_polar[2].re, 1.02);
+  EXPECT_GT(std::abs(s.net->bus_v_polar[2].re - 1.02), 0.001);
   EXPECT_EQ(s.net->bus_v_polar[1].im, 0.0);
 }
 
