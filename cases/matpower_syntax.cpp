@@ -100,7 +100,6 @@ bool MatpowerSyntax::Line(int number, std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     char c = s[i];
-    Token token{TokenKind::kPunct, {}, number};
     if (common::IsBlank(c)) {
       ++i;
       continue;
@@ -108,6 +107,7 @@ bool MatpowerSyntax::Line(int number, std::string_view s) {
     if (state_ == State::kMatrix && sign_.kind == TokenKind::kEnd && MatrixNumber(s, i, number)) {
       continue;  // the hot path: most of a case is the numbers of its matrices
     }
+    Token token{TokenKind::kPunct, {}, number};
     if (c == '%') {
       if (!comment_seen_) {
         comment_seen_ = true;
