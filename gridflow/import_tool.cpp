@@ -36,18 +36,21 @@ std::string Closing(const CaseDifferences& d) {
     return text;
   }
   std::vector<std::string> parts;
-  auto part = [&](int count, const char* one, const char* many, const char* what) {
-    if (count > 0) parts.push_back(Counted(count, one, many) + what);
+  auto part = [&](int count, const char* one, const char* many) {
+    if (count > 0) parts.push_back(Counted(count, one, many));
   };
-  part(d.shunts, "bus shunt", "bus shunts", " left out");
-  part(d.off_nominal_taps, "transformer tap", "transformer taps", " taken as 1");
-  part(d.phase_shifts, "phase shift", "phase shifts", " dropped");
-  part(d.set_points, "generator voltage set-point", "generator voltage set-points", " not kept");
-  part(d.beyond_var_limits, "generator", "generators", " outside its var limits in the case");
-  if (d.beyond_var_limits > 1) parts.back().replace(parts.back().find(" its "), 5, " their ");
-  part(d.without_var_limits, "generator", "generators", " without var limits held at 0 Mvar");
+  part(d.shunts, "bus shunt left out", "bus shunts left out");
+  part(d.off_nominal_taps, "transformer tap taken as 1", "transformer taps taken as 1");
+  part(d.phase_shifts, "phase shift dropped", "phase shifts dropped");
+  part(d.set_points, "generator voltage set-point not kept",
+       "generator voltage set-points not kept");
+  part(d.beyond_var_limits, "generator outside its var limits in the case",
+       "generators outside their var limits in the case");
+  part(d.without_var_limits, "generator without var limits held at 0 Mvar",
+       "generators without var limits held at 0 Mvar");
   if (d.swing_angles > 0) parts.push_back("the swing bus's angle taken as 0");
-  part(d.remote_controls, "remote voltage control", "remote voltage controls", " made local");
+  part(d.remote_controls, "remote voltage control made local",
+       "remote voltage controls made local");
   std::string text = "the solution will differ from the case's own: ";
   for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : ", ") + parts[i];
   return text;
