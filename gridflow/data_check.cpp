@@ -1,7 +1,6 @@
 #include "gridflow/data_check.h"
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -102,24 +101,21 @@ std::optional<Finding> RunOnWarning(const RecordLayout& layout) {
   return std::nullopt;
 }
 
-// The check of the file `name`, for RunFileChecks: the reader opens it by
-// name, and the layout pass reads the same file as text.
-std::vector<Finding> CheckFileByName(const std::string& name) {
-  std::ifstream text(name, std::ios::binary);
-  return CheckNetworkFile(name, text);
-}
-
 }  // namespace
 
-std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istream& text) {
+std::vector<Finding> CheckNetworkFile(const std::string& path) {
   auto net = std::make_unique<Network>();  // too large for the stack
   auto records = std::make_unique<BranchRecords>();
-  net->input_file_name = reader_name;
+  net->input_file_name = path;
   std::ostringstream screen;
   common::Console console(screen, false);
   bool failed = ReadNetworkFile(*net, *records, console);
   // A file the reader could not open has no lines to follow.
-  RecordLayout layout = failed && net->file_line == 0 ? RecordLayout{} : ReadRecordLayout(text);
+  RecordLayout layout;
+  if (!failed || net->file_line != 0) {
+    common::LineSource lines(common::OpenForReading(path));
+    layout = ReadRecordLayout(lines);
+  }
   if (failed) return RefusalFindings(layout, net->file_line, common::ReportedMessage(screen.str()));
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
   if (std::optional<Finding> run_on = RunOnWarning(layout)) {
@@ -130,7 +126,7 @@ std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istre
 }
 
 int RunCheck(const std::vector<std::string>& files, std::ostream& out) {
-  return common::RunFileChecks(files, out, CheckFileByName);
+  return common::RunFileChecks(files, out, CheckNetworkFile);
 }
 
 }  // namespace gridflow

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,8 +81,7 @@ struct Checked {
 
 Checked Check(const std::string& content) {
   const testing_support::FixtureFile file("chk", content);
-  std::ifstream text(file.name(), std::ios::binary);
-  std::vector<common::Finding> found = CheckNetworkFile(file.name(), text);
+  std::vector<common::Finding> found = CheckNetworkFile(file.name());
   auto net = std::make_unique<Network>();
   std::ostringstream screen;
   common::Console console(screen, false);
@@ -326,10 +324,9 @@ TEST(CheckNetworkFile, RefusesRecordsBeyondTheTables) {
 }
 
 TEST(CheckNetworkFile, FilesThatCannotBeRead) {
-  std::istringstream none;
-  EXPECT_EQ(Format(CheckNetworkFile("no-such-file.dat", none)),
+  EXPECT_EQ(Format(CheckNetworkFile("no-such-file.dat")),
             "0: error: the file cannot be opened (\"File does not exist\")\n");
-  EXPECT_EQ(Format(CheckNetworkFile("no-such-folder/net.dat", none)),
+  EXPECT_EQ(Format(CheckNetworkFile("no-such-folder/net.dat")),
             "0: error: the file cannot be opened (\"Path not found  \")\n");
   EXPECT_EQ(Check("").findings,
             "1: error: title line 1 is missing; the file is empty\n"

@@ -1,13 +1,12 @@
 #include "gridflow/record_layout.h"
 
 #include <array>
-#include <cstdio>
-#include <exception>
 #include <string_view>
 
 #include "common/blank.h"
 #include "common/diagnostics.h"
 #include "common/item_syntax.h"
+#include "common/line_source.h"
 #include "common/number_syntax.h"
 #include "common/quoted_text.h"
 #include "common/real.h"
@@ -34,55 +33,6 @@ constexpr std::array<const char*, 5> GEN_FIELDS = {"bus", "p_gen", "v_sched", "q
 constexpr std::array<const char*, 10> BRANCH_FIELDS = {
     "from", "to", "R", "X", "charging", "mva_limit", "type", "tap_bus", "nontap_bus", "ratio"};
 
-// The next byte of `buffer`; a failed read (a folder, a device fault) ends
-// the lines as the end of the file does.
-int Take(std::streambuf& buffer) {
-  try {
-    return buffer.sbumpc();
-  } catch (const std::exception&) {
-    return std::char_traits<char>::eof();
-  }
-}
-
-// The lines of the file as the reader splits them: LF or CR LF ends a line,
-// the last line may lack its line end, and a line longer than the reader
-// takes is marked and passed over.
-struct LineSource {
-  std::istream& in;
-  int count = 0;  // lines read so far
-  bool ended = false;
-
-  bool Next(std::string& line, bool& too_long) {
-    line.clear();
-    bool overflow = false;
-    std::streambuf* buffer = in.rdbuf();
-    if (ended || buffer == nullptr) return false;
-    bool begun = false;
-    for (;;) {
-      int c = Take(*buffer);
-      if (c == std::char_traits<char>::eof()) {
-        ended = true;
-        break;
-      }
-      begun = true;
-      if (c == '\n') {
-        if (!overflow && !line.empty() && line.back() == '\r') line.pop_back();
-        break;
-      }
-      // One more than the limit leaves room for the CR of a CR LF.
-      if (line.size() <= common::MAX_LINE_LENGTH) {
-        line += static_cast<char>(c);
-      } else {
-        overflow = true;
-      }
-    }
-    if (!begun) return false;
-    too_long = overflow || line.size() > common::MAX_LINE_LENGTH;
-    ++count;
-    return true;
-  }
-};
-
 // The items of one line, from left to right.
 struct ItemCursor {
   std::string_view text;
@@ -100,7 +50,7 @@ struct ItemCursor {
 // Follows the layout line by line, with the reader's rules and refusals.
 class LayoutPass {
  public:
-  explicit LayoutPass(std::istream& in) : source_{in} {}
+  explicit LayoutPass(common::LineSource& source) : source_(source) {}
 
   RecordLayout Run() {
     if (!Titles() || !Counts()) return layout_;
@@ -120,16 +70,17 @@ class LayoutPass {
   // Takes the next line of the file for `l`; false (with the problem set)
   // when the file has ended or the line is too long: the layout ends there.
   bool TakeLine(LayoutLine& l) {
-    bool too_long = false;
-    if (!source_.Next(text_, too_long)) {
+    common::SplitLine line;
+    if (!source_.Next(line)) {
+      const int read = source_.LinesRead();
       l.problem = LineProblem::kMissing;
-      l.message =
-          RecordName(l) + " is missing; " +
-          (source_.count == 0 ? std::string("the file is empty")
-                              : "the file ends after line " + std::to_string(source_.count));
+      l.message = RecordName(l) + " is missing; " +
+                  (read == 0 ? std::string("the file is empty")
+                             : "the file ends after line " + std::to_string(read));
       return false;
     }
-    if (too_long) {
+    text_ = line.text;
+    if (line.too_long) {
       l.problem = LineProblem::kTooLong;
       l.message = "line " + std::to_string(l.line) + " (" + RecordName(l) +
                   ") is longer than 1,048,576 characters";
@@ -388,7 +339,7 @@ class LayoutPass {
     RealValue(l, cursor, BRANCH_FIELDS, 9, value, true);
   }
 
-  LineSource source_;
+  common::LineSource& source_;
   RecordLayout layout_;
   std::string text_;
   std::array<int, MAX_BUSES + 1> bus_line_{};  // the line of each bus number's record
@@ -432,7 +383,7 @@ std::string RecordName(const LayoutLine& l) {
   return "branch record " + std::to_string(l.index) + " of " + std::to_string(l.of);
 }
 
-RecordLayout ReadRecordLayout(std::istream& in) { return LayoutPass(in).Run(); }
+RecordLayout ReadRecordLayout(common::LineSource& source) { return LayoutPass(source).Run(); }
 
 const LayoutLine* FirstProblem(const RecordLayout& layout) {
   for (const LayoutLine& l : layout.lines) {

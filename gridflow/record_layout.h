@@ -1,9 +1,10 @@
 #pragma once
 
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/line_source.h"
 
 namespace gridflow {
 
@@ -50,14 +51,14 @@ struct RecordLayout {
   int branch_count = 0;
 };
 
-// A pass over the lines of `in` that counts the values on each line of the
+// A pass over the lines of `source` that counts the values on each line of the
 // layout, with the number syntax, field rules and refusals of the network
 // reader, as if each record stood on its own line. It finds the short or
 // long line behind a failure that the reader notices only further on; where a
 // record runs on into the next line its findings past that point are only
 // hints. Reads at most the lines the layout needs and one more, each kept to
 // the longest line the reader takes. Never fails.
-RecordLayout ReadRecordLayout(std::istream& in);
+RecordLayout ReadRecordLayout(common::LineSource& source);
 
 // The first line of `layout` with a problem, or nullptr.
 const LayoutLine* FirstProblem(const RecordLayout& layout);
