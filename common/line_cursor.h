@@ -53,6 +53,9 @@ class LineCursor {
   int ItemsLeftOnLine() const;
   // The length of the current line, line end not counted.
   std::size_t LineLength() const { return line_.text.size(); }
+  // The text of the line the cursor stands on (the last line read, also
+  // once it has been passed), until the next line is read.
+  std::string_view LineText() const { return line_.text; }
 
  private:
   bool CurrentLine();

@@ -76,17 +76,44 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
             (first->problem == LineProblem::kEmpty ? "empty line" : "short record");
   }
   found.push_back({line, Severity::kNote, note});
-  // A count that does not match the records that follow it.
-  if (first->problem == LineProblem::kMissing && IsRecord(first->kind)) {
+  // A count that does not match the records that follow it: the first
+  // record line with the shape of another kind names it (the kinds come in
+  // file order, so the count of the earlier kind is off); a file that ends
+  // early with every record in its shape names the count of the last kind.
+  if (first->problem == LineProblem::kTooLong || !IsRecord(first->kind)) return found;
+  const LayoutLine* odd = nullptr;
+  for (const LayoutLine& l : layout.lines) {
+    if (&l == first && first->problem == LineProblem::kMissing) break;
+    if (IsRecord(l.kind) && IsRecord(l.looks_like) && l.looks_like != l.kind) {
+      odd = &l;
+      break;
+    }
+    if (&l == first) break;
+  }
+  if (odd != nullptr) {
+    RecordKind earlier = odd->looks_like < odd->kind ? odd->looks_like : odd->kind;
+    found.push_back(CountNote(
+        layout, earlier,
+        "line " + std::to_string(odd->line) + " looks like " + KindWord(odd->looks_like) + "; "));
+  } else if (first->problem == LineProblem::kMissing) {
     found.push_back(CountNote(layout, first->kind, ""));
-  } else if (IsRecord(first->kind) && first->looks_like != first->kind) {
-    // The kinds come in file order: the count of the earlier kind is off.
-    RecordKind earlier = first->looks_like < first->kind ? first->looks_like : first->kind;
-    found.push_back(CountNote(layout, earlier,
-                              "line " + std::to_string(first->line) + " looks like " +
-                                  KindWord(first->looks_like) + "; "));
   }
   return found;
+}
+
+// A record after the last one the counts announce, which the reader never
+// reads: a count too small drops it without a word.
+std::optional<Finding> ExtraRecordWarning(const RecordLayout& layout) {
+  if (layout.extra_line == 0 || layout.lines.empty()) return std::nullopt;
+  const LayoutLine& last = layout.lines.back();
+  std::string message = "a record after the last one the counts announce (" + RecordName(last) +
+                        ", line " + std::to_string(last.line) + "); gridflow reads no further";
+  if (IsRecord(layout.extra_looks_like)) {
+    const Finding count = CountNote(layout, layout.extra_looks_like, "");
+    message += ": it looks like " + std::string(KindWord(layout.extra_looks_like)) + ", and " +
+               count.message;
+  }
+  return Finding{layout.extra_line, Severity::kWarning, message};
 }
 
 // The first record line that the reader completed from the lines after it:
@@ -118,10 +145,12 @@ std::vector<Finding> CheckNetworkFile(const std::string& path) {
   }
   if (failed) return RefusalFindings(layout, net->file_line, common::ReportedMessage(screen.str()));
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
-  if (std::optional<Finding> run_on = RunOnWarning(layout)) {
-    found.push_back(*std::move(run_on));
-    common::SortByLine(found);
-  }
+  std::optional<Finding> run_on = RunOnWarning(layout);
+  if (run_on) found.push_back(*run_on);
+  // Past a record that runs on the lines after the records are not known.
+  std::optional<Finding> extra = run_on ? std::nullopt : ExtraRecordWarning(layout);
+  if (extra) found.push_back(*extra);
+  common::SortByLine(found);
   return found;
 }
 

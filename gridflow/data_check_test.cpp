@@ -192,6 +192,17 @@ const Case REFUSED[] = {
      "15: error: branch record 4 of 4 is missing; the file ends after line 14\n"
      "15: note: the reader stopped here (\"Disk read error \")\n"
      "5: note: branch_count on line 5 announces 4 branch records\n"},
+    {"one generator more announced than given: a branch record is read as one, and the branches "
+     "end one early",
+     {{4, "3"}},
+     "15: error: branch record 3 of 3 is missing; the file ends after line 14\n"
+     "15: note: the reader stopped here (\"Disk read error \")\n"
+     "4: note: line 12 looks like a branch record; gen_count on line 4 announces 3 generator "
+     "records\n"},
+    {"a word in place of p_load that is no part of the name",
+     {{8, "2 Town x1 0.20 0.95 1.05"}},
+     "8: error: bus record 2 of 3: p_load is \"x1\", not a real number\n"
+     "8: note: the reader stopped here (\"Error in numeric format\")\n"},
     {"one bus fewer announced than given: a bus record stands where a generator belongs",
      {{3, "2"}, {6, "1"}, {14, DELETED}, {13, DELETED}},
      "9: error: generator record 1 of 2: bus is 3, not a bus number 1 to 2\n"
@@ -266,18 +277,24 @@ const Case ACCEPTED[] = {
      {{8, "2 TownCentre 0.50 0.20 0.95 1.05"}},
      "8: warning: bus record 2 of 3: name \"TownCentre\" has 10 characters; the first 8, "
      "\"TownCent\", are kept\n"},
+    // The reader passes over empty lines in front of a record's first number.
     {"an empty line among the bus records, which the reader passes over",
      {{7, "1 Hill 0.00 0.00 0.95 1.05\n"}},
-     "8: warning: bus record 2 of 3 is an empty line; a bus record is number, name, p_load, "
-     "q_load, v_min, v_max; the reader reads on into the next line\n"},
-    {"past an empty line among the bus records the lines of the records are not known",
+     ""},
+    {"past an empty line among the bus records the records keep their lines",
      {{7, "1 Hill 0.00 0.00 0.95 1.05\n"},
       {8, "2 Town 0.50 0.20 1.05 0.95"},
       {11, "3 0.20 1.02 -0.10 0.30"}},
-     "8: warning: bus record 2 of 3 is an empty line; a bus record is number, name, p_load, "
-     "q_load, v_min, v_max; the reader reads on into the next line\n"
-     "0: warning: bus 2: v_max 0.95 is below v_min 1.05\n"
-     "0: warning: generator record 2 of 2: q_max -0.1 is below q_min 0.3\n"},
+     "9: warning: bus record 2 of 3: v_max 0.95 is below v_min 1.05\n"
+     "12: warning: generator record 2 of 2: q_max -0.1 is below q_min 0.3\n"},
+    {"one branch fewer announced than given: the last is never read",
+     {{5, "2"}},
+     "14: warning: a record after the last one the counts announce (branch record 2 of 2, line "
+     "13); gridflow reads no further: it looks like a branch record, and branch_count on line 5 "
+     "announces 2 branch records\n"},
+    {"text after the records is no record",
+     {{14, "1 3 0.08 0.24 0.025 100.0 LINE\n\nend of data"}},
+     ""},
     {"a generator record on two lines, the file one line longer",
      {{11, "3 0.20 1.02 0.30\n-0.10"}},
      "11: warning: generator record 2 of 2 has 4 values; a generator record is bus, p_gen, "

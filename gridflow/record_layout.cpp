@@ -63,15 +63,23 @@ class LayoutPass {
     for (int b = 1; b <= layout_.branch_count; ++b) {
       if (!Record(RecordKind::kBranch, b, layout_.branch_count)) return layout_;
     }
+    Extra();
     return layout_;
   }
 
  private:
   // Takes the next line of the file for `l`; false (with the problem set)
   // when the file has ended or the line is too long: the layout ends there.
+  // A count or a record begins with a number, so the reader passes over
+  // empty lines before it (only a title takes a line whatever it holds).
   bool TakeLine(LayoutLine& l) {
     common::SplitLine line;
-    if (!source_.Next(line)) {
+    bool found = false;
+    while ((found = source_.Next(line)) && l.kind != RecordKind::kTitle && !line.too_long &&
+           ItemCursor{line.text}.Token().empty()) {
+    }
+    l.line = found ? line.number : source_.LinesRead() + 1;
+    if (!found) {
       const int read = source_.LinesRead();
       l.problem = LineProblem::kMissing;
       l.message = RecordName(l) + " is missing; " +
@@ -89,9 +97,24 @@ class LayoutPass {
     return true;
   }
 
+  // The first line with an item after the last record, when that item is a
+  // number: a record the counts leave out.
+  void Extra() {
+    common::SplitLine line;
+    while (source_.Next(line) && !line.too_long) {
+      std::string_view first = ItemCursor{line.text}.Token();
+      if (first.empty()) continue;
+      Real value = 0;
+      if (!common::ParseReal(first, value)) return;
+      text_ = line.text;
+      layout_.extra_line = line.number;
+      layout_.extra_looks_like = Shape(RecordKind::kTitle);
+      return;
+    }
+  }
+
   LayoutLine& Begin(RecordKind kind, int index, int of) {
     LayoutLine& l = layout_.lines.emplace_back();
-    l.line = static_cast<int>(layout_.lines.size());
     l.kind = kind;
     l.index = index;
     l.of = of;
@@ -229,14 +252,25 @@ class LayoutPass {
     }
     if (!common::ParseReal(token, value)) {
       std::string problem = common::RealProblem(token);
-      // Only a word where p_load belongs hints at a name with a blank in it.
       bool word = problem == NOT_A_REAL;
       NotANumber(l, fields.at(field), token, word ? problem + " number" : problem);
-      if (word && l.kind == RecordKind::kBus && field == 2) l.message += "; a blank ends the name";
+      if (word && l.kind == RecordKind::kBus && field == 2 && FourRealsFollow(cursor)) {
+        l.message += "; a blank ends the name";
+      }
       return false;
     }
     ++l.values;
     return true;
+  }
+
+  // Only a word where p_load belongs, with the four reals of a bus record
+  // after it, is a name with a blank in it.
+  static bool FourRealsFollow(ItemCursor cursor) {
+    Real value = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (!common::ParseReal(cursor.Token(), value)) return false;
+    }
+    return cursor.Token().empty();
   }
 
   // A bus number field of record `l`; false (refused) when outside 1..bus_count.
@@ -258,7 +292,7 @@ class LayoutPass {
                     RecordName(first) + ", line " + std::to_string(first.line) + ", has it too)");
       return;
     }
-    bus_line_.at(static_cast<std::size_t>(k)) = l.line;
+    bus_line_.at(static_cast<std::size_t>(k)) = static_cast<int>(layout_.lines.size());
     // Only a space ends the blanks before the name and the name itself.
     std::size_t p = cursor.pos;
     while (p < text_.size() && text_[p] == ' ') ++p;
@@ -342,7 +376,8 @@ class LayoutPass {
   common::LineSource& source_;
   RecordLayout layout_;
   std::string text_;
-  std::array<int, MAX_BUSES + 1> bus_line_{};  // the line of each bus number's record
+  // Each bus number's record, as its place in layout_.lines counted from 1.
+  std::array<int, MAX_BUSES + 1> bus_line_{};
   int branch_ends_ = 0;
   int transformers_ = 0;
 };

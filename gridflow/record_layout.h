@@ -49,6 +49,10 @@ struct RecordLayout {
   int bus_count = 0;              // counts as lines 3 to 5 give them; 0 when not readable
   int gen_count = 0;
   int branch_count = 0;
+  // The first line after the last record whose first item is a number, a
+  // record the counts leave out (the reader reads no further); 0 when none.
+  int extra_line = 0;
+  RecordKind extra_looks_like = RecordKind::kTitle;  // its shape; kTitle when unclear
 };
 
 // A pass over the lines of `source` that counts the values on each line of the
@@ -56,8 +60,10 @@ struct RecordLayout {
 // reader, as if each record stood on its own line. It finds the short or
 // long line behind a failure that the reader notices only further on; where a
 // record runs on into the next line its findings past that point are only
-// hints. Reads at most the lines the layout needs and one more, each kept to
-// the longest line the reader takes. Never fails.
+// hints. Reads at most the lines the layout needs and the first line with
+// an item after them, each kept to the longest line the reader takes; a
+// line with no item before a count or a record is passed over as the reader
+// passes it. Never fails.
 RecordLayout ReadRecordLayout(common::LineSource& source);
 
 // The first line of `layout` with a problem, or nullptr.

@@ -38,6 +38,9 @@ std::vector<Finding> ReaderFailure(const std::string& path, int record, const st
   std::vector<Finding> findings{error};
   if (layout.continued && layout.continued->line < error.line) {
     findings.push_back(*layout.continued);
+  } else if (layout.count_hint) {
+    // Only where no record before it went on past its line and moved the rest.
+    findings.push_back(*layout.count_hint);
   }
   return findings;
 }

@@ -22,7 +22,12 @@ struct ProblemFileLayout {
   // variable record), unlike the rows of costs and coefficients.
   std::optional<common::Finding> continued;
   bool continued_fixed = false;
-  // Oddities that change nothing read: titles and descriptions cut.
+  // A note on record 3 when the record the reader stopped in has the shape
+  // of the other kind (a constraint where a variable record belongs, or the
+  // other way round): n or m does not match the records that follow.
+  std::optional<common::Finding> count_hint;
+  // Oddities that change nothing read: titles and descriptions cut, a
+  // record after the last one the counts announce.
   std::vector<common::Finding> remarks;
 
   int cost_line = 0;

@@ -21,6 +21,11 @@ constexpr const char* UNIT_LINE_LAYOUT[4] = {"", "min_mw, max_mw, inc_hr",
                                              "no_load_cost, start_cost, fuel_cost",
                                              "min_up, min_down, init_status"};
 
+// The lines of a unit's record, caption included, and the numbers of its
+// line b.
+constexpr int UNIT_LINES = 4;
+constexpr int LINE_B_ITEMS = 3;
+
 using common::Counted;
 using common::QuotedText;
 
@@ -45,6 +50,11 @@ struct Walk {
   int numeric_caption = 0;
   int caption_unit = 0;
   bool caption_hinted = false;
+  // unit_count, its line, and the unit being read (0 outside the units).
+  int unit_count = 0;
+  int unit_count_line = 0;
+  int unit = 0;
+  std::string count_item;  // the item the last count was read from
   // The first record line that was blank, so that the reader took the
   // record from a later line, and what belongs there.
   int blank_line = 0;
@@ -52,9 +62,12 @@ struct Walk {
 
   Walk(const std::string& path, UnitFileLayout& layout) : cursor(path), out(layout) {}
 
-  // A caption of numbers only, before `line`, as a hint (once).
+  // A caption of numbers only, before `line`, as a hint (once): only where
+  // the mistake follows within the lines of its unit and the next caption,
+  // as it does when the caption is missing.
   void CaptionHint(int line) {
     if (numeric_caption == 0 || numeric_caption >= line || caption_hinted) return;
+    if (line > numeric_caption + UNIT_LINES) return;
     caption_hinted = true;
     out.hints.push_back({numeric_caption, common::Severity::kNote,
                          "line a of unit " + std::to_string(caption_unit) +
@@ -98,7 +111,18 @@ struct Walk {
   // The file has no line where `what` should begin.
   bool Ended(std::string_view what) {
     common::Finding found = common::EndedFinding(cursor, what);
+    // A file that ends inside a unit after the first: unit_count may be too large.
+    if (unit > 1 && !cursor.TooLong()) {
+      CountHint("the file ends in unit " + std::to_string(unit));
+    }
     return Fail(found.line, std::move(found.message));
+  }
+
+  // A note on the line of unit_count that it may not match the units given.
+  void CountHint(const std::string& why) {
+    out.hints.push_back({unit_count_line, common::Severity::kNote,
+                         "unit_count on line " + std::to_string(unit_count_line) + " announces " +
+                             Counted(unit_count, "unit") + "; " + why});
   }
 
   bool Title(int number) {
@@ -169,6 +193,7 @@ struct Walk {
     std::optional<common::LineCursor::Item> taken = cursor.NextItem();
     if (!taken) return Ended(record.name);
     first_line = taken->line;
+    count_item = taken->text;
     Blank(own_line, first_line, field);
     const std::string problem = common::IntegerProblem(taken->text);
     if (!problem.empty()) {
@@ -184,10 +209,11 @@ struct Walk {
     return true;
   }
 
-  // A caption of numbers only may be a unit's line b whose caption is
-  // missing; kept as a hint for a mistake further on.
+  // A caption of three numbers only, the shape of line b, may be a unit's
+  // line b whose caption is missing; kept as a hint for a mistake further
+  // on. A caption of other numbers ("1", "2023") is a caption like any.
   void NumericCaption(int u) {
-    if (numeric_caption != 0 || cursor.ItemsLeftOnLine() == 0) return;
+    if (numeric_caption != 0 || cursor.ItemsLeftOnLine() != LINE_B_ITEMS) return;
     const int line = cursor.Line();
     while (cursor.ItemsLeftOnLine() > 0) {
       std::optional<common::LineCursor::Item> item = cursor.NextItem();
@@ -197,7 +223,7 @@ struct Walk {
     caption_unit = u;
   }
 
-  bool Unit(int u, int unit_count) {
+  bool Unit(int u) {
     const std::string of = " of unit " + std::to_string(u) + " of " + std::to_string(unit_count);
     // Line a, the caption, is skipped whole.
     if (!cursor.ReadString(0)) return Ended("line a" + of + ", its caption");
@@ -251,21 +277,27 @@ struct Walk {
 
   bool Run() {
     if (!Title(1) || !Title(2)) return false;
-    int unit_count = 0;
-    int line = 0;
     const RecordLine count_line{"line 3", "line 3", "unit_count, the number of units", ""};
-    if (!Count(count_line, "unit_count", MIN_UNIT_COUNT, MAX_UNITS, "units", unit_count, line)) {
+    if (!Count(count_line, "unit_count", MIN_UNIT_COUNT, MAX_UNITS, "units", unit_count,
+               unit_count_line)) {
       return false;
     }
     cursor.SkipLine();
-    for (int u = 1; u <= unit_count; ++u) {
-      if (!Unit(u, unit_count)) return false;
+    for (unit = 1; unit <= unit_count; ++unit) {
+      if (!Unit(unit)) return false;
     }
+    unit = 0;
     const RecordLine period_record{"the period line", "the period line",
                                    "period_count, period_hours", ""};
     int period_count = 0;
     if (!Count(period_record, "period_count", MIN_PERIOD_COUNT, MAX_PERIODS, "periods",
                period_count, out.period_line)) {
+      // A word where the period line belongs: the caption of a unit more.
+      if (out.period_line != 0 && !common::RealProblem(count_item).empty()) {
+        CountHint("line " + std::to_string(out.period_line) +
+                  ", read as the period line, begins with a word: is it the caption of "
+                  "another unit?");
+      }
       return false;
     }
     std::optional<common::LineCursor::Item> hours = cursor.NextItem();
