@@ -1,6 +1,7 @@
 #include "common/line_cursor.h"
 
 #include "common/blank.h"
+#include "common/reader_message.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 
@@ -76,13 +77,9 @@ int LineCursor::ItemsLeftOnLine() const {
 
 Finding EndedFinding(const LineCursor& cursor, std::string_view what) {
   const int line = cursor.Line();
-  if (cursor.TooLong()) {
-    return {line, Severity::kError,
-            "line " + std::to_string(line) + " is longer than " +
-                std::string(MAX_LINE_LENGTH_TEXT) + " characters"};
-  }
-  if (line == 0) return {1, Severity::kError, "the file is empty; it begins with two title lines"};
-  return {line, Severity::kError, "the file ends here, before " + std::string(what)};
+  if (cursor.TooLong()) return LineTooLongFinding(line);
+  if (line == 0) return EmptyFileFinding();
+  return FileEndsFinding(line, what);
 }
 
 bool WalkTitleLine(LineCursor& cursor, int number, std::string_view program,

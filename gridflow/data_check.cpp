@@ -52,14 +52,28 @@ const char* KindWord(RecordKind kind) {
   return "a branch record";
 }
 
+// The finding the three programs' checks share for `first`, where the
+// layout ends: a line too long, an empty file, a file that ends before the
+// titles or the counts.
+std::optional<Finding> SharedFinding(const LayoutLine* first) {
+  if (first == nullptr) return std::nullopt;
+  if (first->problem == LineProblem::kTooLong) return common::LineTooLongFinding(first->line);
+  if (first->problem != LineProblem::kMissing || IsRecord(first->kind)) return std::nullopt;
+  if (first->line == 1) return common::EmptyFileFinding();
+  return common::FileEndsFinding(first->line - 1, RecordName(*first));
+}
+
 // The findings of a file the reader refused or failed on, at `line` with
 // `said`.
 std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
                                      const std::string& said) {
   std::string quoted = "\"" + said + "\"";
-  if (line == 0) return {{0, Severity::kError, "the file cannot be opened (" + quoted + ")"}};
+  if (line == 0) return {common::CannotOpenFinding(said)};
   std::vector<Finding> found;
   const LayoutLine* first = FirstProblem(layout);
+  if (std::optional<Finding> shared = SharedFinding(first)) {
+    return {common::WithReaderMessage(*shared, said, "gridflow", line)};
+  }
   if (first == nullptr || first->line > line) {
     // Nothing on the lines up to the reader's explains it (a read failure).
     std::string where = "line " + std::to_string(line);

@@ -346,16 +346,14 @@ TEST(CheckNetworkFile, FilesThatCannotBeRead) {
   EXPECT_EQ(Format(CheckNetworkFile("no-such-folder/net.dat")),
             "0: error: the file cannot be opened (\"Path not found  \")\n");
   EXPECT_EQ(Check("").findings,
-            "1: error: title line 1 is missing; the file is empty\n"
-            "1: note: the reader stopped here (\"Disk read error \")\n");
+            "1: error: the file is empty; it begins with two title lines (\"Disk read error \")\n");
   std::ostringstream folder;
   EXPECT_EQ(RunCheck({"."}, folder), 1);
   EXPECT_EQ(folder.str(),
             ".: error: the file cannot be opened (\"File access denied \")\n.: 1 error\n");
   Checked long_line = Check(std::string(1048577, 'x') + "\n");
   EXPECT_EQ(long_line.findings,
-            "1: error: line 1 (title line 1) is longer than 1,048,576 characters\n"
-            "1: note: the reader stopped here (\"Disk read error \")\n");
+            "1: error: line 1 is longer than 1,048,576 characters (\"Disk read error \")\n");
   EXPECT_TRUE(long_line.dialog_refused);
 }
 

@@ -9,6 +9,7 @@
 #include "common/line_source.h"
 #include "common/number_syntax.h"
 #include "common/quoted_text.h"
+#include "common/reader_message.h"
 #include "common/real.h"
 #include "common/text_reader.h"
 #include "gridflow/network.h"
@@ -90,8 +91,7 @@ class LayoutPass {
     text_ = line.text;
     if (line.too_long) {
       l.problem = LineProblem::kTooLong;
-      l.message = "line " + std::to_string(l.line) + " (" + RecordName(l) +
-                  ") is longer than 1,048,576 characters";
+      l.message = common::LineTooLongFinding(l.line).message;
       return false;
     }
     return true;

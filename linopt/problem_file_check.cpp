@@ -21,20 +21,21 @@ using common::Severity;
 
 std::string Number(Real value) { return common::FindingNumber(value); }
 
+// The record of n and m, after the two titles.
+constexpr int COUNTS_RECORD = 3;
+
 std::vector<Finding> ReaderFailure(const std::string& path, int record, const std::string& said) {
-  if (record == 0) return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};
+  if (record == 0) return {common::CannotOpenFinding(said)};
   const ProblemFileLayout layout = ScanProblemFileLayout(path);
   const std::string reported = " (\"" + said + "\")";
   if (!layout.stop) {
     return {{record, Severity::kError,
              "the reader stopped on record " + std::to_string(record) + reported}};
   }
-  Finding error = *layout.stop;
-  error.message += reported;
-  if (error.line != record) {
-    error.message +=
-        "; linopt reports it as line " + std::to_string(record) + ", counting one line per record";
-  }
+  Finding error = common::WithReaderMessage(*layout.stop, said, "linopt", record);
+  // Up to the counts every record is one line; past them a record may span lines.
+  if (error.line != record && record > COUNTS_RECORD)
+    error.message += ", counting one line per record";
   std::vector<Finding> findings{error};
   if (layout.continued && layout.continued->line < error.line) {
     findings.push_back(*layout.continued);
