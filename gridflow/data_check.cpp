@@ -52,6 +52,51 @@ const char* KindWord(RecordKind kind) {
   return "a branch record";
 }
 
+const char* KindWords(RecordKind kind) {
+  if (kind == RecordKind::kBus) return "bus records";
+  if (kind == RecordKind::kGenerator) return "generator records";
+  return "branch records";
+}
+
+// A note when the first lines look shifted by one: a title that holds one
+// integer alone, as a count does, and a count line that holds a record.
+std::optional<Finding> MissingTitleNote(const RecordLayout& layout) {
+  const LayoutLine* number_title = nullptr;
+  for (const LayoutLine& l : layout.lines) {
+    if (l.kind == RecordKind::kTitle && l.looks_like == RecordKind::kCount) number_title = &l;
+    if (number_title != nullptr && l.kind == RecordKind::kCount && IsRecord(l.looks_like)) {
+      return Finding{number_title->line, Severity::kNote,
+                     "title line " + std::to_string(number_title->index) +
+                         " holds one number alone, as a count does, and line " +
+                         std::to_string(l.line) + ", read as " + RecordName(l) + ", looks like " +
+                         KindWord(l.looks_like) + ": is a title line missing?"};
+    }
+  }
+  return std::nullopt;
+}
+
+// A note on the record lines up to `last` (all of them when nullptr) that
+// moved the records: two records joined on one line, or a bus record line
+// that repeats the one before it.
+std::optional<Finding> StructureNote(const RecordLayout& layout, const LayoutLine* last) {
+  for (const LayoutLine& l : layout.lines) {
+    if (l.joined) {
+      return Finding{l.line, Severity::kNote,
+                     "this line holds " + std::string(KindWords(l.kind)) + " " +
+                         std::to_string(l.index) + " and " + std::to_string(l.index + 1) + "?"};
+    }
+    // Two equal branch or generator lines are often meant (parallel
+    // circuits, twin units); two equal bus lines never are.
+    if (l.repeats != 0 && l.kind == RecordKind::kBus) {
+      return Finding{l.line, Severity::kNote,
+                     "this line is the same as line " + std::to_string(l.repeats) + ", where " +
+                         RecordName(l) + " belongs: a line given twice?"};
+    }
+    if (&l == last) break;
+  }
+  return std::nullopt;
+}
+
 // The finding the three programs' checks share for `first`, where the
 // layout ends: a line too long, an empty file, a file that ends before the
 // titles or the counts.
@@ -90,6 +135,10 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
             (first->problem == LineProblem::kEmpty ? "empty line" : "short record");
   }
   found.push_back({line, Severity::kNote, note});
+  if (std::optional<Finding> title = MissingTitleNote(layout)) {
+    found.push_back(*title);
+    return found;
+  }
   // A count that does not match the records that follow it: the first
   // record line with the shape of another kind names it (the kinds come in
   // file order, so the count of the earlier kind is off); a file that ends
@@ -103,6 +152,17 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
       break;
     }
     if (&l == first) break;
+  }
+  // Where the records have moved (the file ends early, a record stands in
+  // another kind's place, or a bus record is refused as a repeated line,
+  // its number given twice), lines that moved them explain more than a
+  // count.
+  const bool repeated_bus = first->repeats != 0 && first->kind == RecordKind::kBus;
+  if (odd != nullptr || first->problem == LineProblem::kMissing || repeated_bus) {
+    if (std::optional<Finding> moved = StructureNote(layout, first)) {
+      found.push_back(*moved);
+      return found;
+    }
   }
   if (odd != nullptr) {
     RecordKind earlier = odd->looks_like < odd->kind ? odd->looks_like : odd->kind;
@@ -164,6 +224,10 @@ std::vector<Finding> CheckNetworkFile(const std::string& path) {
   // Past a record that runs on the lines after the records are not known.
   std::optional<Finding> extra = run_on ? std::nullopt : ExtraRecordWarning(layout);
   if (extra) found.push_back(*extra);
+  // The reader read it all, but the records may not be the ones meant.
+  std::optional<Finding> moved = MissingTitleNote(layout);
+  if (!moved && extra) moved = StructureNote(layout, nullptr);
+  if (moved) found.push_back(*moved);
   common::SortByLine(found);
   return found;
 }

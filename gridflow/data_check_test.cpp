@@ -203,6 +203,33 @@ const Case REFUSED[] = {
      {{8, "2 Town x1 0.20 0.95 1.05"}},
      "8: error: bus record 2 of 3: p_load is \"x1\", not a real number\n"
      "8: note: the reader stopped here (\"Error in numeric format\")\n"},
+    // Lines that moved the records are named where they are.
+    {"two bus records joined on one line",
+     {{8, "2 Town 0.50 0.20 0.95 1.05 3 Mill 0.30 0.10 0.95 1.05"}, {9, DELETED}},
+     "9: error: bus record 3 of 3: number 1 is given twice (bus record 1 of 3, line 7, has it "
+     "too)\n"
+     "9: note: the reader stopped here (\"Bus 1 is given twice\")\n"
+     "8: note: this line holds bus records 2 and 3?\n"},
+    {"two branch records joined on one line",
+     {{13, "2 3 0.00 0.08 0.00  50.0 LINE 1 3 0.08 0.24 0.025 100.0 LINE"}, {14, DELETED}},
+     "14: error: branch record 3 of 3 is missing; the file ends after line 13\n"
+     "14: note: the reader stopped here (\"Disk read error \")\n"
+     "13: note: this line holds branch records 2 and 3?\n"},
+    // The counts come one line early: the swing bus is read from the first
+    // bus record, and bus 3 is beyond the 2 buses that gen_count's line gives.
+    {"the second title line left out",
+     {{2, DELETED}},
+     "8: error: bus record 2 of 2: number is 3, not a bus number 1 to 2\n"
+     "8: note: the reader stopped here (\"Bus record number 3 is not a bus number 1 to 2\")\n"
+     "2: note: title line 2 holds one number alone, as a count does, and line 6, read as "
+     "swing_bus, looks like a bus record: is a title line missing?\n"},
+    {"a bus record given twice where the next belongs",
+     {{9, "2 Town 0.50 0.20 0.95 1.05"}},
+     "9: error: bus record 3 of 3: number 2 is given twice (bus record 2 of 3, line 8, has it "
+     "too)\n"
+     "9: note: the reader stopped here (\"Bus 2 is given twice\")\n"
+     "9: note: this line is the same as line 8, where bus record 3 of 3 belongs: a line given "
+     "twice?\n"},
     {"one bus fewer announced than given: a bus record stands where a generator belongs",
      {{3, "2"}, {6, "1"}, {14, DELETED}, {13, DELETED}},
      "9: error: generator record 1 of 2: bus is 3, not a bus number 1 to 2\n"
@@ -292,6 +319,7 @@ const Case ACCEPTED[] = {
      "14: warning: a record after the last one the counts announce (branch record 2 of 2, line "
      "13); gridflow reads no further: it looks like a branch record, and branch_count on line 5 "
      "announces 2 branch records\n"},
+    {"two equal branch lines are parallel circuits", {{14, "1 2 0.02 0.06 0.03 100.0 LINE"}}, ""},
     {"text after the records is no record",
      {{14, "1 3 0.08 0.24 0.025 100.0 LINE\n\nend of data"}},
      ""},

@@ -48,6 +48,37 @@ struct ItemCursor {
   }
 };
 
+// The kind of record `text` looks like, `own` when unclear.
+RecordKind ShapeOf(std::string_view text, RecordKind own) {
+  ItemCursor cursor{text};
+  std::array<std::string_view, 6> tokens{};
+  std::size_t count = 0;
+  for (; count < tokens.size(); ++count) {
+    tokens.at(count) = cursor.Token();
+    if (tokens.at(count).empty()) break;
+  }
+  int integer = 0;
+  Real real = 0;
+  auto numbers = [&]() {
+    std::size_t n = 0;
+    while (n < count && common::ParseReal(tokens.at(n), real)) ++n;
+    return n;
+  };
+  if (count < 2 || !common::ParseInteger(tokens[0], integer)) return own;
+  if (!common::ParseReal(tokens[1], real)) return RecordKind::kBus;
+  std::size_t leading = numbers();
+  if (leading == 5 && count == 5) return RecordKind::kGenerator;
+  if (leading == 6 && common::ParseInteger(tokens[1], integer)) return RecordKind::kBranch;
+  return own;
+}
+
+// One integer alone on the line, as a count stands.
+bool LoneInteger(std::string_view text) {
+  ItemCursor cursor{text};
+  int value = 0;
+  return common::ParseInteger(cursor.Token(), value) && cursor.Token().empty();
+}
+
 // Follows the layout line by line, with the reader's rules and refusals.
 class LayoutPass {
  public:
@@ -80,6 +111,7 @@ class LayoutPass {
            ItemCursor{line.text}.Token().empty()) {
     }
     l.line = found ? line.number : source_.LinesRead() + 1;
+    previous_text_ = std::move(text_);
     if (!found) {
       const int read = source_.LinesRead();
       l.problem = LineProblem::kMissing;
@@ -123,7 +155,9 @@ class LayoutPass {
 
   bool Titles() {
     for (int t = 1; t <= 2; ++t) {
-      if (!TakeLine(Begin(RecordKind::kTitle, t, 2))) return false;
+      LayoutLine& l = Begin(RecordKind::kTitle, t, 2);
+      if (!TakeLine(l)) return false;
+      if (LoneInteger(text_)) l.looks_like = RecordKind::kCount;
     }
     return true;
   }
@@ -135,6 +169,7 @@ class LayoutPass {
     for (std::size_t i = 0; i < counts.size(); ++i) {
       LayoutLine& l = Begin(RecordKind::kCount, static_cast<int>(i) + 1, 1);
       if (!TakeLine(l)) return false;
+      l.looks_like = Shape(RecordKind::kCount);
       ItemCursor cursor{text_};
       std::string_view token = cursor.Token();
       int value = 0;
@@ -167,36 +202,22 @@ class LayoutPass {
     LayoutLine& l = Begin(kind, index, of);
     if (!TakeLine(l)) return false;
     l.looks_like = Shape(kind);
+    const LayoutLine& before = layout_.lines.at(layout_.lines.size() - 2);
+    if (before.kind == kind && text_ == previous_text_) l.repeats = before.line;
     ItemCursor cursor{text_};
     if (kind == RecordKind::kBus) Bus(l, cursor);
     if (kind == RecordKind::kGenerator) Generator(l, cursor);
     if (kind == RecordKind::kBranch) Branch(l, cursor);
+    // The cursor stands after the record's last field: a second record of
+    // the kind after it is two records joined on one line.
+    if (l.problem == LineProblem::kNone) {
+      l.joined = ShapeOf(std::string_view(text_).substr(cursor.pos), RecordKind::kTitle) == kind;
+    }
     return true;
   }
 
   // The kind of record the present line looks like, `own` when unclear.
-  RecordKind Shape(RecordKind own) const {
-    ItemCursor cursor{text_};
-    std::array<std::string_view, 6> tokens{};
-    std::size_t count = 0;
-    for (; count < tokens.size(); ++count) {
-      tokens.at(count) = cursor.Token();
-      if (tokens.at(count).empty()) break;
-    }
-    int integer = 0;
-    Real real = 0;
-    auto numbers = [&]() {
-      std::size_t n = 0;
-      while (n < count && common::ParseReal(tokens.at(n), real)) ++n;
-      return n;
-    };
-    if (count < 2 || !common::ParseInteger(tokens[0], integer)) return own;
-    if (!common::ParseReal(tokens[1], real)) return RecordKind::kBus;
-    std::size_t leading = numbers();
-    if (leading == 5 && count == 5) return RecordKind::kGenerator;
-    if (leading == 6 && common::ParseInteger(tokens[1], integer)) return RecordKind::kBranch;
-    return own;
-  }
+  RecordKind Shape(RecordKind own) const { return ShapeOf(text_, own); }
 
   void Short(LayoutLine& l, bool transformer = false) {
     l.problem = l.values == 0 ? LineProblem::kEmpty : LineProblem::kShort;
@@ -358,13 +379,13 @@ class LayoutPass {
     l.type_rest = text_.substr(p);
     std::string type = text_.substr(p, TYPE_WORD_LENGTH);
     if (!type.empty()) ++l.values;
+    cursor.pos = p + type.size();
     if (type != "TRAN") return;
     if (++transformers_ > MAX_TRANSFORMERS) {
       Refuse(l, RecordName(l) + " is TRAN record " + std::to_string(transformers_) + "; at most " +
                     std::to_string(MAX_TRANSFORMERS) + " transformers fit");
       return;
     }
-    cursor.pos = p + type.size();
     int bus = 0;
     if (!Integer(l, cursor, BRANCH_FIELDS, 7, bus, true) ||
         !Integer(l, cursor, BRANCH_FIELDS, 8, bus, true)) {
@@ -376,6 +397,7 @@ class LayoutPass {
   common::LineSource& source_;
   RecordLayout layout_;
   std::string text_;
+  std::string previous_text_;  // the line taken before text_
   // Each bus number's record, as its place in layout_.lines counted from 1.
   std::array<int, MAX_BUSES + 1> bus_line_{};
   int branch_ends_ = 0;

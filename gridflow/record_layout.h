@@ -34,10 +34,15 @@ struct LayoutLine {
   std::string name;  // bus record: the whole name as the reader reads it
   std::string type_rest;  // branch record: the rest of the line after the one
                           // separator that follows mva_limit
-  // A record line whose items have the shape of another kind of record
+  // A record or count line whose items have the shape of a kind of record
   // (a name second: a bus record; five numbers: a generator record; six
-  // numbers or more: a branch record), or its own kind.
+  // numbers or more: a branch record), or its own kind; a title line that
+  // holds one integer alone, as a count does: kCount.
   RecordKind looks_like = RecordKind::kTitle;
+  // A record read whole whose line goes on with a second record of its kind.
+  bool joined = false;
+  // A record line that is the same as the record line before it (its line).
+  int repeats = 0;
   LineProblem problem = LineProblem::kNone;
   std::string message;  // the problem in words, naming the record and the field
 };
