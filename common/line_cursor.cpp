@@ -1,7 +1,9 @@
 #include "common/line_cursor.h"
 
 #include "common/blank.h"
+#include "common/number_syntax.h"
 #include "common/reader_message.h"
+#include "common/real.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 
@@ -73,6 +75,21 @@ int LineCursor::ItemsLeftOnLine() const {
     while (i < text.size() && !IsBlank(text[i])) ++i;
   }
   return items;
+}
+
+int NumbersOnly(std::string_view text) {
+  int count = 0;
+  std::size_t i = 0;
+  Real value = 0;
+  while (i < text.size()) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
+    if (i == start) break;
+    if (!ParseReal(text.substr(start, i - start), value)) return -1;
+    ++count;
+  }
+  return count;
 }
 
 Finding EndedFinding(const LineCursor& cursor, std::string_view what) {

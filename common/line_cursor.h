@@ -68,6 +68,10 @@ class LineCursor {
   bool too_long_ = false;
 };
 
+// The number of items of `text` when every one is a number (0 when it has
+// none), -1 when one is not: a title of numbers only may be a count line.
+int NumbersOnly(std::string_view text);
+
 // The finding where a walk of a data file meets no line for `what`: the line
 // the cursor stands on was too long, the file is empty (it begins with two
 // title lines), or the file ends before `what`.

@@ -30,6 +30,12 @@ Finding CannotOpenFinding(std::string_view said) {
   return {0, Severity::kError, "the file cannot be opened (\"" + std::string(said) + "\")"};
 }
 
+Finding MissingTitleNote(int line, int title, std::string_view evidence) {
+  return {line, Severity::kNote,
+          "title line " + std::to_string(title) + " holds only numbers, as the counts do, and " +
+              std::string(evidence) + ": is a title line missing?"};
+}
+
 Finding WithReaderMessage(Finding found, std::string_view said, std::string_view program,
                           int reported) {
   found.message += " (\"" + std::string(said) + "\")";

@@ -26,6 +26,12 @@ Finding FileEndsFinding(int last_line, std::string_view what);
 // A file the reader could not open, `said` what the program said (line 0).
 Finding CannotOpenFinding(std::string_view said);
 
+// The note on title line `title` (1 or 2), on `line`, when the first lines
+// look shifted by one: the title holds only numbers, as the counts do, and
+// `evidence` says what the line after it holds ("line 6, read as swing_bus,
+// looks like a bus record").
+Finding MissingTitleNote(int line, int title, std::string_view evidence);
+
 // `found`, where a reader stopped, with what `program` said there quoted
 // after it, and, when the program's own count of lines (`reported`, one a
 // record) names another line, "; PROGRAM reports it as line N".

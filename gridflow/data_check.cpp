@@ -65,11 +65,10 @@ std::optional<Finding> MissingTitleNote(const RecordLayout& layout) {
   for (const LayoutLine& l : layout.lines) {
     if (l.kind == RecordKind::kTitle && l.looks_like == RecordKind::kCount) number_title = &l;
     if (number_title != nullptr && l.kind == RecordKind::kCount && IsRecord(l.looks_like)) {
-      return Finding{number_title->line, Severity::kNote,
-                     "title line " + std::to_string(number_title->index) +
-                         " holds one number alone, as a count does, and line " +
-                         std::to_string(l.line) + ", read as " + RecordName(l) + ", looks like " +
-                         KindWord(l.looks_like) + ": is a title line missing?"};
+      return common::MissingTitleNote(number_title->line, number_title->index,
+                                      "line " + std::to_string(l.line) + ", read as " +
+                                          RecordName(l) + ", looks like " +
+                                          KindWord(l.looks_like));
     }
   }
   return std::nullopt;

@@ -221,7 +221,7 @@ const Case REFUSED[] = {
      {{2, DELETED}},
      "8: error: bus record 2 of 2: number is 3, not a bus number 1 to 2\n"
      "8: note: the reader stopped here (\"Bus record number 3 is not a bus number 1 to 2\")\n"
-     "2: note: title line 2 holds one number alone, as a count does, and line 6, read as "
+     "2: note: title line 2 holds only numbers, as the counts do, and line 6, read as "
      "swing_bus, looks like a bus record: is a title line missing?\n"},
     {"a bus record given twice where the next belongs",
      {{9, "2 Town 0.50 0.20 0.95 1.05"}},

@@ -21,8 +21,6 @@ using common::Severity;
 
 std::string Number(Real value) { return common::FindingNumber(value); }
 
-// The record of n and m, after the two titles.
-constexpr int COUNTS_RECORD = 3;
 
 std::vector<Finding> ReaderFailure(const std::string& path, int record, const std::string& said) {
   if (record == 0) return {common::CannotOpenFinding(said)};
@@ -37,8 +35,13 @@ std::vector<Finding> ReaderFailure(const std::string& path, int record, const st
   if (error.line != record && record > COUNTS_RECORD)
     error.message += ", counting one line per record";
   std::vector<Finding> findings{error};
-  if (layout.continued && layout.continued->line < error.line) {
+  if (layout.title_hint) {
+    findings.push_back(*layout.title_hint);
+  } else if (layout.continued && layout.continued->line < error.line) {
     findings.push_back(*layout.continued);
+  } else if (layout.joined && layout.joined->line < error.line) {
+    // Numbers passed over before the error moved the records after them.
+    findings.push_back(*layout.joined);
   } else if (layout.count_hint) {
     // Only where no record before it went on past its line and moved the rest.
     findings.push_back(*layout.count_hint);

@@ -137,6 +137,21 @@ TEST(CheckProblemFile, OneMistakeEach) {
       {"an empty file",
        "",
        {"1: error: the file is empty; it begins with two title lines (\"Disk read error \")"}},
+      // Lines that moved the records are named where they are.
+      {"the second title line left out",
+       "PRODUCTION PLAN\n2 3\n-3 -5\n0\n1 0 < 4\n0 2 < 12\n3 2 < 18\n1 0 100   product 1\n2 0 "
+       "100   product 2\n",
+       {"3: error: n is -3 and m is -5: neither may be negative (\"Negative number of variables "
+        "or constraints\")",
+        "2: note: title line 2 holds only numbers, as the counts do, and the reader stops on line "
+        "3: is a title line missing?"}},
+      {"the cost row and the constant joined on one line",
+       Plan({"2 3", "-3 -5 0", "1 0 < 4", "0 2 < 12", "3 2 < 18", "1 0 100   product 1",
+             "2 0 100   product 2"}),
+       {"8: error: the type of constraint 3 is \"1\"; it must be <, = or > (\"Constraint type "
+        "must be <, = or >\")",
+        "4: note: this line holds more numbers after the cost row (record 4, c1 ... cn), which "
+        "linopt passes over: is the next record on it?"}},
       // A count that does not match the records is named on record 3's line.
       {"m one too large: the first variable record is read as a constraint",
        PlanWith(3, "2 4"),

@@ -8,6 +8,7 @@
 #include "common/line_cursor.h"
 #include "common/number_syntax.h"
 #include "common/quoted_text.h"
+#include "common/reader_message.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 
@@ -54,8 +55,11 @@ Shape ShapeOf(std::string_view line, int variable) {
 struct Walk {
   common::LineCursor cursor;
   ProblemFileLayout& out;
-  int record = 0;          // the reader's count: one per record
-  int counts_line = 0;     // the line of record 3
+  int record = 0;       // the reader's count: one per record
+  int counts_line = 0;  // the line of record 3
+  // The last title line that holds two numbers alone, and its line.
+  int numeric_title = 0;
+  int numeric_title_line = 0;
   int variable_count = 0;  // n and m as record 3 gives them
   int constraint_count = 0;
   // The kind of record being read: a record that stops there with the
@@ -66,6 +70,10 @@ struct Walk {
 
   bool Stop(int line, std::string message) {
     out.stop = common::Finding{line, common::Severity::kError, std::move(message)};
+    if (numeric_title != 0 && record >= COUNTS_RECORD) {
+      out.title_hint = common::MissingTitleNote(numeric_title_line, numeric_title,
+                                                "the reader stops on line " + std::to_string(line));
+    }
     if (reading != Shape::kUnclear && line == cursor.Line()) {
       // A count too large reaches variable record 1 first.
       const Shape shape = ShapeOf(cursor.LineText(), 1);
@@ -144,8 +152,25 @@ struct Walk {
       if (!common::WalkTitleLine(cursor, t, "linopt", out.remarks)) {
         return Ended("title line " + std::to_string(t));
       }
+      // Two numbers alone, as record 3 holds n and m: a title line before
+      // it may be missing.
+      if (common::NumbersOnly(cursor.LineText()) == 2) {
+        numeric_title = t;
+        numeric_title_line = cursor.Line();
+      }
     }
     return true;
+  }
+
+  // Numbers left on the line of `name` after its items, which the reader
+  // passes over with the rest of the line: the next record may be on it.
+  void PassOver(const std::string& name) {
+    if (out.joined || cursor.ItemsLeftOnLine() == 0) return;
+    std::optional<common::LineCursor::Item> item = cursor.NextItem();
+    if (!item || !common::RealProblem(item->text).empty()) return;
+    out.joined = common::Finding{item->line, common::Severity::kNote,
+                                 "this line holds more numbers after " + name +
+                                     ", which linopt passes over: is the next record on it?"};
   }
 
   bool Counts(int& n, int& m) {
@@ -157,6 +182,7 @@ struct Walk {
     counts_line = first;
     variable_count = n;
     constraint_count = m;
+    PassOver(name);
     cursor.SkipLine();
     const std::string counts = "n is " + std::to_string(n) + " and m is " + std::to_string(m);
     if (n < 0 || m < 0) return Stop(first, counts + ": neither may be negative");
@@ -187,6 +213,7 @@ struct Walk {
         return false;
       }
     }
+    PassOver(name);
     cursor.SkipLine();
     return true;
   }
@@ -198,6 +225,7 @@ struct Walk {
     std::string text;
     common::Real value = 0;
     if (!Real("the objective constant K", first, name, true, text, value)) return false;
+    PassOver(name);
     cursor.SkipLine();
     return true;
   }
@@ -264,6 +292,7 @@ struct Walk {
       return Stop(item->line, text);
     }
     out.rhs_item[i] = item->text;
+    PassOver(name);
     cursor.SkipLine();
     return true;
   }
