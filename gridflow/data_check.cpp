@@ -67,8 +67,7 @@ std::optional<Finding> MissingTitleNote(const RecordLayout& layout) {
     if (number_title != nullptr && l.kind == RecordKind::kCount && IsRecord(l.looks_like)) {
       return common::MissingTitleNote(number_title->line, number_title->index,
                                       "line " + std::to_string(l.line) + ", read as " +
-                                          RecordName(l) + ", looks like " +
-                                          KindWord(l.looks_like));
+                                          RecordName(l) + ", looks like " + KindWord(l.looks_like));
     }
   }
   return std::nullopt;

@@ -21,7 +21,6 @@ using common::Severity;
 
 std::string Number(Real value) { return common::FindingNumber(value); }
 
-
 std::vector<Finding> ReaderFailure(const std::string& path, int record, const std::string& said) {
   if (record == 0) return {common::CannotOpenFinding(said)};
   const ProblemFileLayout layout = ScanProblemFileLayout(path);
