@@ -224,6 +224,10 @@ TEST(CheckProblemFile, WarningsOnFilesTheReaderAccepts) {
         "9); linopt reads no further: it looks like a variable record, and n on line 3 "
         "announces 1 variable record"}},
       {"words after the last record are no record", Plan(PLAN) + "\nnotes: none\n", {}},
+      {"a variable record given twice where the next belongs",
+       PlanWith(10, "1 0 100   product 1"),
+       {"10: warning: this line is the same as line 9, where variable record 2 belongs: a line "
+        "given twice? linopt takes it as variable 2"}},
       {"the last variable record over two lines",
        PlanWith(10, "2 0\n100   product 2"),
        {"10: warning: variable record 2 (record 10) goes on past this line (to line 11): the "

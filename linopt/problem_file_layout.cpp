@@ -57,6 +57,9 @@ struct Walk {
   ProblemFileLayout& out;
   int record = 0;       // the reader's count: one per record
   int counts_line = 0;  // the line of record 3
+  // The line of the last variable record read, when it stood on one line.
+  std::string last_variable_text;
+  int last_variable_line = 0;
   // The last title line that holds two numbers alone, and its line.
   int numeric_title = 0;
   int numeric_title_line = 0;
@@ -327,6 +330,19 @@ struct Walk {
                                  " characters, the blanks before it included; linopt keeps "
                                  "the first 40"});
     }
+    // The same line as the variable record before it, whose number it
+    // carries: given twice where the next belongs (the reader takes records
+    // in file order and passes over the number).
+    const std::string_view text = cursor.LineText();
+    if (j > 1 && first == cursor.Line() && number != j && text == last_variable_text) {
+      out.remarks.push_back({first, common::Severity::kWarning,
+                             "this line is the same as line " + std::to_string(last_variable_line) +
+                                 ", where " + name +
+                                 " belongs: a line given twice? linopt takes it as variable " +
+                                 std::to_string(j)});
+    }
+    last_variable_text = first == cursor.Line() ? std::string(text) : std::string();
+    last_variable_line = first;
     cursor.SkipLine();
     return true;
   }
