@@ -595,14 +595,14 @@ TEST(RunImport, TheFourBusCaseGetsATrueClosingLine) {
   ImportResult unlimited = ImportText(Case4gs("0", "Inf"));
   ASSERT_EQ(unlimited.status, 0) << unlimited.err;
   Solved free = Solve(unlimited.out);
-  ASSERT_FALSE(free.net->io.io_failed) << free.screen;
+  ASSERT_FALSE(free.st->data_file.io.io_failed) << free.screen;
   const PublishedBus published[] = {{2, 0.982, -0.976}, {3, 0.969, -1.872}, {4, 1.020, 1.523}};
   for (const PublishedBus& p : published) {
     SCOPED_TRACE(p.bus);
-    EXPECT_NEAR(free.net->bus_v_polar[p.bus].re, p.magnitude, 0.0006);
-    EXPECT_NEAR(free.net->bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.0006);
+    EXPECT_NEAR(free.st->run.bus_v_polar[p.bus].re, p.magnitude, 0.0006);
+    EXPECT_NEAR(free.st->run.bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.0006);
   }
-  EXPECT_NEAR(free.net->gen_q[1] * BASE_MVA, 181.4, 0.1);
+  EXPECT_NEAR(free.st->run.gen_q[1] * BASE_MVA, 181.4, 0.1);
 
   // The case as published gives no Mvar for the generator: the closing line
   // says that a limit may be reached, and at 100 Mvar it is.
@@ -615,8 +615,8 @@ TEST(RunImport, TheFourBusCaseGetsATrueClosingLine) {
                 "there\n");
   Solved held = Solve(as_published.out);
   EXPECT_NE(held.screen.find(" Gen 1 at max var limit"), std::string::npos) << held.screen;
-  EXPECT_NEAR(held.net->gen_q[1] * BASE_MVA, 100, 0.1);  // within the 0.1 Mvar tolerance
-  EXPECT_NEAR(free.net->bus_v_polar[4].re - held.net->bus_v_polar[4].re, 0.038, 0.001);
+  EXPECT_NEAR(held.st->run.gen_q[1] * BASE_MVA, 100, 0.1);  // within the 0.1 Mvar tolerance
+  EXPECT_NEAR(free.st->run.bus_v_polar[4].re - held.st->run.bus_v_polar[4].re, 0.038, 0.001);
 
   // A case that carries its solved 181.42 Mvar: they pass the limit, so the
   // solution will differ, and the warning says where.
@@ -665,10 +665,10 @@ TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
             "local\n");
   // What the warnings say is what gridflow does: bus 2 loses its voltage.
   Solved s = Solve(r.out);
-  ASSERT_FALSE(s.net->io.io_failed) << s.screen << r.out;
+  ASSERT_FALSE(s.st->data_file.io.io_failed) << s.screen << r.out;
   EXPECT_NE(s.screen.find(" Gen 2 at "), std::string::npos) << s.screen;
-  EXPECT_GT(std::abs(s.net->bus_v_polar[2].re - 1.02), 0.001);
-  EXPECT_EQ(s.net->bus_v_polar[1].im, 0.0);
+  EXPECT_GT(std::abs(s.st->run.bus_v_polar[2].re - 1.02), 0.001);
+  EXPECT_EQ(s.st->run.bus_v_polar[1].im, 0.0);
 }
 
 TEST(RunImport, AnOutputNameTheDialogCannotTypeGetsANote) {

@@ -1,25 +1,24 @@
 #pragma once
 
 // For the tests and the fuzz target: an MPS text split into the lines that
-// ReadMps takes, as --import reads them from a file.
+// ReadMps takes, by the line source the programs read their files with.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/line_source.h"
+
 namespace linopt {
 
-// The lines of `text`: LF ends a line and a CR just before it is dropped; a
-// last line without its LF counts, an empty text has none.
+// The lines of `text` as common::LineSource gives them (LF and CR LF end a
+// line, the last may lack its end; an empty text has none). A line too long
+// for the source is kept to its first MAX_LINE_LENGTH characters.
 inline std::vector<std::string> TextLines(std::string_view text) {
   std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string line(text.substr(0, end));
-    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
+  common::LineSource source(text);
+  common::SplitLine line;
+  while (source.Next(line)) lines.emplace_back(line.text);
   return lines;
 }
 
