@@ -149,7 +149,8 @@ void ReportPlacedBounds(const MpsModel& model, const LpProblem& lp, const Placed
       message.append(WIDEST).append("the optimum stops at a bound put in place: ");
       message += "the model appears unbounded in " + QuotedName(column.name);
     } else if (placed.verdict == BoundsVerdict::kInfeasible) {
-      message.append(WIDEST).append("the model is infeasible within the bounds put in place");
+      message.append(WIDEST).append(
+          "linopt finds the model infeasible within the bounds put in place");
       invented = true;
     }
     // A bound the rows imply cuts off nothing.
@@ -242,14 +243,22 @@ bool Fit(const MpsModel& model, std::string_view model_file, LpProblem& lp,
   if (!Constraints(model, constraints, row_findings, findings)) return false;
   const int m = static_cast<int>(constraints.size());
   const int n = static_cast<int>(model.columns.size());
-  if (m <= MAX_ROWS && n + m <= MAX_COLUMNS) {
+  // Rows left out for an infinite side do not make room for coefficients
+  // that were never kept.
+  int counted = m;
+  if (model.coefficients_left_out) {
+    const auto declared = std::count_if(model.rows.begin(), model.rows.end(),
+                                        [](const MpsRow& r) { return r.type != 'N'; });
+    counted = std::max(m, static_cast<int>(declared));
+  }
+  if (counted <= MAX_ROWS && n + counted <= MAX_COLUMNS) {
     findings.insert(findings.end(), row_findings.begin(), row_findings.end());
   } else {
     findings.push_back({0, common::Severity::kError,
-                        common::Counted(m, "constraint") + " and " + common::Counted(n, "column") +
-                            ": linopt holds at most " + std::to_string(MAX_ROWS) +
-                            " constraints, and at most " + std::to_string(MAX_COLUMNS) +
-                            " columns and constraints together"});
+                        common::Counted(counted, "constraint") + " and " +
+                            common::Counted(n, "column") + ": linopt holds at most " +
+                            std::to_string(MAX_ROWS) + " constraints, and at most " +
+                            std::to_string(MAX_COLUMNS) + " columns and constraints together"});
     return false;
   }
   if (model.objective_row < 0) Note(findings, 0, "no objective row (type N): every cost is 0");

@@ -27,8 +27,8 @@ struct ImportedProblem {
 // left out (warning); an infinite bound becomes a finite one, as PlaceBounds
 // puts it and verifies it by solving the model (one finding per column: a
 // note where it is what the rows imply, else a warning, which says when the
-// model appears unbounded in the column or is infeasible within the bounds
-// put in place); an integer column is relaxed (warning); a title or
+// model appears unbounded in the column or linopt finds it infeasible within
+// the bounds put in place); an integer column is relaxed (warning); a title or
 // description is cut to its field, without a CR at its end (the data file
 // would read it as part of the line end). The objective constant is the
 // negative of the objective row's right-hand side. Returns false, with an

@@ -218,10 +218,17 @@ TEST(MpsImport, CapacitiesRefusedWithTheCounts) {
     int rows;
     int columns;
     bool ranges;
-    std::string error;  // empty: converted
+    std::string error;      // empty: converted
+    bool infinite = false;  // the right-hand side of row 1 is plus infinity
   };
   const Case cases[] = {
       {20, 30, false, ""},
+      // Leaving the row out does not bring back coefficients of a file
+      // beyond the capacities.
+      {21, 1, false,
+       "m.mps: error: 21 constraints and 1 column: linopt holds at most 20 "
+       "constraints, and at most 50 columns and constraints together\n",
+       true},
       {21, 1, false,
        "m.mps: error: 21 constraints and 1 column: linopt holds at most 20 "
        "constraints, and at most 50 columns and constraints together\n"},
@@ -240,7 +247,7 @@ TEST(MpsImport, CapacitiesRefusedWithTheCounts) {
     for (int i = 1; i <= c.rows; ++i) mps += " L R" + std::to_string(i) + "\n";
     mps += "COLUMNS\n";
     for (int j = 1; j <= c.columns; ++j) mps += " X" + std::to_string(j) + " R1 1\n";
-    mps += "RHS\n R1 10\n";
+    mps += c.infinite ? "RHS\n R1 1E30\n" : "RHS\n R1 10\n";
     if (c.ranges) {
       mps += "RANGES\n";
       for (int i = 1; i <= c.rows; ++i) mps += " R" + std::to_string(i) + " 5\n";
@@ -470,11 +477,11 @@ TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
        "ROWS\n N OBJ\n G LOW\n L HIGH\nCOLUMNS\n X LOW 1 HIGH 1\n"
        " Y LOW -1 HIGH -1\nRHS\n RHS LOW 5 HIGH 3\nENDATA\n",
        "m.mps:6: warning: column 'X' has no upper bound: 49000000 is put in place, the widest "
-       "within linopt's slack bound, and the model is infeasible within the bounds put in "
-       "place\n"
+       "within linopt's slack bound, and linopt finds the model infeasible within the "
+       "bounds put in place\n"
        "m.mps:7: warning: column 'Y' has no upper bound: 49000000 is put in place, the widest "
-       "within linopt's slack bound, and the model is infeasible within the bounds put in "
-       "place\n",
+       "within linopt's slack bound, and linopt finds the model infeasible within the "
+       "bounds put in place\n",
        LpOutcome::kInfeasible, 0},
   };
   for (const Case& c : cases) {

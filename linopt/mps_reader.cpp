@@ -385,7 +385,10 @@ bool Parser::Entry(MpsColumn& column, const std::string& row, const std::string&
   if (!Value(value, coefficient)) return false;
   // Beyond the capacities the model is refused by its counts: its
   // coefficients are not kept.
-  if (!Stored()) return true;
+  if (!Stored()) {
+    model_.coefficients_left_out = true;
+    return true;
+  }
   for (const auto& entry : column.entries) {
     if (entry.first == *index) {
       return Error("row " + QuotedName(row) + " is given twice for column " +

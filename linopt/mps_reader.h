@@ -56,6 +56,9 @@ struct MpsModel {
   int objective_row = -1;           // index of the first N row, -1 if none
   std::vector<MpsRow> rows;
   std::vector<MpsColumn> columns;
+  // The file declares more rows or columns than linopt holds, so the
+  // coefficients were not kept: the model is to be refused by its counts.
+  bool coefficients_left_out = false;
 };
 
 // The largest model file read: the largest models that fit linopt's tables
