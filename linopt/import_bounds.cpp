@@ -34,10 +34,10 @@ Real RoundDown(Real value) {
   return std::floor(value / unit) * unit;
 }
 
-// Tightens the sides of `sides` that are still infinite in `lower`/`upper`
-// from the part a_i x <= b of constraint `row` (`sense` 1) or a_i x >= b,
-// read as -a_i x <= -b (`sense` -1): a column whose side is the one
-// unbounded term of the row's least value gets the bound that value leaves
+// Bounds the column sides still infinite in `lower` and `upper` that the
+// part a_i x <= b of constraint `row` (`sense` 1), or a_i x >= b read as
+// -a_i x <= -b (`sense` -1), bounds: where every other term of the row's
+// least value is finite, a column's side gets what that least value leaves
 // it. Returns whether a bound was found.
 bool ImplyFromRow(const LpProblem& lp, int row, Real sense,
                   std::array<Real, MAX_COLUMNS + 1>& lower,
