@@ -16,8 +16,9 @@ namespace linopt {
 
 using common::Real;
 
-// A bound value of this magnitude or more stands for no bound, as in the
-// files of the common LP solvers (1E30 is the usual way to write one).
+// A bound, or a constraint's right-hand side or range, of this magnitude or
+// more is infinite, as in the files of the common LP solvers (1E30 is the
+// usual way to write one).
 inline constexpr Real MPS_INFINITY = 1.0E20;
 
 // One row of the ROWS section.
