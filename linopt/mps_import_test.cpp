@@ -10,6 +10,7 @@
 
 #include "common/line_source.h"
 #include "linopt/dual_simplex.h"
+#include "linopt/dual_values.h"
 #include "linopt/lp_file_writer.h"
 #include "linopt/lp_run.h"
 #include "linopt/mps_reader.h"
@@ -377,6 +378,7 @@ struct DialogRun {
   bool read = false;
   LpOutcome outcome = LpOutcome::kInfeasible;
   Real objective = 0;
+  DualValues duals;
 };
 
 DialogRun RunDataFile(const std::string& data) {
@@ -391,6 +393,7 @@ DialogRun RunDataFile(const std::string& data) {
   RunSimplex(*run, SimplexSettings{}, progress);
   result.outcome = RunOutcome(*run);
   result.objective = ObjectiveValue(*run);
+  result.duals = ComputeDuals(*run);
   return result;
 }
 
@@ -404,6 +407,7 @@ TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
     std::string findings;
     LpOutcome outcome;
     Real objective;
+    std::vector<Real> prices = {};  // of the constraints, when checked
   };
   const Case cases[] = {
       // kw <= 2000 mw, mw <= 1, minimise -kw: kw = 2000 (1000 times the
@@ -415,7 +419,11 @@ TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
        " MW CONV -2000 CAP 1\nRHS\n RHS CAP 1\nENDATA\n",
        "m.mps:6: warning: column 'KW' has no upper bound: 49000 is put in place\n"
        "m.mps:7: warning: column 'MW' has no upper bound: 49000 is put in place\n",
-       LpOutcome::kOptimal, -2000},
+       LpOutcome::kOptimal,
+       -2000,
+       // No bound put in place takes the prices: a unit more of CONV's room
+       // is a kW, of CAP a MW, 2000 kW.
+       {-1, -2000}},
       // A free total cost tc = 5000 x1 + 7000 x2 with x1 + x2 >= 1: 5000.
       // Infeasible with the first bounds, 1000; widened to the widest the
       // row leaves, 1E8 / 12001 rounded down.
@@ -427,7 +435,9 @@ TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
        "m.mps:8: warning: column 'X2' has no upper bound: 8300 is put in place\n"
        "m.mps:12: warning: column 'TC' has no lower and no upper bound: -8300 and 8300 are put "
        "in place\n",
-       LpOutcome::kOptimal, 5000},
+       LpOutcome::kOptimal,
+       5000,
+       {1, 5000}},
       // LI and UI are LO and UP: minimise -x + y, x + y <= 10, x <= 4,
       // y >= 2: -2.
       {"integer bounds",
@@ -494,6 +504,9 @@ TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
     EXPECT_EQ(run.outcome, c.outcome) << r.data;
     if (c.outcome == LpOutcome::kOptimal) {
       EXPECT_NEAR(run.objective, c.objective, 1E-9 * std::fabs(c.objective)) << r.data;
+    }
+    for (std::size_t i = 0; i < c.prices.size(); ++i) {
+      EXPECT_NEAR(run.duals.price[i + 1], c.prices[i], 1E-9 * std::fabs(c.prices[i])) << i + 1;
     }
   }
 }
