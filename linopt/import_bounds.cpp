@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "linopt/dual_simplex.h"
 #include "linopt/lp_run.h"
@@ -214,6 +215,62 @@ int Rank(BoundsVerdict verdict) {
   }
 }
 
+// The column sides without a bound of their own, with what the rows imply
+// for them; `open` marks their columns.
+std::vector<Side> OpenSides(const LpProblem& lp, const std::array<Real, MAX_COLUMNS + 1>& lower,
+                            const std::array<Real, MAX_COLUMNS + 1>& upper,
+                            std::array<bool, MAX_COLUMNS + 1>& open) {
+  std::vector<Side> sides;
+  for (int j = 1; j <= lp.var_count; ++j) {
+    // An implied pair that crosses belongs to a model that is infeasible
+    // (or to rounding): it is not put in place.
+    const bool usable = !(lower[j] > upper[j]);
+    for (const bool is_upper : {false, true}) {
+      if (!std::isinf(is_upper ? lp.x_max[j] : lp.x_min[j])) continue;
+      Side side;
+      side.column = j;
+      side.upper = is_upper;
+      if (usable) side.implied = is_upper ? upper[j] : lower[j];
+      sides.push_back(side);
+      open[j] = true;
+    }
+  }
+  return sides;
+}
+
+// The wide bounds, widened while the solves ask for it; the verdict of the
+// last solve.
+BoundsVerdict SolveWidening(const LpProblem& lp, const WideValues& wide, std::vector<Side>& sides,
+                            LpProblem& trial) {
+  for (Side& side : sides) side.magnitude = wide.first;
+  LpOutcome outcome = LpOutcome::kOptimal;
+  do {
+    PutInPlace(lp, sides, trial);
+    outcome = SolveAndMark(trial, sides);
+  } while (outcome != LpOutcome::kIterationLimit &&
+           Widen(sides, outcome == LpOutcome::kInfeasible, wide.widest));
+  return Verdict(outcome, sides);
+}
+
+// At the widest, the tightest sound bounds: the sides the rows bound within
+// the widest get those bounds exactly, kept in `sides` when that does better
+// than `verdict`. Returns the verdict kept.
+BoundsVerdict SolveImplied(const LpProblem& lp, const WideValues& wide, BoundsVerdict verdict,
+                           std::vector<Side>& sides, LpProblem& trial) {
+  std::vector<Side> exact = sides;
+  bool any = false;
+  for (Side& side : exact) {
+    side.exact = std::isfinite(side.implied) && std::fabs(side.implied) <= wide.widest;
+    any |= side.exact;
+  }
+  if (!any) return verdict;
+  PutInPlace(lp, exact, trial);
+  const BoundsVerdict exact_verdict = Verdict(SolveAndMark(trial, exact), exact);
+  if (Rank(exact_verdict) <= Rank(verdict)) return verdict;
+  sides = exact;
+  return exact_verdict;
+}
+
 }  // namespace
 
 PlacedBounds PlaceBounds(LpProblem& lp) {
@@ -221,53 +278,16 @@ PlacedBounds PlaceBounds(LpProblem& lp) {
   std::array<Real, MAX_COLUMNS + 1> implied_lower{}, implied_upper{};
   ImpliedBounds(lp, implied_lower, implied_upper);
   std::array<bool, MAX_COLUMNS + 1> open{};
-  std::vector<Side> sides;
-  for (int j = 1; j <= lp.var_count; ++j) {
-    // An implied pair that crosses belongs to a model that is infeasible
-    // (or to rounding): it is not put in place.
-    const bool usable = !(implied_lower[j] > implied_upper[j]);
-    for (const bool upper : {false, true}) {
-      if (!std::isinf(upper ? lp.x_max[j] : lp.x_min[j])) continue;
-      Side side;
-      side.column = j;
-      side.upper = upper;
-      if (usable) side.implied = upper ? implied_upper[j] : implied_lower[j];
-      sides.push_back(side);
-      open[j] = true;
-    }
-  }
+  std::vector<Side> sides = OpenSides(lp, implied_lower, implied_upper, open);
   if (sides.empty()) return placed;
 
   const WideValues wide = Wide(lp, open, implied_lower, implied_upper);
   placed.cramped = wide.cramped;
-  for (Side& side : sides) side.magnitude = wide.first;
-
   auto trial = std::make_unique<LpProblem>();
-  LpOutcome outcome = LpOutcome::kOptimal;
-  do {
-    PutInPlace(lp, sides, *trial);
-    outcome = SolveAndMark(*trial, sides);
-  } while (outcome != LpOutcome::kIterationLimit &&
-           Widen(sides, outcome == LpOutcome::kInfeasible, wide.widest));
-  placed.verdict = Verdict(outcome, sides);
-
-  // At the widest, the tightest sound bounds: those the rows imply.
-  bool any_implied = false;
-  for (const Side& side : sides)
-    any_implied |= std::isfinite(side.implied) && std::fabs(side.implied) <= wide.widest;
-  if ((placed.verdict == BoundsVerdict::kInfeasible ||
-       placed.verdict == BoundsVerdict::kHeldByBound) &&
-      any_implied) {
-    std::vector<Side> exact = sides;
-    for (Side& side : exact) {
-      side.exact = std::isfinite(side.implied) && std::fabs(side.implied) <= wide.widest;
-    }
-    PutInPlace(lp, exact, *trial);
-    const BoundsVerdict verdict = Verdict(SolveAndMark(*trial, exact), exact);
-    if (Rank(verdict) > Rank(placed.verdict)) {
-      placed.verdict = verdict;
-      sides = exact;
-    }
+  placed.verdict = SolveWidening(lp, wide, sides, *trial);
+  if (placed.verdict == BoundsVerdict::kInfeasible ||
+      placed.verdict == BoundsVerdict::kHeldByBound) {
+    placed.verdict = SolveImplied(lp, wide, placed.verdict, sides, *trial);
   }
 
   PutInPlace(lp, sides, *trial);

@@ -59,8 +59,10 @@ bool InfiniteRhsRow(const MpsRow& r, std::vector<common::Finding>& notes,
 // infinite (an L or G row, or an infinite range) one constraint.
 void AddRow(const MpsRow& r, std::size_t k, std::vector<Constraint>& constraints,
             std::vector<common::Finding>& findings) {
-  Real lo = r.type == 'L' ? -INF : r.rhs;
-  Real hi = r.type == 'G' ? INF : r.rhs;
+  Real lo = r.rhs;
+  Real hi = r.rhs;
+  if (r.type == 'L') lo = -INF;
+  if (r.type == 'G') hi = INF;
   if (r.has_range) {
     const Real size = std::fabs(r.range);
     // L: rhs - |R| to rhs; G: rhs to rhs + |R|; E: from rhs by R either way.
@@ -135,13 +137,16 @@ void ReportPlacedBounds(const MpsModel& model, const LpProblem& lp, const Placed
     const auto value = [](Real v, PlacedBound kind) {
       return ExactNumber(v) + (kind == PlacedBound::kImplied ? " (implied by its rows)" : "");
     };
-    const std::string lower = value(lp.x_min[c], p.lower);
-    const std::string upper = value(lp.x_max[c], p.upper);
-    const std::string what =
-        no_lower && no_upper ? "no lower and no upper bound: " + lower + " and " + upper + " are"
-        : no_lower           ? "no lower bound: " + lower + " is"
-                             : "no upper bound: " + upper + " is";
-    std::string message = "column " + QuotedName(column.name) + " has " + what + " put in place";
+    std::string message = "column " + QuotedName(column.name) + " has ";
+    if (no_lower && no_upper) {
+      message.append("no lower and no upper bound: ").append(value(lp.x_min[c], p.lower));
+      message.append(" and ").append(value(lp.x_max[c], p.upper)).append(" are");
+    } else if (no_lower) {
+      message.append("no lower bound: ").append(value(lp.x_min[c], p.lower)).append(" is");
+    } else {
+      message.append("no upper bound: ").append(value(lp.x_max[c], p.upper)).append(" is");
+    }
+    message += " put in place";
     constexpr std::string_view WIDEST = ", the widest within linopt's slack bound, and ";
     bool invented = (no_lower && p.lower == PlacedBound::kInvented) ||
                     (no_upper && p.upper == PlacedBound::kInvented);
