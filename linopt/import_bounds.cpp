@@ -170,8 +170,8 @@ LpOutcome SolveAndMark(const LpProblem& trial, std::vector<Side>& sides) {
   auto run = std::make_unique<LpRun>();  // too large for the stack
   SetupStartingBasis(trial, *run);
   std::ostream no_progress(nullptr);
-  RunSimplex(*run, SimplexSettings{false, VERIFY_ITERATION_LIMIT}, no_progress);
-  const LpOutcome outcome = RunOutcome(*run);
+  const LpOutcome outcome =
+      RunSimplex(*run, SimplexSettings{false, VERIFY_ITERATION_LIMIT}, no_progress);
   for (Side& side : sides) {
     const int j = side.column;
     const Real d = run->cost[j];

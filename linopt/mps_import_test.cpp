@@ -390,8 +390,7 @@ DialogRun RunDataFile(const std::string& data) {
   auto run = std::make_unique<LpRun>();
   SetupStartingBasis(*problem, *run);
   std::ostringstream progress;
-  RunSimplex(*run, SimplexSettings{}, progress);
-  result.outcome = RunOutcome(*run);
+  result.outcome = RunSimplex(*run, SimplexSettings{}, progress);
   result.objective = ObjectiveValue(*run);
   result.duals = ComputeDuals(*run);
   return result;
