@@ -1,5 +1,6 @@
 #include "powerflow/power_flow.h"
 
+#include <chrono>
 #include <cstddef>
 
 #include "powerflow/branch_flows.h"
@@ -68,6 +69,11 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     result.nothing_to_solve = true;
     return result;
   }
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+  };
+  const Clock::time_point analysis_start = Clock::now();
   const auto make_lu = options.make_lu ? options.make_lu : MakeKlu;
   std::vector<Complex> scheduled = ScheduledInjections(net.loads, net.generators);
   const BranchModel full;
@@ -103,6 +109,8 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     if (!ready) {
       result.outcome.stop = MethodStop::kSingular;
     }
+    result.analyse_ms = since(analysis_start);
+    const Clock::time_point iterations_start = Clock::now();
     int total_iterations = 0;
     for (int round = 0; ready; ++round) {
       MethodOutcome outcome =
@@ -130,6 +138,7 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
         break;
       }
     }
+    result.iterations_ms = since(iterations_start);
   }
 
   // The bus powers, generator outputs and branch-end powers at the last
