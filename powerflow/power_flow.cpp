@@ -99,7 +99,8 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     std::unique_ptr<SparseLu> lu;
     FastDecoupledMatrices fd;
     bool ready = true;
-    if (options.method == Method::kNewtonRaphson) {
+    if (variables == 0) {
+    } else if (options.method == Method::kNewtonRaphson) {
       jacobian = BuildJacobianPattern(ybus, position);
       lu = make_lu();
       ready = lu->Analyse(jacobian.matrix);
@@ -108,6 +109,11 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     }
     if (!ready) {
       result.outcome.stop = MethodStop::kSingular;
+    }
+    // Islands of a reference bus alone have no equations: nothing to iterate.
+    if (variables == 0) {
+      ready = false;
+      result.outcome.stop = MethodStop::kConverged;
     }
     result.analyse_ms = since(analysis_start);
     const Clock::time_point iterations_start = Clock::now();
