@@ -78,9 +78,9 @@ TEST(ParseOptions, MisusesOfImportAreRefused) {
 }
 
 TEST(ParseOptions, SolveTakesACaseAndItsOptions) {
-  Parsed p = Parse({"--solve", "case9.m", "--method", "fd", "--flat-start", "--tolerance",
-                    "1e-6", "--max-iterations=7", "--q-limits", "--report", "full",
-                    "--results", "r.json", "--csv", "out", "--timings"});
+  Parsed p = Parse({"--solve", "case9.m", "--method", "fd", "--flat-start", "--tolerance", "1e-6",
+                    "--max-iterations=7", "--q-limits", "--report", "full", "--results", "r.json",
+                    "--csv", "out", "--timings"});
   ASSERT_FALSE(p.status.has_value()) << p.err;
   EXPECT_EQ(p.options.mode, Mode::kSolve);
   const SolveRequest& r = p.options.solve;

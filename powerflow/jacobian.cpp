@@ -31,7 +31,8 @@ Jacobian BuildJacobianPattern(const ComplexCsc& ybus, std::vector<int> position)
       const int column = 2 * pk + part;
       for (int s = ybus.col_start[static_cast<std::size_t>(k)];
            s < ybus.col_start[static_cast<std::size_t>(k) + 1]; ++s) {
-        const int pi = jac.position[static_cast<std::size_t>(ybus.row[static_cast<std::size_t>(s)])];
+        const int pi =
+            jac.position[static_cast<std::size_t>(ybus.row[static_cast<std::size_t>(s)])];
         if (pi < 0) continue;
         auto& slot = jac.slot[static_cast<std::size_t>(s)];
         slot[part == 0 ? kPAngle : kPMagnitude] = static_cast<int>(m.row.size());

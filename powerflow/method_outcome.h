@@ -20,8 +20,8 @@ struct Voltages {
 // What a method reports after each of its iterations, for a progress line.
 struct Progress {
   const char* method = "";
-  int iteration = 0;        // 0 for the start
-  Real max_mismatch = 0;    // pu
+  int iteration = 0;      // 0 for the start
+  Real max_mismatch = 0;  // pu
 };
 using ProgressCallback = std::function<void(const Progress&)>;
 
@@ -54,7 +54,6 @@ struct MethodOutcome {
 // is not null. A value that is not finite counts as the largest.
 Real LargestMismatch(const std::vector<Complex>& v, const std::vector<Complex>& current,
                      const std::vector<Complex>& scheduled, const std::vector<int>& position,
-                     const std::vector<bool>& holds_voltage, std::vector<Real>* f,
-                     int& worst_bus);
+                     const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus);
 
 }  // namespace powerflow
