@@ -1,5 +1,6 @@
 #include "gridflow/solve_summary.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -66,7 +67,7 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
       << Plural(t.branches_over_rating.size(), "branch", "branches") << " above rate A, "
       << t.generators_at_limit.size() << ' '
       << Plural(t.generators_at_limit.size(), "generator", "generators")
-      << " at a reactive limit\n";
+      << " at or beyond a reactive limit\n";
   for (int i : t.buses_outside_limits) {
     const auto b = static_cast<std::size_t>(i);
     const bool low = r.voltages.vm[b] < net.v_min[b];
@@ -83,9 +84,13 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
   for (int k : t.generators_at_limit) {
     const auto i = static_cast<std::size_t>(k);
     const bool at_max = t.at_limit[i] > 0;
-    out << Line("  generator at bus %ld: %.2f Mvar at its Q %s %.2f\n", number(g.bus[i]),
-                r.generator_power[i].imag() * base, at_max ? "max" : "min",
-                (at_max ? g.q_max[i] : g.q_min[i]) * base);
+    const Real q = r.generator_power[i].imag();
+    const Real limit = at_max ? g.q_max[i] : g.q_min[i];
+    // Without --q-limits a generator may stand beyond its limit.
+    const bool beyond = std::abs(q - limit) > powerflow::AT_LIMIT_MARGIN;
+    out << Line("  generator at bus %ld: %.2f Mvar %s its Q %s %.2f\n", number(g.bus[i]), q * base,
+                !beyond ? "at" : at_max ? "above" : "below", at_max ? "max" : "min",
+                limit * base);
   }
 }
 
