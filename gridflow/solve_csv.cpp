@@ -1,7 +1,6 @@
 #include "gridflow/solve_csv.h"
 
 #include <cstddef>
-#include <numbers>
 #include <optional>
 
 #include "gridflow/solve_numbers.h"
@@ -9,8 +8,6 @@
 namespace gridflow {
 
 namespace {
-
-constexpr Real RADIANS_TO_DEGREES = 180.0 / std::numbers::pi;
 
 void Field(std::string& out, std::optional<Real> value) {
   out += ',';

@@ -1,7 +1,6 @@
 #include "gridflow/solve_json.h"
 
 #include <cstddef>
-#include <numbers>
 #include <optional>
 
 #include "gridflow/solve_numbers.h"
@@ -9,8 +8,6 @@
 namespace gridflow {
 
 namespace {
-
-constexpr Real RADIANS_TO_DEGREES = 180.0 / std::numbers::pi;
 
 // A JSON string: the text with its quotes, backslashes and control
 // characters escaped.

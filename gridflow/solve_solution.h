@@ -1,5 +1,6 @@
 #pragma once
 
+#include <numbers>
 #include <string>
 
 #include "powerflow/network_model.h"
@@ -9,6 +10,9 @@
 namespace gridflow {
 
 using common::Real;
+
+// Degrees per radian: the outputs give angles in degrees.
+inline constexpr Real RADIANS_TO_DEGREES = 180.0 / std::numbers::pi;
 
 // A solved case as its writers read it: the network, the solver's result
 // and its totals, with the names the outputs give them.

@@ -4,14 +4,12 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
 namespace gridflow {
 
 namespace {
 
-constexpr Real RADIANS_TO_DEGREES = 180.0 / std::numbers::pi;
 constexpr std::size_t LINE_ROOM = 256;
 
 // One formatted line (printf rules, plain numbers), without its line end.
@@ -89,8 +87,10 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
     // Without --q-limits a generator may stand beyond its limit.
     const bool beyond = std::abs(q - limit) > powerflow::AT_LIMIT_MARGIN;
     out << Line("  generator at bus %ld: %.2f Mvar %s its Q %s %.2f\n", number(g.bus[i]), q * base,
-                !beyond ? "at" : at_max ? "above" : "below", at_max ? "max" : "min",
-                limit * base);
+                !beyond  ? "at"
+                : at_max ? "above"
+                         : "below",
+                at_max ? "max" : "min", limit * base);
   }
 }
 

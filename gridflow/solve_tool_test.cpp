@@ -193,6 +193,22 @@ TEST(RunSolve, ResultsAndTablesHoldEveryRow) {
   EXPECT_NE(r.out.find("\nBRANCHES\n"), std::string::npos);
 }
 
+// The progress line is written over itself and cleared at the end, so a
+// terminal is left as it was; without a terminal there is none.
+TEST(RunSolve, ProgressLineOnlyWhenAskedAndClearedAtTheEnd) {
+  const testing_support::FixtureFile file("case", ThreeBusCase(BUSES, BRANCHES));
+  SolveRequest request;
+  request.case_path = file.name();
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSolve(request, out, err, true), 0);
+  const std::string text = err.str();
+  EXPECT_EQ(text.rfind("\rgridflow: reading " + file.name() + "\x1b[K\r\x1b[K", 0), 0u) << text;
+  EXPECT_NE(text.find("\rgridflow: Newton-Raphson iteration 1, largest mismatch "),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with(" pu\x1b[K\r\x1b[K")) << text;
+  EXPECT_EQ(Solve(request).err, "");
+}
+
 // Every network data file of the tree that the dialog solves: --solve
 // --q-limits agrees with the dialog's Newton-Raphson to within what its
 // stop rule (mismatches below 0.001 pu) leaves.

@@ -1,5 +1,6 @@
 #include "powerflow/power_flow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 
@@ -36,12 +37,26 @@ Voltages StartVoltages(const Network& net, const std::vector<bool>& solved, bool
   return v;
 }
 
-}  // namespace
+using Clock = std::chrono::steady_clock;
 
-PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) {
-  PowerFlowResult result;
-  const auto n = static_cast<std::size_t>(net.BusCount());
-  result.solved.assign(n, false);
+double MillisecondsSince(Clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+// The equations' side of a solution: the variables, the buses that hold
+// their voltage, the scheduled injections (pu) and the admittance matrix.
+struct Equations {
+  std::vector<int> position;
+  std::vector<bool> holds_voltage;
+  int variables = 0;
+  std::vector<Complex> scheduled;
+  ComplexCsc ybus;
+};
+
+// Marks the buses of the islands that have a reference bus as solved, and
+// lists the others.
+void MarkSolvedIslands(const Network& net, PowerFlowResult& result) {
+  result.solved.assign(static_cast<std::size_t>(net.BusCount()), false);
   for (const Island& island : FindIslands(net)) {
     if (!island.has_reference) {
       result.unreferenced.push_back(
@@ -51,104 +66,78 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     }
     for (int b : island.buses) result.solved[static_cast<std::size_t>(b)] = true;
   }
-  result.kind = net.kind;
-  result.hold.assign(n, LimitHold::kNone);
-  std::vector<int> position(n, -1);
-  std::vector<bool> holds_voltage(n, false);
-  int variables = 0;
-  bool any_solved = false;
+}
+
+// The PV and PQ buses of the solved islands, in bus order, as variables.
+void NumberVariables(const Network& net, const std::vector<bool>& solved, Equations& eq) {
+  const auto n = static_cast<std::size_t>(net.BusCount());
+  eq.position.assign(n, -1);
+  eq.holds_voltage.assign(n, false);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!result.solved[i]) continue;
-    any_solved = true;
-    if (net.kind[i] == BusKind::kReference) continue;
-    position[i] = variables++;
-    holds_voltage[i] = net.kind[i] == BusKind::kPv;
+    if (!solved[i] || net.kind[i] == BusKind::kReference) continue;
+    eq.position[i] = eq.variables++;
+    eq.holds_voltage[i] = net.kind[i] == BusKind::kPv;
   }
-  result.voltages = StartVoltages(net, result.solved, options.flat_start);
-  if (!any_solved) {
-    result.nothing_to_solve = true;
-    return result;
-  }
-  using Clock = std::chrono::steady_clock;
-  const auto since = [](Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-  };
+}
+
+// Newton-Raphson or fast-decoupled, with the reactive-limit rounds: one
+// symbolic analysis, then solutions until the limits change nothing.
+void SolveAc(const Network& net, const SolveOptions& options, const MethodSettings& settings,
+             Equations& eq, PowerFlowResult& result) {
   const Clock::time_point analysis_start = Clock::now();
   const auto make_lu = options.make_lu ? options.make_lu : MakeKlu;
-  std::vector<Complex> scheduled = ScheduledInjections(net.loads, net.generators);
-  const BranchModel full;
-  const ComplexCsc ybus = BuildAdmittanceMatrix(net, full, true);
-  MethodSettings settings;
-  settings.tolerance = options.tolerance;
-  settings.progress = options.progress;
-  settings.max_iterations = options.max_iterations > 0                 ? options.max_iterations
-                            : options.method == Method::kFastDecoupled ? FD_MAX_ITERATIONS
-                                                                       : NR_MAX_ITERATIONS;
-  const bool dc = options.method == Method::kDc;
-  result.dc = dc;
-  const BusReactiveLimits limits = SumReactiveLimits(net);
-  std::vector<bool> candidates(n, false);
-  for (std::size_t i = 0; i < n; ++i) candidates[i] = holds_voltage[i];
-
-  if (dc) {
-    std::unique_ptr<SparseLu> lu = make_lu();
-    result.outcome =
-        SolveDcPowerFlow(net, position, result.solved, scheduled, *lu, result.voltages);
+  const bool nr = options.method == Method::kNewtonRaphson;
+  Jacobian jacobian;
+  std::unique_ptr<SparseLu> lu;
+  FastDecoupledMatrices fd;
+  bool ready = false;
+  if (nr) {
+    jacobian = BuildJacobianPattern(eq.ybus, eq.position);
+    lu = make_lu();
+    ready = lu->Analyse(jacobian.matrix);
   } else {
-    Jacobian jacobian;
-    std::unique_ptr<SparseLu> lu;
-    FastDecoupledMatrices fd;
-    bool ready = true;
-    if (variables == 0) {
-    } else if (options.method == Method::kNewtonRaphson) {
-      jacobian = BuildJacobianPattern(ybus, position);
-      lu = make_lu();
-      ready = lu->Analyse(jacobian.matrix);
-    } else {
-      ready = PrepareFastDecoupled(net, position, holds_voltage, make_lu, fd);
-    }
-    if (!ready) {
-      result.outcome.stop = MethodStop::kSingular;
-    }
-    // Islands of a reference bus alone have no equations: nothing to iterate.
-    if (variables == 0) {
-      ready = false;
-      result.outcome.stop = MethodStop::kConverged;
-    }
-    result.analyse_ms = since(analysis_start);
-    const Clock::time_point iterations_start = Clock::now();
-    int total_iterations = 0;
-    for (int round = 0; ready; ++round) {
-      MethodOutcome outcome =
-          options.method == Method::kNewtonRaphson
-              ? SolveNewtonRaphson(ybus, scheduled, holds_voltage, jacobian, *lu, settings,
-                                   result.voltages)
-              : SolveFastDecoupled(ybus, scheduled, holds_voltage, fd, settings, result.voltages);
-      total_iterations += outcome.iterations;
-      outcome.iterations = total_iterations;
-      result.outcome = outcome;
-      if (outcome.stop != MethodStop::kConverged || !options.q_limits) break;
-      const std::vector<Complex> current = Multiply(ybus, result.voltages.v);
-      std::vector<Complex> power(n);
-      for (std::size_t i = 0; i < n; ++i) power[i] = result.voltages.v[i] * std::conj(current[i]);
-      if (ApplyReactiveLimits(net, limits, candidates, power, result.hold, holds_voltage, scheduled,
-                              result.voltages) == 0) {
-        break;
-      }
-      if (round + 1 >= MAX_LIMIT_ROUNDS) {
-        result.limits_settled = false;
-        break;
-      }
-      if (options.method == Method::kFastDecoupled && !RefactorFastDecoupled(holds_voltage, fd)) {
-        result.outcome.stop = MethodStop::kSingular;
-        break;
-      }
-    }
-    result.iterations_ms = since(iterations_start);
+    ready = PrepareFastDecoupled(net, eq.position, eq.holds_voltage, make_lu, fd);
   }
+  if (!ready) result.outcome.stop = MethodStop::kSingular;
+  result.analyse_ms = MillisecondsSince(analysis_start);
+  const Clock::time_point iterations_start = Clock::now();
+  const BusReactiveLimits limits = SumReactiveLimits(net);
+  const std::vector<bool> candidates = eq.holds_voltage;
+  const auto n = static_cast<std::size_t>(net.BusCount());
+  int total_iterations = 0;
+  for (int round = 0; ready; ++round) {
+    MethodOutcome outcome = nr ? SolveNewtonRaphson(eq.ybus, eq.scheduled, eq.holds_voltage,
+                                                    jacobian, *lu, settings, result.voltages)
+                               : SolveFastDecoupled(eq.ybus, eq.scheduled, eq.holds_voltage, fd,
+                                                    settings, result.voltages);
+    total_iterations += outcome.iterations;
+    outcome.iterations = total_iterations;
+    result.outcome = outcome;
+    if (outcome.stop != MethodStop::kConverged || !options.q_limits) break;
+    const std::vector<Complex> current = Multiply(eq.ybus, result.voltages.v);
+    std::vector<Complex> power(n);
+    for (std::size_t i = 0; i < n; ++i) power[i] = result.voltages.v[i] * std::conj(current[i]);
+    if (ApplyReactiveLimits(net, limits, candidates, power, result.hold, eq.holds_voltage,
+                            eq.scheduled, result.voltages) == 0) {
+      break;
+    }
+    if (round + 1 >= MAX_LIMIT_ROUNDS) {
+      result.limits_settled = false;
+      break;
+    }
+    if (!nr && !RefactorFastDecoupled(eq.holds_voltage, fd)) {
+      result.outcome.stop = MethodStop::kSingular;
+      break;
+    }
+  }
+  result.iterations_ms = MillisecondsSince(iterations_start);
+}
 
-  // The bus powers, generator outputs and branch-end powers at the last
-  // voltages.
+// The bus powers, the generator outputs and the branch-end powers at the
+// solution's voltages.
+void ComputeOutputs(const Network& net, const ComplexCsc& ybus, PowerFlowResult& result) {
+  const auto n = static_cast<std::size_t>(net.BusCount());
+  const bool dc = result.dc;
   result.bus_power.assign(n, Complex{});
   ComputeBranchPowers(net, result.voltages.v, result.voltages.va, dc, result.from_power,
                       result.to_power);
@@ -159,13 +148,11 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
           result.from_power[k].real();
       result.bus_power[static_cast<std::size_t>(net.branches.to[k])] += result.to_power[k].real();
     }
-    for (std::size_t i = 0; i < n; ++i) {
-      if (result.solved[i]) result.bus_power[i] += net.shunts.admittance[i].real();
-    }
+    for (std::size_t i = 0; i < n; ++i) result.bus_power[i] += net.shunts.admittance[i].real();
   } else {
     const std::vector<Complex> current = Multiply(ybus, result.voltages.v);
     for (std::size_t i = 0; i < n; ++i) {
-      if (result.solved[i]) result.bus_power[i] = result.voltages.v[i] * std::conj(current[i]);
+      result.bus_power[i] = result.voltages.v[i] * std::conj(current[i]);
     }
   }
   std::vector<bool> reactive_from_solution(n, false);
@@ -182,6 +169,43 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
   for (std::size_t i = 0; i < n; ++i) {
     if (!result.solved[i]) result.bus_power[i] = Complex{};
   }
+}
+
+}  // namespace
+
+PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) {
+  PowerFlowResult result;
+  MarkSolvedIslands(net, result);
+  result.kind = net.kind;
+  result.hold.assign(result.solved.size(), LimitHold::kNone);
+  result.voltages = StartVoltages(net, result.solved, options.flat_start);
+  result.dc = options.method == Method::kDc;
+  if (std::find(result.solved.begin(), result.solved.end(), true) == result.solved.end()) {
+    result.nothing_to_solve = true;
+    return result;
+  }
+  Equations eq;
+  NumberVariables(net, result.solved, eq);
+  eq.scheduled = ScheduledInjections(net.loads, net.generators);
+  eq.ybus = BuildAdmittanceMatrix(net, BranchModel{}, true);
+  MethodSettings settings;
+  settings.tolerance = options.tolerance;
+  settings.progress = options.progress;
+  settings.max_iterations = options.max_iterations > 0                 ? options.max_iterations
+                            : options.method == Method::kFastDecoupled ? FD_MAX_ITERATIONS
+                                                                       : NR_MAX_ITERATIONS;
+  if (eq.variables == 0) {
+    // Islands of a reference bus alone have no equations: nothing to iterate.
+    result.outcome.stop = MethodStop::kConverged;
+  } else if (result.dc) {
+    const auto make_lu = options.make_lu ? options.make_lu : MakeKlu;
+    std::unique_ptr<SparseLu> lu = make_lu();
+    result.outcome =
+        SolveDcPowerFlow(net, eq.position, result.solved, eq.scheduled, *lu, result.voltages);
+  } else {
+    SolveAc(net, options, settings, eq, result);
+  }
+  ComputeOutputs(net, eq.ybus, result);
   return result;
 }
 

@@ -36,6 +36,11 @@ for name in case9 case14 case30 case39 case57 case118 case300 case1354pegase cas
   case9241pegase case_ACTIVSg2000; do
   solve "$name" && { /usr/bin/python3 "$here/reference_flow.py" "$cases/$name.m" "$work/$name.json" || fail=1; }
 done
+# The fast-decoupled method reaches the same solution.
+for name in case118 case2869pegase; do
+  solve "$name" --method fd --tolerance 1e-10 &&
+    { /usr/bin/python3 "$here/reference_flow.py" "$cases/$name.m" "$work/$name.json" || fail=1; }
+done
 # The case file holds the published solution of the IEEE 14-bus case (three
 # decimals of a pu, two of a degree), which its own program's looser stop
 # left up to 0.0014 pu and 0.02 degree from the exact one.
