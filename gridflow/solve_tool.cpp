@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "common/converted_file.h"
@@ -159,9 +160,8 @@ bool WriteOutputs(const SolveRequest& request, const SolvedCase& solved, std::os
   return written;
 }
 
-}  // namespace
-
-int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, bool progress) {
+// RunSolve's work; an allocation that fails unwinds from it.
+int SolveCase(const SolveRequest& request, std::ostream& out, std::ostream& err, bool progress) {
   const std::string& path = request.case_path;
   ProgressLine line(err, progress);
   PhaseTimes at;
@@ -210,6 +210,18 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, 
   at.written = Clock::now();
   if (request.timings) WriteTimings(err, at, result);
   return converged && written ? 0 : 1;
+}
+
+}  // namespace
+
+int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, bool progress) {
+  try {
+    return SolveCase(request, out, err, progress);
+  } catch (const std::bad_alloc&) {
+    // What was built is gone with the stack; one line says why.
+    err << request.case_path << ": error: out of memory: the case is not solved\n";
+    return 1;
+  }
 }
 
 }  // namespace gridflow
