@@ -26,39 +26,13 @@ const char* Plural(std::size_t count, const char* one, const char* many) {
   return count == 1 ? one : many;
 }
 
-}  // namespace
-
-void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
+// The limits passed, counted on one line and then named one a line.
+void WriteLimits(std::ostream& out, const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   const powerflow::PowerFlowResult& r = *solved.result;
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
   const auto number = [&](int i) { return net.bus_number[static_cast<std::size_t>(i)]; };
-  out << solved.case_name << ": " << solved.format << ", " << t.buses << " buses, " << t.generators
-      << " generators, " << t.branches << " branches in service";
-  if (t.islanded_buses > 0) out << ", " << t.islanded_buses << " buses islanded";
-  out << '\n';
-  out << "method: " << solved.method << ", " << r.outcome.iterations << ' '
-      << Plural(static_cast<std::size_t>(r.outcome.iterations), "iteration", "iterations");
-  out << (solved.Converged() ? ", converged" : ", did not converge");
-  if (r.outcome.worst_bus >= 0) {
-    out << Line(": largest mismatch %.3g pu at bus %ld", r.outcome.max_mismatch,
-                number(r.outcome.worst_bus));
-  }
-  out << '\n';
-  const auto row = [&](const char* what, powerflow::Complex s) {
-    out << Line("%-10s %12.2f MW %12.2f Mvar\n", what, s.real() * base, s.imag() * base);
-  };
-  row("generation", t.generation);
-  row("load", t.load);
-  row("shunts", t.shunt);
-  row("losses", t.losses);
-  out << Line("%-10s %12s    %12.2f Mvar\n", "charging", "", t.charging * base);
-  if (t.lowest_bus >= 0) {
-    out << Line("voltage: lowest %.4f pu at bus %ld, highest %.4f pu at bus %ld\n",
-                r.voltages.vm[static_cast<std::size_t>(t.lowest_bus)], number(t.lowest_bus),
-                r.voltages.vm[static_cast<std::size_t>(t.highest_bus)], number(t.highest_bus));
-  }
   out << "limits: " << t.buses_outside_limits.size() << ' '
       << Plural(t.buses_outside_limits.size(), "bus", "buses") << " outside V min..V max, "
       << t.branches_over_rating.size() << ' '
@@ -92,6 +66,42 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
                          : "below",
                 at_max ? "max" : "min", limit * base);
   }
+}
+
+}  // namespace
+
+void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
+  const powerflow::Network& net = *solved.net;
+  const powerflow::PowerFlowResult& r = *solved.result;
+  const powerflow::SolutionTotals& t = *solved.totals;
+  const Real base = net.base_mva;
+  const auto number = [&](int i) { return net.bus_number[static_cast<std::size_t>(i)]; };
+  out << solved.case_name << ": " << solved.format << ", " << t.buses << " buses, " << t.generators
+      << " generators, " << t.branches << " branches in service";
+  if (t.islanded_buses > 0) out << ", " << t.islanded_buses << " buses islanded";
+  out << '\n';
+  out << "method: " << solved.method << ", " << r.outcome.iterations << ' '
+      << Plural(static_cast<std::size_t>(r.outcome.iterations), "iteration", "iterations");
+  out << (solved.Converged() ? ", converged" : ", did not converge");
+  if (r.outcome.worst_bus >= 0) {
+    out << Line(": largest mismatch %.3g pu at bus %ld", r.outcome.max_mismatch,
+                number(r.outcome.worst_bus));
+  }
+  out << '\n';
+  const auto row = [&](const char* what, powerflow::Complex s) {
+    out << Line("%-10s %12.2f MW %12.2f Mvar\n", what, s.real() * base, s.imag() * base);
+  };
+  row("generation", t.generation);
+  row("load", t.load);
+  row("shunts", t.shunt);
+  row("losses", t.losses);
+  out << Line("%-10s %12s    %12.2f Mvar\n", "charging", "", t.charging * base);
+  if (t.lowest_bus >= 0) {
+    out << Line("voltage: lowest %.4f pu at bus %ld, highest %.4f pu at bus %ld\n",
+                r.voltages.vm[static_cast<std::size_t>(t.lowest_bus)], number(t.lowest_bus),
+                r.voltages.vm[static_cast<std::size_t>(t.highest_bus)], number(t.highest_bus));
+  }
+  WriteLimits(out, solved);
 }
 
 void WriteSolveTables(std::ostream& out, const SolvedCase& solved) {
