@@ -172,10 +172,12 @@ void AppendSummary(std::string& out, const SolvedCase& solved) {
 std::string SolutionJson(const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   std::string out;
-  // About 160 characters an entry.
+  // Room for the whole text at once: a branch entry runs to about 200
+  // characters, a bus entry to about 130.
+  constexpr std::size_t ENTRY_ROOM = 200;
   out.reserve(
       static_cast<std::size_t>(net.BusCount() + net.branches.Count() + net.generators.Count()) *
-          160 +
+          ENTRY_ROOM +
       1024);
   out += "{";
   JsonObject top{out};
