@@ -69,18 +69,24 @@ void WriteHelp(const ProgramInfo& program, std::ostream& out) {
   out << "The dialog, the data file and the reports: man " << program.name << "\n";
 }
 
+// The code getopt_long gives for the table's entry `index`.
+int GetoptCode(std::span<const OptionEntry> options, std::size_t index) {
+  const char short_name = options[index].short_name;
+  return short_name != 0 ? short_name : FIRST_ENTRY_CODE + static_cast<int>(index);
+}
+
+bool TakesArgument(const OptionEntry& entry) {
+  return entry.kind == ArgumentKind::kValue || entry.kind == ArgumentKind::kFile;
+}
+
 // The table getopt_long reads: the program's options, --help, --version
 // and the terminating entry.
 std::vector<option> LongOptions(std::span<const OptionEntry> options) {
   std::vector<option> table;
   for (std::size_t i = 0; i < options.size(); ++i) {
     const OptionEntry& entry = options[i];
-    const bool takes_argument =
-        entry.kind == ArgumentKind::kValue || entry.kind == ArgumentKind::kFile;
-    const int code =
-        entry.short_name != 0 ? entry.short_name : FIRST_ENTRY_CODE + static_cast<int>(i);
-    table.push_back(
-        {entry.long_name.data(), takes_argument ? required_argument : no_argument, nullptr, code});
+    table.push_back({entry.long_name.data(), TakesArgument(entry) ? required_argument : no_argument,
+                     nullptr, GetoptCode(options, i)});
   }
   table.push_back({"help", no_argument, nullptr, HELP_CODE});
   table.push_back({"version", no_argument, nullptr, VERSION_CODE});
@@ -96,7 +102,7 @@ std::string ShortOptions(std::span<const OptionEntry> options) {
   for (const OptionEntry& entry : options) {
     if (entry.short_name == 0) continue;
     table += entry.short_name;
-    if (entry.kind == ArgumentKind::kValue || entry.kind == ArgumentKind::kFile) table += ':';
+    if (TakesArgument(entry)) table += ':';
   }
   return table;
 }
@@ -104,9 +110,7 @@ std::string ShortOptions(std::span<const OptionEntry> options) {
 // The entry getopt_long's `code` stands for, or nullptr.
 const OptionEntry* EntryOf(std::span<const OptionEntry> options, int code) {
   for (std::size_t i = 0; i < options.size(); ++i) {
-    const int entry_code =
-        options[i].short_name != 0 ? options[i].short_name : FIRST_ENTRY_CODE + static_cast<int>(i);
-    if (entry_code == code) return &options[i];
+    if (GetoptCode(options, i) == code) return &options[i];
   }
   return nullptr;
 }
@@ -139,34 +143,39 @@ std::vector<std::string> ToolNames(std::span<const OptionEntry> options) {
   return names;
 }
 
-// True when the modifier `entry` goes with the tool `tool` (nullptr: the dialog).
-bool GoesWith(const OptionEntry& entry, const OptionEntry* tool) {
-  if (tool == nullptr) return entry.goes_with.empty();
+// The long names of the tools the modifier `entry` goes with (none: the dialog).
+std::vector<std::string_view> ToolsItGoesWith(const OptionEntry& entry) {
+  std::vector<std::string_view> names;
   std::string_view rest = entry.goes_with;
   while (!rest.empty()) {
     const std::size_t blank = rest.find(' ');
-    if (rest.substr(0, blank) == tool->long_name) return true;
+    names.push_back(rest.substr(0, blank));
     if (blank == std::string_view::npos) break;
     rest.remove_prefix(blank + 1);
   }
-  return false;
+  return names;
 }
 
-// "-o goes with --import or --export-mps, not with --check": the refusal of
+// True when the modifier `entry` goes with the tool `tool` (nullptr: the dialog).
+bool GoesWith(const OptionEntry& entry, const OptionEntry* tool) {
+  const std::vector<std::string_view> tools = ToolsItGoesWith(entry);
+  if (tool == nullptr) return tools.empty();
+  return std::find(tools.begin(), tools.end(), tool->long_name) != tools.end();
+}
+
+// "-o goes with --import or --export-mps, not with --duals": the refusal of
 // a modifier given without a tool it goes with.
 std::string GoesWithRefusal(const OptionEntry& entry, const OptionEntry* tool) {
   std::vector<std::string> tools;
-  std::string_view rest = entry.goes_with;
-  while (!rest.empty()) {
-    const std::size_t blank = rest.find(' ');
-    tools.push_back("--" + std::string(rest.substr(0, blank)));
-    if (blank == std::string_view::npos) break;
-    rest.remove_prefix(blank + 1);
-  }
+  for (std::string_view name : ToolsItGoesWith(entry)) tools.push_back("--" + std::string(name));
   std::string text = Name(entry) + " goes with " +
                      (tools.empty() ? std::string("the dialog") : Alternatives(tools, " or "));
   if (tool != nullptr) text += ", not with " + Name(*tool);
   return text;
+}
+
+std::string UnknownArgument(std::string_view argument) {
+  return "unknown argument '" + std::string(argument) + "'";
 }
 
 // The rules between the options given (`given`, in order) and the
@@ -194,7 +203,7 @@ std::string Combination(std::span<const OptionEntry> options,
   }
   const bool takes_operands = tool != nullptr && tool->kind == ArgumentKind::kOperands;
   if (takes_operands && operands.empty()) return Name(*tool) + " needs a file";
-  if (!takes_operands && !operands.empty()) return "unknown argument '" + operands[0] + "'";
+  if (!takes_operands && !operands.empty()) return UnknownArgument(operands[0]);
   for (const OptionEntry* entry : given) {
     if (entry->role == OptionRole::kModifier && !GoesWith(*entry, tool)) {
       return GoesWithRefusal(*entry, tool);
@@ -234,8 +243,7 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
       version = true;
       continue;
     }
-    if (code == '?')
-      return RefuseCommandLine(program, "unknown argument '" + RefusedArgument(argv) + "'", err);
+    if (code == '?') return RefuseCommandLine(program, UnknownArgument(RefusedArgument(argv)), err);
     if (code == ':') {
       return RefuseCommandLine(program, "option '" + RefusedArgument(argv) + "' needs an argument",
                                err);

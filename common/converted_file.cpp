@@ -198,6 +198,8 @@ bool IsTheInput(const std::string& output, const std::string& input) {
          a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The mode a new file gets, as open would give it. The umask can only be
+// read by setting it: the tool modes write their files from one thread.
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
