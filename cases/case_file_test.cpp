@@ -140,8 +140,8 @@ std::string Card(const std::vector<Put>& fields) {
   std::string card(127, ' ');
   for (const Put& p : fields) {
     std::string text = p.text;
-    auto width = static_cast<std::size_t>(p.last - p.first + 1);
-    card.replace(static_cast<std::size_t>(p.first - 1) + width - text.size(), text.size(), text);
+    // Right-justified: the text ends in column `last`.
+    card.replace(static_cast<std::size_t>(p.last) - text.size(), text.size(), text);
   }
   while (!card.empty() && card.back() == ' ') card.pop_back();
   return card + "\n";

@@ -31,13 +31,20 @@ std::size_t ScanCaseNumber(std::string_view text, Real& value) {
   const char* const end = p + text.size();
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // The digits are gathered as a whole number `mantissa` while they are
+  // scanned; past MANTISSA_DIGITS it wraps (unsigned), and the long path
+  // below reads the text instead.
+  std::uint64_t mantissa = 0;
   const char* const whole = p;
-  while (p < end && IsDigit(*p)) ++p;
+  for (; p < end && IsDigit(*p); ++p)
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
   const char* const whole_end = p;
   const char* fraction = p;
   if (p < end && *p == '.') {
     fraction = ++p;
-    while (p < end && IsDigit(*p)) ++p;
+    for (; p < end && IsDigit(*p); ++p) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
   }
   const char* const fraction_end = p;
   if (whole_end == whole && fraction_end == fraction) return 0;
@@ -55,26 +62,16 @@ std::size_t ScanCaseNumber(std::string_view text, Real& value) {
   const char* const stop = p;
   auto length = static_cast<std::size_t>(stop - text.data());
   auto fraction_digits = static_cast<int>(fraction_end - fraction);
-  // The digits as a whole number times 10 to `power`: exact, and then
-  // rounded once, when both fit a double exactly (the common short number).
-  if ((whole_end - whole) + fraction_digits <= MANTISSA_DIGITS) {
-    std::uint64_t mantissa = 0;
-    for (const char* d = whole; d < whole_end; ++d) {
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*d - '0');
-    }
-    for (const char* d = fraction; d < fraction_end; ++d) {
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*d - '0');
-    }
-    int power = exponent - fraction_digits;
-    if (mantissa <= EXACT_MANTISSA && power >= -LARGEST_EXACT_POWER &&
-        power <= LARGEST_EXACT_POWER) {
-      // Both operands are exact, so the one product or quotient is rounded
-      // once, as from_chars rounds.
-      auto m = static_cast<Real>(mantissa);
-      Real magnitude = power < 0 ? m / EXACT_POWERS[-power] : m * EXACT_POWERS[power];
-      value = negative ? -magnitude : magnitude;
-      return length;
-    }
+  int power = exponent - fraction_digits;
+  // Exact, and then rounded once, when the digits and the power of ten both
+  // fit a double exactly (the common short number): the one product or
+  // quotient of two exact operands is rounded as from_chars rounds.
+  if ((whole_end - whole) + fraction_digits <= MANTISSA_DIGITS && mantissa <= EXACT_MANTISSA &&
+      power >= -LARGEST_EXACT_POWER && power <= LARGEST_EXACT_POWER) {
+    auto m = static_cast<Real>(mantissa);
+    Real magnitude = power < 0 ? m / EXACT_POWERS[-power] : m * EXACT_POWERS[power];
+    value = negative ? -magnitude : magnitude;
+    return length;
   }
   // from_chars takes no plus sign.
   const char* start = negative ? whole - 1 : whole;

@@ -67,20 +67,39 @@ std::string MatpowerSyntax::Shown(const Token& token) {
   return InQuotes(token.text);
 }
 
-bool MatpowerSyntax::Line(int number, std::string_view s) {
+bool MatpowerSyntax::BlockComment(std::string_view s) {
   std::string_view whole = Trimmed(s);
-  if (block_comment_depth_ > 0 || whole == "%{") {
-    if (whole == "%{") {
-      ++block_comment_depth_;
-    } else if (whole == "%}") {
-      --block_comment_depth_;
-    }
-    return true;
+  if (block_comment_depth_ == 0 && whole != "%{") return false;
+  if (whole == "%{") {
+    ++block_comment_depth_;  // they nest
+  } else if (whole == "%}") {
+    --block_comment_depth_;
   }
+  return true;
+}
+
+bool MatpowerSyntax::QuotedString(std::string_view s, std::size_t& i) {
+  char quote = s[i];
+  string_.clear();
+  for (++i; i < s.size(); ++i) {
+    if (s[i] != quote) {
+      string_ += s[i];
+    } else if (i + 1 < s.size() && s[i + 1] == quote) {
+      string_ += quote;  // a doubled quote stands for one
+      ++i;
+    } else {
+      ++i;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MatpowerSyntax::Line(int number, std::string_view s) {
+  if (BlockComment(s)) return true;
   std::size_t i = 0;
   while (i < s.size()) {
     char c = s[i];
-    Token token{TokenKind::kPunct, {}, number};
     if (common::IsBlank(c)) {
       ++i;
       continue;
@@ -88,6 +107,7 @@ bool MatpowerSyntax::Line(int number, std::string_view s) {
     if (state_ == State::kMatrix && sign_.kind == TokenKind::kEnd && MatrixNumber(s, i, number)) {
       continue;  // the hot path: most of a case is the numbers of its matrices
     }
+    Token token{TokenKind::kPunct, {}, number};
     if (c == '%') {
       if (!comment_seen_) {
         comment_seen_ = true;
@@ -105,21 +125,7 @@ bool MatpowerSyntax::Line(int number, std::string_view s) {
       token = {TokenKind::kNumber, s.substr(i, end - i), number};
       i = end;
     } else if (c == '\'' || c == '"') {
-      string_.clear();
-      bool ended = false;
-      for (++i; i < s.size(); ++i) {
-        if (s[i] != c) {
-          string_ += s[i];
-        } else if (i + 1 < s.size() && s[i + 1] == c) {
-          string_ += c;  // a doubled quote stands for one
-          ++i;
-        } else {
-          ++i;
-          ended = true;
-          break;
-        }
-      }
-      if (!ended) {
+      if (!QuotedString(s, i)) {
         if (!statements_seen_) {
           not_matpower_ = true;
           return false;

@@ -82,6 +82,12 @@ class MatpowerSyntax {
     kSkip
   };
 
+  // True when line `s` belongs to a %{ ... %} block comment (its own %{ and
+  // %} lines included).
+  bool BlockComment(std::string_view s);
+  // The quoted string that starts at s[i], into string_; i passes it. False
+  // when it does not end on its line.
+  bool QuotedString(std::string_view s, std::size_t& i);
   bool Take(const Token& token);
   bool Statement(const Token& token);
   bool Field(const Token& token);

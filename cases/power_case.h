@@ -38,7 +38,7 @@ struct CaseGenerator {
   Real p = 0, q = 0;          // output as the case gives it (the case's own Mvar), MW and Mvar
   bool has_q_limits = true;   // false where the case leaves them blank (CDF columns 91-106)
   Real q_max = 0, q_min = 0;  // Mvar; may be infinite
-  Real p_max = 0, p_min = 0;  // MW; infinite where the case gives none (CDF)
+  Real p_max = 0, p_min = 0;  // MW; infinite where the case gives none
   Real v_set = 1;             // voltage set-point, pu
   long regulated_bus = 0;     // the bus whose voltage it holds (CDF columns 124-127); 0: its own
   bool in_service = true;

@@ -9,6 +9,7 @@
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
 #include "common/path_name.h"
+#include "common/short_string.h"
 #include "gridflow/case_conversion.h"
 #include "gridflow/network_file_writer.h"
 
@@ -20,25 +21,30 @@ using common::BaseName;
 using common::Counted;
 using common::SortByLine;
 
+// The closing line: whether the solution will agree with the case's own.
 std::string Closing(const CaseDifferences& d) {
   if (!d.Any()) {
-    return "the network holds all that the case gives: its solution should agree with the "
-           "case's own";
+    std::string text =
+        "the network holds all that the case gives: its solution should agree with the case's "
+        "own";
+    if (d.var_limits_reachable) {
+      text += " unless a generator reaches a reactive limit: gridflow holds it there";
+    }
+    return text;
   }
   std::vector<std::string> parts;
-  if (d.shunts > 0) parts.push_back(Counted(d.shunts, "bus shunt", "bus shunts") + " left out");
-  if (d.off_nominal_taps > 0) {
-    parts.push_back(Counted(d.off_nominal_taps, "transformer tap", "transformer taps") +
-                    " taken as 1");
-  }
-  if (d.phase_shifts > 0) {
-    parts.push_back(Counted(d.phase_shifts, "phase shift", "phase shifts") + " dropped");
-  }
-  if (d.set_points > 0) {
-    parts.push_back(
-        Counted(d.set_points, "generator voltage set-point", "generator voltage set-points") +
-        " not kept");
-  }
+  auto part = [&](int count, const char* one, const char* many, const char* what) {
+    if (count > 0) parts.push_back(Counted(count, one, many) + what);
+  };
+  part(d.shunts, "bus shunt", "bus shunts", " left out");
+  part(d.off_nominal_taps, "transformer tap", "transformer taps", " taken as 1");
+  part(d.phase_shifts, "phase shift", "phase shifts", " dropped");
+  part(d.set_points, "generator voltage set-point", "generator voltage set-points", " not kept");
+  part(d.beyond_var_limits, "generator", "generators", " outside its var limits in the case");
+  if (d.beyond_var_limits > 1) parts.back().replace(parts.back().find(" its "), 5, " their ");
+  part(d.without_var_limits, "generator", "generators", " without var limits held at 0 Mvar");
+  if (d.swing_angles > 0) parts.push_back("the swing bus's angle taken as 0");
+  part(d.remote_controls, "remote voltage control", "remote voltage controls", " made local");
   std::string text = "the solution will differ from the case's own: ";
   for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : ", ") + parts[i];
   return text;
@@ -75,6 +81,11 @@ int Import(const std::string& case_path, const std::string& output_path, std::os
       << Counted(static_cast<int>(records.generators.size()), "generator", "generators") << ", "
       << Counted(static_cast<int>(records.branches.size()), "branch", "branches") << " ("
       << Counted(TransformerCount(records), "transformer", "transformers") << ")\n";
+  if (output_path.size() > common::FILE_NAME_LENGTH) {
+    err << output_path << ": note: the name is longer than " << common::FILE_NAME_LENGTH
+        << " characters: gridflow's dialog, which takes a typed name of at most "
+        << common::FILE_NAME_LENGTH << ", cannot open it by this name\n";
+  }
   err << common::FindingSummary(case_path, counts) << "\n";
   err << case_path << ": " << Closing(differences) << "\n";
   return 0;
