@@ -36,6 +36,14 @@ for name in case9 case14 case30 case39 case57 case118 case300 case1354pegase cas
   case9241pegase case_ACTIVSg2000; do
   solve "$name" && { /usr/bin/python3 "$here/reference_flow.py" "$cases/$name.m" "$work/$name.json" || fail=1; }
 done
+# The IEEE 14-bus case in the Common Data Format solves as its MATPOWER file.
+if "$gridflow" --solve "$here/../../gridflow/standard_cases/ieee14cdf.txt" \
+  --results "$work/ieee14cdf.json" >/dev/null; then
+  /usr/bin/python3 "$here/reference_flow.py" "$cases/case14.m" "$work/ieee14cdf.json" || fail=1
+else
+  echo "ieee14cdf.txt: gridflow --solve failed"
+  fail=1
+fi
 # The fast-decoupled method reaches the same solution.
 for name in case118 case2869pegase; do
   solve "$name" --method fd --tolerance 1e-10 &&
