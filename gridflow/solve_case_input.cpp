@@ -51,12 +51,13 @@ bool ReadSolveCase(const std::string& path, cases::PowerCase& out,
   if (IsFieldCase(HeadLines(path))) return cases::ReadPowerCase(path, out, findings);
   auto net = std::make_unique<Network>();  // too large for the stack
   auto records = std::make_unique<BranchRecords>();
-  net->input_file_name = path;
+  NetworkDataFile file;
+  file.input_file_name = path;
   std::ostringstream screen;
   common::Console console(screen, false);
-  if (ReadNetworkFile(*net, *records, console)) {
+  if (ReadNetworkFile(file, *net, *records, console)) {
     findings.push_back(
-        {net->file_line, common::Severity::kError, common::ReportedMessage(screen.str())});
+        {file.file_line, common::Severity::kError, common::ReportedMessage(screen.str())});
     return false;
   }
   out = NetworkFileCase(*net, *records);

@@ -13,6 +13,7 @@
 #include "common/console.h"
 #include "gridflow/admittance.h"
 #include "gridflow/bus_state.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network.h"
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
@@ -217,21 +218,21 @@ TEST(RunSolve, NetworkDataFilesAgreeWithTheDialog) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(TREE)) {
     const std::string path = entry.path().string();
     if (entry.path().extension() != ".dat" || path.find("/build") != std::string::npos) continue;
-    auto net = std::make_unique<Network>();
+    auto st = std::make_unique<GridflowState>();
     auto records = std::make_unique<BranchRecords>();
     std::ostringstream screen;
     common::Console console(screen, false);
-    net->input_file_name = path;
-    if (ReadNetworkFile(*net, *records, console)) continue;  // not a network data file
+    st->data_file.input_file_name = path;
+    if (ReadNetworkFile(st->data_file, st->net, *records, console))
+      continue;  // not a network data file
     // What ReadNetworkData builds after reading.
-    InitBusState(*net);
-    BuildBranchEndTable(*net, *records);
-    BuildAdmittanceMatrix(*net);
-    NewtonRaphsonSolve(*net, console);
-    if (screen.str().find("without converging") != std::string::npos ||
-        screen.str().find("stopped") != std::string::npos || !net->gens_within_limits) {
-      continue;
-    }
+    InitBusState(st->net, st->run);
+    BuildBranchEndTable(st->net, *records);
+    BuildAdmittanceMatrix(st->net);
+    SilentProgress progress;
+    const NewtonRaphsonOutcome outcome =
+        NewtonRaphsonSolve(st->net, st->run, st->nr_work, progress);
+    if (outcome.end != LoadFlowEnd::kConverged || !st->run.gens_within_limits) continue;
     SCOPED_TRACE(path);
     cases::PowerCase c;
     std::vector<common::Finding> findings;
@@ -243,11 +244,11 @@ TEST(RunSolve, NetworkDataFilesAgreeWithTheDialog) {
     options.q_limits = true;
     const powerflow::PowerFlowResult r = powerflow::SolvePowerFlow(model, options);
     ASSERT_EQ(r.outcome.stop, powerflow::MethodStop::kConverged);
-    for (int k = 1; k <= net->bus_count; ++k) {
+    for (int k = 1; k <= st->net.bus_count; ++k) {
       const auto i = static_cast<std::size_t>(k - 1);
-      EXPECT_NEAR(r.voltages.vm[i], net->bus_v_polar[static_cast<std::size_t>(k)].re, 2e-3)
+      EXPECT_NEAR(r.voltages.vm[i], st->run.bus_v_polar[static_cast<std::size_t>(k)].re, 2e-3)
           << "bus " << k;
-      EXPECT_NEAR(r.voltages.va[i], net->bus_v_polar[static_cast<std::size_t>(k)].im, 2e-3)
+      EXPECT_NEAR(r.voltages.va[i], st->run.bus_v_polar[static_cast<std::size_t>(k)].im, 2e-3)
           << "bus " << k;
     }
     ++compared;
