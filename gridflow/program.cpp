@@ -1,5 +1,7 @@
 #include "gridflow/program.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "gridflow/network.h"
 #include "gridflow/options.h"
 #include "gridflow/session.h"
+#include "gridflow/solve_tool.h"
 
 namespace gridflow {
 
@@ -21,6 +24,9 @@ int Main(int argc, char** argv) {
   if (options.mode == Mode::kCheck) return RunCheck(options.files, std::cout);
   if (options.mode == Mode::kImport) {
     return RunImport(options.import_case, options.output_file, std::cout, std::cerr);
+  }
+  if (options.mode == Mode::kSolve) {
+    return RunSolve(options.solve, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
   }
   common::StandardDevices devices("gridflow.prn");
   auto net = std::make_unique<Network>();  // too large for the stack

@@ -79,6 +79,7 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
                             : options.method == Method::kFastDecoupled ? FD_MAX_ITERATIONS
                                                                         : NR_MAX_ITERATIONS;
   const bool dc = options.method == Method::kDc;
+  result.dc = dc;
   const BusReactiveLimits limits = SumReactiveLimits(net);
   std::vector<bool> candidates(n, false);
   for (std::size_t i = 0; i < n; ++i) candidates[i] = holds_voltage[i];

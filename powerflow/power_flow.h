@@ -47,6 +47,7 @@ struct PowerFlowResult {
   MethodOutcome outcome;
   bool limits_settled = true;  // false: the limit rule did not settle
   bool nothing_to_solve = false;
+  bool dc = false;  // solved by the DC method: no Q, no losses
   std::vector<UnreferencedIsland> unreferenced;
   std::vector<bool> solved;
   std::vector<BusKind> kind;  // as solved: a bus held at a limit is PQ

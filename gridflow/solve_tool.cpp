@@ -1,0 +1,196 @@
+#include "gridflow/solve_tool.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/converted_file.h"
+#include "common/diagnostics.h"
+#include "gridflow/solve_case_input.h"
+#include "gridflow/solve_csv.h"
+#include "gridflow/solve_json.h"
+#include "gridflow/solve_solution.h"
+#include "gridflow/solve_summary.h"
+#include "powerflow/network_model.h"
+#include "powerflow/solution_totals.h"
+
+namespace gridflow {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* MethodName(powerflow::Method method) {
+  switch (method) {
+    case powerflow::Method::kFastDecoupled:
+      return "fast-decoupled";
+    case powerflow::Method::kDc:
+      return "DC";
+    case powerflow::Method::kNewtonRaphson:
+      break;
+  }
+  return "Newton-Raphson";
+}
+
+// The progress line on a terminal: written over itself with a carriage
+// return, cleared (ESC [ K) when the work is done.
+class ProgressLine {
+ public:
+  ProgressLine(std::ostream& err, bool on) : err_(err), on_(on) {}
+  void Show(const std::string& text) {
+    if (!on_) return;
+    err_ << '\r' << text << "\x1b[K" << std::flush;
+    shown_ = true;
+  }
+  void Clear() {
+    if (on_ && shown_) err_ << "\r\x1b[K" << std::flush;
+    shown_ = false;
+  }
+
+ private:
+  std::ostream& err_;
+  bool on_;
+  bool shown_ = false;
+};
+
+// The reason a solution stopped short, for the error line.
+std::string Failure(const SolvedCase& solved) {
+  const powerflow::PowerFlowResult& r = *solved.result;
+  const powerflow::MethodOutcome& o = r.outcome;
+  char mismatch[64];
+  std::snprintf(mismatch, sizeof mismatch, "%.3g", o.max_mismatch);
+  std::string at =
+      o.worst_bus >= 0
+          ? " at bus " + std::to_string(solved.net->bus_number[static_cast<std::size_t>(o.worst_bus)])
+          : "";
+  if (!r.limits_settled) {
+    return "the reactive limits did not settle in " +
+           std::to_string(powerflow::MAX_LIMIT_ROUNDS) + " rounds";
+  }
+  switch (o.stop) {
+    case powerflow::MethodStop::kSingular:
+      return "did not converge: the linear system is singular at iteration " +
+             std::to_string(o.iterations + 1);
+    case powerflow::MethodStop::kNotFinite:
+      return "did not converge: the solution diverged (a value is no longer finite) at iteration " +
+             std::to_string(o.iterations) + at;
+    default:
+      break;
+  }
+  return "did not converge in " + std::to_string(o.iterations) + " iterations, largest mismatch " +
+         mismatch + " pu" + at;
+}
+
+bool WriteCsv(const std::string& dir, const SolvedCase& solved, std::ostream& out,
+              std::ostream& err) {
+  if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
+    err << dir << ": error: cannot create the folder: " << std::strerror(errno) << '\n';
+    return false;
+  }
+  const SolutionCsv csv = SolutionTables(solved);
+  const std::string folder = dir.back() == '/' ? dir : dir + '/';
+  bool ok = common::WriteConvertedFile(folder + "buses.csv", csv.buses, out, err);
+  ok = common::WriteConvertedFile(folder + "generators.csv", csv.generators, out, err) && ok;
+  ok = common::WriteConvertedFile(folder + "branches.csv", csv.branches, out, err) && ok;
+  return ok;
+}
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, bool progress) {
+  const std::string& path = request.case_path;
+  ProgressLine line(err, progress);
+  const Clock::time_point started = Clock::now();
+  line.Show("gridflow: reading " + path);
+  cases::PowerCase power_case;
+  std::vector<common::Finding> findings;
+  const bool read = ReadSolveCase(path, power_case, findings);
+  line.Clear();
+  for (const common::Finding& finding : findings) common::WriteFinding(err, path, finding);
+  if (!read) return 1;
+  const Clock::time_point was_read = Clock::now();
+
+  powerflow::Network net;
+  powerflow::ModelError error;
+  if (!powerflow::BuildNetwork(power_case, net, error)) {
+    common::WriteFinding(err, path, {error.line, common::Severity::kError, error.message});
+    return 1;
+  }
+  const Clock::time_point was_built = Clock::now();
+
+  powerflow::SolveOptions options;
+  options.method = request.method;
+  options.flat_start = request.flat_start;
+  options.tolerance = request.tolerance;
+  options.max_iterations = request.max_iterations;
+  options.q_limits = request.q_limits;
+  if (progress) {
+    options.progress = [&](const powerflow::Progress& p) {
+      char text[160];
+      std::snprintf(text, sizeof text, "gridflow: %s iteration %d, largest mismatch %.3g pu",
+                    p.method, p.iteration, p.max_mismatch);
+      line.Show(text);
+    };
+  }
+  const powerflow::PowerFlowResult result = powerflow::SolvePowerFlow(net, options);
+  line.Clear();
+  const Clock::time_point was_solved = Clock::now();
+  for (const powerflow::UnreferencedIsland& island : result.unreferenced) {
+    common::WriteFinding(
+        err, path,
+        {0, common::Severity::kWarning,
+         "island of " + common::Counted(island.bus_count, "bus", "buses") + " from bus " +
+             std::to_string(island.lowest_bus) + " has no reference bus: left out"});
+  }
+  if (result.nothing_to_solve) {
+    common::WriteFinding(err, path,
+                         {0, common::Severity::kError,
+                          "nothing to solve: no island has a reference bus with a generator in "
+                          "service"});
+    return 1;
+  }
+
+  const powerflow::SolutionTotals totals = powerflow::ComputeTotals(net, result);
+  SolvedCase solved;
+  solved.case_name = path;
+  solved.format = power_case.format;
+  solved.method = MethodName(request.method);
+  solved.net = &net;
+  solved.result = &result;
+  solved.totals = &totals;
+  const bool converged = solved.Converged();
+  if (!converged) common::WriteFinding(err, path, {0, common::Severity::kError, Failure(solved)});
+
+  WriteSolveSummary(out, solved);
+  if (request.full_report) WriteSolveTables(out, solved);
+  out.flush();
+  bool written = static_cast<bool>(out);
+  if (!written) err << "standard output: error: cannot write\n";
+  if (!request.results_path.empty()) {
+    written = common::WriteConvertedFile(request.results_path, SolutionJson(solved), out, err) &&
+              written;
+  }
+  if (!request.csv_dir.empty()) written = WriteCsv(request.csv_dir, solved, out, err) && written;
+  const Clock::time_point was_written = Clock::now();
+  if (request.timings) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "timings: read %.2f ms, build %.2f ms, solve %.2f ms (%d iterations), write "
+                  "%.2f ms, total %.2f ms\n",
+                  Milliseconds(started, was_read), Milliseconds(was_read, was_built),
+                  Milliseconds(was_built, was_solved), result.outcome.iterations,
+                  Milliseconds(was_solved, was_written), Milliseconds(started, was_written));
+    err << text;
+  }
+  return converged && written ? 0 : 1;
+}
+
+}  // namespace gridflow
