@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/command_line.h"
@@ -27,13 +29,16 @@ constexpr int REPORT_CODE = 'r';
 constexpr int RESULTS_CODE = 'j';
 constexpr int CSV_CODE = 'v';
 constexpr int TIMINGS_CODE = 'T';
+constexpr int CONTINGENCIES_CODE = 'C';
+constexpr int THREADS_CODE = 'P';
+constexpr int SHARD_CODE = 'S';
 
 // The largest --max-iterations: far beyond what any case needs, and small
 // enough that a typing slip does not run for hours.
 constexpr long MAX_ITERATIONS_LIMIT = 10000;
 
 // The long options, each with its own code (getopt_long's `val`).
-constexpr std::array<option, 13> LONG_OPTIONS{{
+constexpr std::array<option, 16> LONG_OPTIONS{{
     {"check", no_argument, nullptr, CHECK_CODE},
     {"import", required_argument, nullptr, IMPORT_CODE},
     {"output", required_argument, nullptr, OUTPUT_CODE},
@@ -47,6 +52,9 @@ constexpr std::array<option, 13> LONG_OPTIONS{{
     {"results", required_argument, nullptr, RESULTS_CODE},
     {"csv", required_argument, nullptr, CSV_CODE},
     {"timings", no_argument, nullptr, TIMINGS_CODE},
+    {"contingencies", required_argument, nullptr, CONTINGENCIES_CODE},
+    {"threads", required_argument, nullptr, THREADS_CODE},
+    {"shard", required_argument, nullptr, SHARD_CODE},
 }};
 constexpr const char* SHORT_OPTIONS = "o:";
 
@@ -61,7 +69,23 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
   bool solve = false;
   const char* solve_option = nullptr;  // the first option that needs --solve
   SolveRequest& request = options.solve;
+  bool contingencies = false;
   auto handle = [&](int code, const char* argument) -> std::string {
+    if (code == CONTINGENCIES_CODE) {
+      contingencies = true;
+      solve = true;
+      request.case_path = argument;
+      return {};
+    }
+    if (code == THREADS_CODE) {
+      options.contingencies.threads = std::atoi(argument);
+      return {};
+    }
+    if (code == SHARD_CODE) {
+      std::sscanf(argument, "%d/%d", &options.contingencies.shard.index,
+                  &options.contingencies.shard.count);
+      return {};
+    }
     if (code == SOLVE_CODE) {
       if (*argument == '\0') return "option '--solve' needs a case file";
       solve = true;
@@ -155,7 +179,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
   }
   if (solve) {
     if (!operands.empty()) return common::RefuseOperand(PROGRAM, operands[0], err);
-    options.mode = Mode::kSolve;
+    options.mode = contingencies ? Mode::kContingencies : Mode::kSolve;
+    options.contingencies.solve = request;
+    options.contingencies.results_path = request.results_path;
     return std::nullopt;
   }
   if (output && !import) {

@@ -25,6 +25,10 @@ int Main(int argc, char** argv) {
   if (options.mode == Mode::kImport) {
     return RunImport(options.import_case, options.output_file, std::cout, std::cerr);
   }
+  if (options.mode == Mode::kContingencies) {
+    return RunContingencies(options.contingencies, std::cout, std::cerr,
+                            ::isatty(STDERR_FILENO) == 1);
+  }
   if (options.mode == Mode::kSolve) {
     return RunSolve(options.solve, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
   }
