@@ -10,6 +10,7 @@
 
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
+#include "common/tool_output.h"
 #include "gridflow/solve_case_input.h"
 #include "gridflow/solve_csv.h"
 #include "gridflow/solve_json.h"
@@ -86,16 +87,16 @@ std::string Failure(const SolvedCase& solved) {
 }
 
 bool WriteCsv(const std::string& dir, const SolvedCase& solved, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const std::string& input) {
   if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
     err << dir << ": error: cannot create the folder: " << std::strerror(errno) << '\n';
     return false;
   }
   const SolutionCsv csv = SolutionTables(solved);
   const std::string folder = dir.back() == '/' ? dir : dir + '/';
-  bool ok = common::WriteConvertedFile(folder + "buses.csv", csv.buses, out, err);
-  ok = common::WriteConvertedFile(folder + "generators.csv", csv.generators, out, err) && ok;
-  ok = common::WriteConvertedFile(folder + "branches.csv", csv.branches, out, err) && ok;
+  bool ok = common::WriteConvertedFile(folder + "buses.csv", csv.buses, out, err, input);
+  ok = common::WriteConvertedFile(folder + "generators.csv", csv.generators, out, err, input) && ok;
+  ok = common::WriteConvertedFile(folder + "branches.csv", csv.branches, out, err, input) && ok;
   return ok;
 }
 
@@ -171,14 +172,12 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, 
 
   WriteSolveSummary(out, solved);
   if (request.full_report) WriteSolveTables(out, solved);
-  out.flush();
-  bool written = static_cast<bool>(out);
-  if (!written) err << "standard output: error: cannot write\n";
+  bool written = common::FlushToolOutput(out, err);
   if (!request.results_path.empty()) {
-    written = common::WriteConvertedFile(request.results_path, SolutionJson(solved), out, err) &&
+    written = common::WriteConvertedFile(request.results_path, SolutionJson(solved), out, err, path) &&
               written;
   }
-  if (!request.csv_dir.empty()) written = WriteCsv(request.csv_dir, solved, out, err) && written;
+  if (!request.csv_dir.empty()) written = WriteCsv(request.csv_dir, solved, out, err, path) && written;
   const Clock::time_point was_written = Clock::now();
   if (request.timings) {
     char text[256];
