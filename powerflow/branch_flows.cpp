@@ -37,8 +37,7 @@ void ComputeBranchPowers(const Network& net, const std::vector<Complex>& v,
   }
 }
 
-std::optional<Real> BranchLoading(const Network& net, int k, Complex from_power,
-                                  Complex to_power) {
+std::optional<Real> BranchLoading(const Network& net, int k, Complex from_power, Complex to_power) {
   const auto i = static_cast<std::size_t>(k);
   const Real rate = net.branches.rate_a[i];
   if (!net.branches.in_service[i] || !(rate > 0) || !std::isfinite(rate)) return std::nullopt;

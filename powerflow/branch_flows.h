@@ -17,8 +17,7 @@ void ComputeBranchPowers(const Network& net, const std::vector<Complex>& v,
 
 // The loading of branch `k`, percent: the larger MVA of its two ends over
 // its rate A; none for a branch out of service or without a rating.
-std::optional<Real> BranchLoading(const Network& net, int k, Complex from_power,
-                                  Complex to_power);
+std::optional<Real> BranchLoading(const Network& net, int k, Complex from_power, Complex to_power);
 
 // The series losses (I²·z, P + jQ) and the charging (Mvar made by b/2 at
 // each end, as +Q) of branch `k` at `v`, pu; 0 for a branch out of service.

@@ -94,8 +94,8 @@ MethodOutcome SolveFastDecoupled(const ComplexCsc& ybus, const std::vector<Compl
   auto stops = [&](int iteration) {
     const std::vector<Complex> current = Multiply(ybus, voltages.v);
     outcome.iterations = iteration;
-    outcome.max_mismatch = LargestMismatch(voltages.v, current, scheduled, position,
-                                           holds_voltage, &f, outcome.worst_bus);
+    outcome.max_mismatch = LargestMismatch(voltages.v, current, scheduled, position, holds_voltage,
+                                           &f, outcome.worst_bus);
     if (!std::isfinite(outcome.max_mismatch)) {
       outcome.stop = MethodStop::kNotFinite;
       return true;
@@ -110,7 +110,9 @@ MethodOutcome SolveFastDecoupled(const ComplexCsc& ybus, const std::vector<Compl
   auto correct = [&](int part, SparseLu& lu) {
     for (std::size_t i = 0; i < position.size(); ++i) {
       const int p = position[i];
-      if (p >= 0) rhs[static_cast<std::size_t>(p)] = f[2 * static_cast<std::size_t>(p) + static_cast<std::size_t>(part)] / voltages.vm[i];
+      if (p >= 0)
+        rhs[static_cast<std::size_t>(p)] =
+            f[2 * static_cast<std::size_t>(p) + static_cast<std::size_t>(part)] / voltages.vm[i];
     }
     if (!lu.Solve(rhs)) return false;
     for (std::size_t i = 0; i < position.size(); ++i) {
@@ -138,7 +140,8 @@ MethodOutcome SolveFastDecoupled(const ComplexCsc& ybus, const std::vector<Compl
       break;
     }
   }
-  if (settings.progress) settings.progress({"fast-decoupled", outcome.iterations, outcome.max_mismatch});
+  if (settings.progress)
+    settings.progress({"fast-decoupled", outcome.iterations, outcome.max_mismatch});
   return outcome;
 }
 

@@ -30,8 +30,7 @@ bool PrepareFastDecoupled(const Network& net, std::vector<int> position,
                           FastDecoupledMatrices& matrices);
 
 // Factors B'' afresh for another choice of held buses. False when singular.
-bool RefactorFastDecoupled(const std::vector<bool>& holds_voltage,
-                           FastDecoupledMatrices& matrices);
+bool RefactorFastDecoupled(const std::vector<bool>& holds_voltage, FastDecoupledMatrices& matrices);
 
 // The fast-decoupled load flow: alternate half-iterations, the angles from
 // B'·Δθ = ΔP/Vm, then the magnitudes from B''·ΔVm = ΔQ/Vm, with the

@@ -53,9 +53,8 @@ bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& 
     if (!index_of.emplace(bus.number, static_cast<int>(i)).second) {
       return Fail(error, bus.line, "bus " + std::to_string(bus.number) + " is given twice");
     }
-    if (!std::isfinite(bus.p_load) || !std::isfinite(bus.q_load) ||
-        !std::isfinite(bus.g_shunt) || !std::isfinite(bus.b_shunt) || !std::isfinite(bus.vm) ||
-        !std::isfinite(bus.va)) {
+    if (!std::isfinite(bus.p_load) || !std::isfinite(bus.q_load) || !std::isfinite(bus.g_shunt) ||
+        !std::isfinite(bus.b_shunt) || !std::isfinite(bus.vm) || !std::isfinite(bus.va)) {
       return Fail(error, bus.line,
                   "bus " + std::to_string(bus.number) + " has a value that is not finite");
     }
@@ -76,8 +75,9 @@ bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& 
   for (const cases::CaseGenerator& g : power_case.generators) {
     auto found = index_of.find(g.bus);
     if (found == index_of.end()) {
-      return Fail(error, g.line, "generator at bus " + std::to_string(g.bus) +
-                                     ": there is no bus " + std::to_string(g.bus));
+      return Fail(error, g.line,
+                  "generator at bus " + std::to_string(g.bus) + ": there is no bus " +
+                      std::to_string(g.bus));
     }
     const auto b = static_cast<std::size_t>(found->second);
     const bool on = g.in_service && net.kind[b] != BusKind::kIsolated;

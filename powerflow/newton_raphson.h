@@ -18,7 +18,6 @@ namespace powerflow {
 // iteration. Reports each iteration through settings.progress. Never prints.
 MethodOutcome SolveNewtonRaphson(const ComplexCsc& ybus, const std::vector<Complex>& scheduled,
                                  const std::vector<bool>& holds_voltage, Jacobian& jacobian,
-                                 SparseLu& lu, const MethodSettings& settings,
-                                 Voltages& voltages);
+                                 SparseLu& lu, const MethodSettings& settings, Voltages& voltages);
 
 }  // namespace powerflow

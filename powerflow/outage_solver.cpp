@@ -71,8 +71,14 @@ OutageSolver::OutageSolver(const Network& net, const PowerFlowResult& base,
                        SlotOf(ybus_, t, t)};
   }
   jacobian_ = BuildJacobianPattern(ybus_, position);
+  jacobian_.frozen.assign(n, false);
   lu_ = options_.make_lu ? options_.make_lu() : std::make_unique<KluLu>();
-  analysed_ = lu_->Analyse(jacobian_.matrix);
+  const std::vector<Complex> current = Multiply(ybus_, base_.voltages.v);
+  FillJacobian(ybus_, base_.voltages.v, current, base_holds_voltage_, jacobian_);
+  base_jacobian_ = jacobian_.matrix.value;
+  analysed_ = lu_->Analyse(jacobian_.matrix) && lu_->Factor(base_jacobian_);
+  pivot_choices_ = lu_->PivotChoices();
+  settings_.keep_pivots = true;
 }
 
 OutageSolver::~OutageSolver() = default;
@@ -89,27 +95,31 @@ OutageResult OutageSolver::Solve(int branch) {
   const auto k = static_cast<std::size_t>(branch);
   net_.branches.in_service[k] = false;
   std::vector<bool> solved;
+  const bool cut = CutsBusesOff(solved);
   OutageResult result;
-  if (CutsBusesOff(solved)) {
+  if (options_.method == Method::kNewtonRaphson && analysed_) {
+    // Buses cut off stay as they stand; the rest solves in the base pattern.
+    for (std::size_t i = 0; i < solved.size(); ++i) {
+      jacobian_.frozen[i] = base_.solved[i] && !solved[i];
+    }
+    result = SolveWhole(branch, solved);
+  } else {
     result = SolveAfresh(solved);
-    const auto n = static_cast<std::size_t>(net_.BusCount());
-    for (std::size_t i = 0; i < n; ++i) {
+  }
+  if (cut) {
+    for (std::size_t i = 0; i < solved.size(); ++i) {
       if (!base_.solved[i] || solved[i]) continue;
       ++result.islanded_buses;
       result.lost_load += net_.loads.power[i].real();
     }
     if (result.status == OutageStatus::kConverged) result.status = OutageStatus::kIslanded;
-  } else if (options_.method == Method::kNewtonRaphson && analysed_) {
-    result = SolveWhole(branch);
-  } else {
-    result = SolveAfresh(solved);
   }
   net_.branches.in_service[k] = true;
   result.branch = branch;
   return result;
 }
 
-OutageResult OutageSolver::SolveWhole(int branch) {
+OutageResult OutageSolver::SolveWhole(int branch, const std::vector<bool>& solved) {
   const auto k = static_cast<std::size_t>(branch);
   // The branch leaves the admittance matrix by its values alone.
   const std::array<int, 4>& slot = branch_slot_[k];
@@ -150,11 +160,15 @@ OutageResult OutageSolver::SolveWhole(int branch) {
   if (stamped) {
     for (std::size_t s = 0; s < 4; ++s) ybus_.value[static_cast<std::size_t>(slot[s])] = kept[s];
   }
+  if (lu_->PivotChoices() != pivot_choices_) {
+    analysed_ = lu_->Factor(base_jacobian_);
+    pivot_choices_ = lu_->PivotChoices();
+  }
   if (outcome.stop != MethodStop::kConverged) return result;
   result.status = OutageStatus::kConverged;
   std::vector<Complex> from_power, to_power;
   ComputeBranchPowers(net_, voltages.v, voltages.va, false, from_power, to_power);
-  result.figures = FiguresOf(net_, voltages.vm, base_.solved, from_power, to_power);
+  result.figures = FiguresOf(net_, voltages.vm, solved, from_power, to_power);
   return result;
 }
 

@@ -31,9 +31,10 @@ struct OutageResult {
 // the symbolic analysis of the base case's Jacobian is made once and kept
 // for every outage that leaves the network whole, whose branch is then
 // taken out of the admittance matrix by its values alone (its entries stay
-// as explicit zeros). An outage that cuts buses off, and the fast-decoupled
-// and DC methods, are solved afresh on a copy of the network without the
-// branch. Every outage starts from the base case's solution `base`.
+// as explicit zeros); buses it cuts off are held as they stand, their rows
+// fixing their voltage and angle. The fast-decoupled and DC methods solve
+// each outage afresh on a copy of the network without the branch. Every outage starts from the base
+// case's solution `base`.
 class OutageSolver {
  public:
   // `base` must be the converged solution of `net` by `options`.
@@ -50,7 +51,8 @@ class OutageSolver {
   // The buses still solved with `branch` out, and whether any base-solved
   // bus lost its reference.
   bool CutsBusesOff(std::vector<bool>& solved) const;
-  OutageResult SolveWhole(int branch);
+  // Solves in the base pattern, with the buses of jacobian_.frozen fixed.
+  OutageResult SolveWhole(int branch, const std::vector<bool>& solved);
   OutageResult SolveAfresh(const std::vector<bool>& solved);
 
   Network net_;  // the base network; a branch is out only during its Solve
@@ -69,6 +71,11 @@ class OutageSolver {
   Jacobian jacobian_;
   std::unique_ptr<SparseLu> lu_;
   bool analysed_ = false;
+  // The base case's Jacobian, whose pivots every outage refactors with; they
+  // are chosen again from it whenever an outage had to choose its own, so
+  // that no outage depends on those solved before it on the same thread.
+  std::vector<Real> base_jacobian_;
+  long pivot_choices_ = 0;
 };
 
 }  // namespace powerflow

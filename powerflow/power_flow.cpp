@@ -75,9 +75,9 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
   MethodSettings settings;
   settings.tolerance = options.tolerance;
   settings.progress = options.progress;
-  settings.max_iterations = options.max_iterations > 0 ? options.max_iterations
+  settings.max_iterations = options.max_iterations > 0                 ? options.max_iterations
                             : options.method == Method::kFastDecoupled ? FD_MAX_ITERATIONS
-                                                                        : NR_MAX_ITERATIONS;
+                                                                       : NR_MAX_ITERATIONS;
   const bool dc = options.method == Method::kDc;
   result.dc = dc;
   const BusReactiveLimits limits = SumReactiveLimits(net);
@@ -117,8 +117,8 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
       const std::vector<Complex> current = Multiply(ybus, result.voltages.v);
       std::vector<Complex> power(n);
       for (std::size_t i = 0; i < n; ++i) power[i] = result.voltages.v[i] * std::conj(current[i]);
-      if (ApplyReactiveLimits(net, limits, candidates, power, result.hold, holds_voltage,
-                              scheduled, result.voltages) == 0) {
+      if (ApplyReactiveLimits(net, limits, candidates, power, result.hold, holds_voltage, scheduled,
+                              result.voltages) == 0) {
         break;
       }
       if (round + 1 >= MAX_LIMIT_ROUNDS) {
@@ -140,7 +140,8 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
   if (dc) {
     for (std::size_t k = 0; k < result.from_power.size(); ++k) {
       if (!net.branches.in_service[k]) continue;
-      result.bus_power[static_cast<std::size_t>(net.branches.from[k])] += result.from_power[k].real();
+      result.bus_power[static_cast<std::size_t>(net.branches.from[k])] +=
+          result.from_power[k].real();
       result.bus_power[static_cast<std::size_t>(net.branches.to[k])] += result.to_power[k].real();
     }
     for (std::size_t i = 0; i < n; ++i) {

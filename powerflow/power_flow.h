@@ -27,7 +27,7 @@ struct SolveOptions {
   Real tolerance = DEFAULT_TOLERANCE;
   int max_iterations = 0;  // 0: the method's own limit
   bool q_limits = false;
-  ProgressCallback progress;                        // may be empty
+  ProgressCallback progress;                           // may be empty
   std::function<std::unique_ptr<SparseLu>()> make_lu;  // empty: KLU
 };
 
@@ -54,7 +54,7 @@ struct PowerFlowResult {
   std::vector<LimitHold> hold;
   Voltages voltages;
   std::vector<Complex> bus_power;
-  std::vector<Complex> generator_power;  // 0 for one out of service or not solved
+  std::vector<Complex> generator_power;       // 0 for one out of service or not solved
   std::vector<Complex> from_power, to_power;  // into the branch at each end
 };
 

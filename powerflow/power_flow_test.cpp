@@ -60,8 +60,7 @@ TEST(SolvePowerFlow, TwoBusHandWorked) {
 TEST(SolvePowerFlow, ThreeBusMeetsTheSchedulesOfTheBranchModel) {
   cases::PowerCase c;
   c.base_mva = 100;
-  c.buses = {Bus(1, kRef, 0, 0, 0, 0, 1.02, 0), Bus(2, kPv, 20, 10),
-             Bus(3, kPq, 80, 30, 5, 20)};
+  c.buses = {Bus(1, kRef, 0, 0, 0, 0, 1.02, 0), Bus(2, kPv, 20, 10), Bus(3, kPq, 80, 30, 5, 20)};
   c.generators = {Gen(1, 0, 0, 999, -999, 1.02), Gen(2, 60, 0, 999, -999, 1.01)};
   c.branches = {Branch(1, 2, 0.02, 0.06, 0.06), Branch(1, 3, 0.01, 0.1, 0, 0, 0.95),
                 Branch(2, 3, 0.0, 0.08, 0.02, 0, 1.0, 5)};
@@ -73,7 +72,9 @@ TEST(SolvePowerFlow, ThreeBusMeetsTheSchedulesOfTheBranchModel) {
   EXPECT_NEAR(r.voltages.va[0], 0.0, 1e-12);
   EXPECT_NEAR(r.voltages.vm[1], 1.01, 1e-12);
   std::vector<Complex> v(3);
-  for (int i = 0; i < 3; ++i) v[static_cast<std::size_t>(i)] = std::polar(r.voltages.vm[static_cast<std::size_t>(i)], r.voltages.va[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 3; ++i)
+    v[static_cast<std::size_t>(i)] = std::polar(r.voltages.vm[static_cast<std::size_t>(i)],
+                                                r.voltages.va[static_cast<std::size_t>(i)]);
   std::vector<Complex> current(3);
   for (std::size_t k = 0; k < c.branches.size(); ++k) {
     const auto& b = c.branches[k];
@@ -82,7 +83,8 @@ TEST(SolvePowerFlow, ThreeBusMeetsTheSchedulesOfTheBranchModel) {
     const Complex ys = 1.0 / Complex(b.r, b.x);
     const double tau = b.ratio == 0 ? 1.0 : b.ratio;
     const Complex tap = std::polar(tau, b.shift * DEG);
-    const Complex i_f = (ys + Complex(0, b.b / 2)) / (tau * tau) * v[f] - ys / std::conj(tap) * v[t];
+    const Complex i_f =
+        (ys + Complex(0, b.b / 2)) / (tau * tau) * v[f] - ys / std::conj(tap) * v[t];
     const Complex i_t = -ys / tap * v[f] + (ys + Complex(0, b.b / 2)) * v[t];
     current[f] += i_f;
     current[t] += i_t;
@@ -159,8 +161,7 @@ TEST(SolvePowerFlow, DcAnglesBalanceTheScheduledPowers) {
     net_flow[t] -= flow;
   }
   for (std::size_t i = 1; i < 9; ++i) {
-    const double scheduled =
-        (i < 3 ? c.generators[i].p : 0.0) / 100 - c.buses[i].p_load / 100;
+    const double scheduled = (i < 3 ? c.generators[i].p : 0.0) / 100 - c.buses[i].p_load / 100;
     EXPECT_NEAR(net_flow[i], scheduled, 1e-12) << "bus " << i + 1;
     EXPECT_EQ(r.voltages.vm[i], 1.0);
   }
@@ -252,10 +253,9 @@ struct RefusalRow {
 
 TEST(BuildNetwork, RefusesWhatTheModelCannotHold) {
   const RefusalRow rows[] = {
-      {"bus twice", [](cases::PowerCase& c) { c.buses[4].number = 2; }, 15,
-       "bus 2 is given twice"},
-      {"zero impedance", [](cases::PowerCase& c) { c.branches[2].r = 0, c.branches[2].x = 0; },
-       506, "branch 5-6 is in service with r and x both 0"},
+      {"bus twice", [](cases::PowerCase& c) { c.buses[4].number = 2; }, 15, "bus 2 is given twice"},
+      {"zero impedance", [](cases::PowerCase& c) { c.branches[2].r = 0, c.branches[2].x = 0; }, 506,
+       "branch 5-6 is in service with r and x both 0"},
       {"unknown bus", [](cases::PowerCase& c) { c.branches[0].to_bus = 77; }, 104,
        "branch 1-77: there is no bus 77"},
       {"generator bus", [](cases::PowerCase& c) { c.generators[0].bus = 70; }, 110,

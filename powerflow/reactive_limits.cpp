@@ -20,10 +20,9 @@ BusReactiveLimits SumReactiveLimits(const Network& net) {
 }
 
 int ApplyReactiveLimits(const Network& net, const BusReactiveLimits& limits,
-                        const std::vector<bool>& candidates,
-                        const std::vector<Complex>& bus_power, std::vector<LimitHold>& hold,
-                        std::vector<bool>& holds_voltage, std::vector<Complex>& scheduled,
-                        Voltages& voltages) {
+                        const std::vector<bool>& candidates, const std::vector<Complex>& bus_power,
+                        std::vector<LimitHold>& hold, std::vector<bool>& holds_voltage,
+                        std::vector<Complex>& scheduled, Voltages& voltages) {
   int changes = 0;
   for (std::size_t i = 0; i < hold.size(); ++i) {
     if (!candidates[i]) continue;
@@ -46,8 +45,8 @@ int ApplyReactiveLimits(const Network& net, const BusReactiveLimits& limits,
       ++changes;
     } else {
       const Real above = voltages.vm[i] - net.v_set[i];
-      const bool back = hold[i] == LimitHold::kAtMax ? above > V_RELEASE_MARGIN
-                                                     : above < -V_RELEASE_MARGIN;
+      const bool back =
+          hold[i] == LimitHold::kAtMax ? above > V_RELEASE_MARGIN : above < -V_RELEASE_MARGIN;
       if (!back) continue;
       hold[i] = LimitHold::kNone;
       holds_voltage[i] = true;

@@ -32,9 +32,8 @@ inline constexpr Real V_RELEASE_MARGIN = 1e-9;
 // magnitude back at the set-point). Returns how many buses changed; 0 means
 // the limits are settled. Cannot fail.
 int ApplyReactiveLimits(const Network& net, const BusReactiveLimits& limits,
-                        const std::vector<bool>& candidates,
-                        const std::vector<Complex>& bus_power, std::vector<LimitHold>& hold,
-                        std::vector<bool>& holds_voltage, std::vector<Complex>& scheduled,
-                        Voltages& voltages);
+                        const std::vector<bool>& candidates, const std::vector<Complex>& bus_power,
+                        std::vector<LimitHold>& hold, std::vector<bool>& holds_voltage,
+                        std::vector<Complex>& scheduled, Voltages& voltages);
 
 }  // namespace powerflow

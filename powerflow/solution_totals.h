@@ -12,13 +12,13 @@ namespace powerflow {
 struct SolutionTotals {
   int buses = 0, generators = 0, branches = 0;  // in service and solved
   int islanded_buses = 0;
-  Complex generation, load, shunt;  // shunt: drawn by the bus shunts
-  Complex losses;                   // series I²·z of the branches
-  Real charging = 0;                // Mvar made by the line charging, pu
-  int lowest_bus = -1, highest_bus = -1;  // internal indexes of the extreme voltages
-  std::vector<int> buses_outside_limits;  // below v_min or above v_max
-  std::vector<int> branches_over_rating;  // loading above 100 percent
-  std::vector<int> generators_at_limit;   // at or beyond a reactive limit
+  Complex generation, load, shunt;           // shunt: drawn by the bus shunts
+  Complex losses;                            // series I²·z of the branches
+  Real charging = 0;                         // Mvar made by the line charging, pu
+  int lowest_bus = -1, highest_bus = -1;     // internal indexes of the extreme voltages
+  std::vector<int> buses_outside_limits;     // below v_min or above v_max
+  std::vector<int> branches_over_rating;     // loading above 100 percent
+  std::vector<int> generators_at_limit;      // at or beyond a reactive limit
   std::vector<std::optional<Real>> loading;  // per branch, percent
   std::vector<int> at_limit;                 // per generator: +1 max, −1 min, 0 neither
 };
