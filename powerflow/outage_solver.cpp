@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "powerflow/branch_flows.h"
+#include "powerflow/bridges.h"
 #include "powerflow/islands.h"
 #include "powerflow/klu_lu.h"
 #include "powerflow/newton_raphson.h"
@@ -42,6 +43,7 @@ OutageSolver::OutageSolver(const Network& net, const PowerFlowResult& base,
   settings_.max_iterations =
       options_.max_iterations > 0 ? options_.max_iterations : NR_MAX_ITERATIONS;
   limits_ = SumReactiveLimits(net_);
+  bridge_ = FindBridges(net_);
   candidates_.assign(n, false);
   base_holds_voltage_.assign(n, false);
   base_scheduled_ = ScheduledInjections(net_.loads, net_.generators);
@@ -83,7 +85,11 @@ OutageSolver::OutageSolver(const Network& net, const PowerFlowResult& base,
 
 OutageSolver::~OutageSolver() = default;
 
-bool OutageSolver::CutsBusesOff(std::vector<bool>& solved) const {
+bool OutageSolver::CutsBusesOff(int branch, std::vector<bool>& solved) const {
+  if (!bridge_[static_cast<std::size_t>(branch)]) {
+    solved = base_.solved;
+    return false;
+  }
   solved = ReferencedBuses(net_);
   for (std::size_t i = 0; i < solved.size(); ++i) {
     if (base_.solved[i] && !solved[i]) return true;
@@ -95,7 +101,7 @@ OutageResult OutageSolver::Solve(int branch) {
   const auto k = static_cast<std::size_t>(branch);
   net_.branches.in_service[k] = false;
   std::vector<bool> solved;
-  const bool cut = CutsBusesOff(solved);
+  const bool cut = CutsBusesOff(branch, solved);
   OutageResult result;
   if (options_.method == Method::kNewtonRaphson && analysed_) {
     // Buses cut off stay as they stand; the rest solves in the base pattern.

@@ -48,9 +48,9 @@ class OutageSolver {
   OutageResult Solve(int branch);
 
  private:
-  // The buses still solved with `branch` out, and whether any base-solved
-  // bus lost its reference.
-  bool CutsBusesOff(std::vector<bool>& solved) const;
+  // The buses still solved with `branch` out (already out of net_), and
+  // whether any base-solved bus lost its reference.
+  bool CutsBusesOff(int branch, std::vector<bool>& solved) const;
   // Solves in the base pattern, with the buses of jacobian_.frozen fixed.
   OutageResult SolveWhole(int branch, const std::vector<bool>& solved);
   OutageResult SolveAfresh(const std::vector<bool>& solved);
@@ -60,6 +60,7 @@ class OutageSolver {
   SolveOptions options_;
   MethodSettings settings_;
   BusReactiveLimits limits_;
+  std::vector<bool> bridge_;  // per branch row: its outage splits an island
   std::vector<bool> candidates_;
   // The base state a solve starts from.
   std::vector<Complex> base_scheduled_;
