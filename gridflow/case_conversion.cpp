@@ -3,13 +3,18 @@
 #include <cmath>
 #include <map>
 
+#include "cases/case_number.h"
 #include "common/number_syntax.h"
 #include "common/short_string.h"
-#include "gridflow/case_number.h"
 #include "gridflow/network.h"
 
 namespace gridflow {
 
+using cases::CaseBranch;
+using cases::CaseBus;
+using cases::CaseBusType;
+using cases::CaseGenerator;
+using cases::NumberText;
 using common::Counted;
 
 namespace {
@@ -105,9 +110,9 @@ struct Converter {
     q_load_mvar.push_back(bus.q_load);
     generator_of.push_back(0);
     if (bus.g_shunt != 0 || bus.b_shunt != 0) {
-      std::string shunt = bus.g_shunt != 0 ? DataFileReal(bus.g_shunt) + " MW and " : "";
+      std::string shunt = bus.g_shunt != 0 ? NumberText(bus.g_shunt) + " MW and " : "";
       Warning(bus.line, "bus " + Number(bus.number) + ": shunt of " + shunt +
-                            DataFileReal(bus.b_shunt) +
+                            NumberText(bus.b_shunt) +
                             " Mvar left out (the network model holds no bus shunts)");
       ++differences.shunts;
     }
@@ -142,7 +147,7 @@ struct Converter {
     if (std::isfinite(limit)) return limit;
     Real taken = limit > 0 ? UNLIMITED_MVAR : -UNLIMITED_MVAR;
     Warning(gen.line, "generator at bus " + Number(gen.bus) + ": " + what + " " +
-                          (limit > 0 ? "Inf" : "-Inf") + " taken as " + DataFileReal(taken) +
+                          (limit > 0 ? "Inf" : "-Inf") + " taken as " + NumberText(taken) +
                           " Mvar");
     return taken;
   }
@@ -151,8 +156,8 @@ struct Converter {
     const CaseBus& bus = c.buses[place];
     auto here = static_cast<std::size_t>(number_here[place] - 1);
     if (bus.type == CaseBusType::kLoad) {
-      Warning(gen.line, "generator at load bus " + Number(gen.bus) + " (" + DataFileReal(gen.p) +
-                            " MW, " + DataFileReal(gen.q) + " Mvar) becomes a negative load");
+      Warning(gen.line, "generator at load bus " + Number(gen.bus) + " (" + NumberText(gen.p) +
+                            " MW, " + NumberText(gen.q) + " Mvar) becomes a negative load");
       p_load_mw[here] -= gen.p;
       q_load_mvar[here] -= gen.q;
       return;
@@ -169,8 +174,8 @@ struct Converter {
                          " (P, Q max and Q min added)");
       if (gen.v_set != out.generators[g].v_sched) {
         Warning(gen.line, "generator at bus " + Number(gen.bus) + " holds " +
-                              DataFileReal(gen.v_set) + " pu, the first one there " +
-                              DataFileReal(out.generators[g].v_sched) + " pu, which is kept");
+                              NumberText(gen.v_set) + " pu, the first one there " +
+                              NumberText(out.generators[g].v_sched) + " pu, which is kept");
         ++differences.set_points;
       }
       return;
@@ -230,14 +235,14 @@ struct Converter {
       Error(b.line, "branch " + BranchName(b) + ": impedance too small (R*R + X*X is 0)");
       return;
     }
-    record.mva_limit = std::isfinite(b.rating) ? b.rating : 0;
+    record.mva_limit = std::isfinite(b.rate_a) ? b.rate_a : 0;
     if (b.ratio != 0) {
       record.transformer = true;
       record.tap_ratio = b.ratio;
       if (b.ratio != 1) ++differences.off_nominal_taps;
     }
     if (b.shift != 0) {
-      Warning(b.line, "branch " + BranchName(b) + ": phase shift of " + DataFileReal(b.shift) +
+      Warning(b.line, "branch " + BranchName(b) + ": phase shift of " + NumberText(b.shift) +
                           " degrees dropped");
       ++differences.phase_shifts;
     }
@@ -280,7 +285,7 @@ struct Converter {
   // An error where a value passes what a network data file holds.
   void InRange(int line, const std::string& record, const char* what, Real value) {
     if (std::abs(value) <= common::MAX_REAL_MAGNITUDE) return;
-    Error(line, record + ": " + what + " " + DataFileReal(value) +
+    Error(line, record + ": " + what + " " + NumberText(value) +
                     " is beyond 1.7E38, the largest number of a network data file");
   }
 
@@ -331,7 +336,7 @@ struct Converter {
   void Summary() {
     int transformers = TransformerCount(out);
     if (c.base_mva != BASE_MVA) {
-      Note(c.base_line, "impedances and line charging rebased from " + DataFileReal(c.base_mva) +
+      Note(c.base_line, "impedances and line charging rebased from " + NumberText(c.base_mva) +
                             " MVA to 100 MVA");
     }
     if (default_limits > 0) {

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "cases/power_case.h"
 #include "common/diagnostics.h"
 #include "gridflow/network_records.h"
-#include "gridflow/power_case.h"
 
 namespace gridflow {
+
+using cases::PowerCase;
 
 // Voltage limits of a bus whose case gives none, per unit.
 inline constexpr Real DEFAULT_V_MIN = 0.95;

@@ -1,14 +1,15 @@
 #include "gridflow/import_tool.h"
 
 #include <algorithm>
+#include <new>
 #include <sstream>
 #include <vector>
 
+#include "cases/case_file.h"
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
 #include "common/path_name.h"
 #include "gridflow/case_conversion.h"
-#include "gridflow/case_file.h"
 #include "gridflow/network_file_writer.h"
 
 namespace gridflow {
@@ -43,15 +44,14 @@ std::string Closing(const CaseDifferences& d) {
   return text;
 }
 
-}  // namespace
-
-int RunImport(const std::string& case_path, const std::string& output_path, std::ostream& out,
-              std::ostream& err) {
+// RunImport, but for memory running out.
+int Import(const std::string& case_path, const std::string& output_path, std::ostream& out,
+           std::ostream& err) {
   std::vector<common::Finding> findings;
   PowerCase power_case;
   NetworkRecords records;
   CaseDifferences differences;
-  if (ReadPowerCase(case_path, power_case, findings)) {
+  if (cases::ReadPowerCase(case_path, power_case, findings)) {
     ConvertCase(power_case, BaseName(case_path), records, differences, findings);
   }
   SortByLine(findings);
@@ -78,6 +78,19 @@ int RunImport(const std::string& case_path, const std::string& output_path, std:
   err << common::FindingSummary(case_path, counts) << "\n";
   err << case_path << ": " << Closing(differences) << "\n";
   return 0;
+}
+
+}  // namespace
+
+int RunImport(const std::string& case_path, const std::string& output_path, std::ostream& out,
+              std::ostream& err) {
+  try {
+    return Import(case_path, output_path, out, err);
+  } catch (const std::bad_alloc&) {
+    // What was built is gone with the stack; one line says why nothing was written.
+    err << case_path << ": error: out of memory: no network written\n";
+    return 1;
+  }
 }
 
 }  // namespace gridflow

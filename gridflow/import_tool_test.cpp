@@ -1,7 +1,10 @@
 #include "gridflow/import_tool.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -455,7 +458,8 @@ TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
       {"bus type", With("  3 2 30 10", "  3 5 30 10"),
        "CASE:8: error: mpc.bus: bus 3: type 5 is not 1, 2, 3 or 4\n"},
       {"bus number", With("  3 2 30 10", "  3.5 2 30 10"),
-       "CASE:8: error: mpc.bus: bus_i 3.5 is not a bus number (a whole number from 1)\n"},
+       "CASE:8: error: mpc.bus: bus_i 3.5 is not a bus number (a whole number from 1 to "
+       "999999999)\n"},
       {"NaN", With("  2 1 50 20", "  2 1 NaN 20"), "CASE:7: error: mpc.bus: bus 2: Pd is NaN\n"},
       {"infinite load", With("  2 1 50 20", "  2 1 -Inf 20"),
        "CASE:7: error: mpc.bus: bus 2: Pd is -Inf\n"},
@@ -634,6 +638,71 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err,
             "no-such-folder/nine.dat: error: cannot write: No such file or directory\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SPACE_RESERVED = true;  // the sanitizer maps terabytes of shadow
+#else
+constexpr bool ADDRESS_SPACE_RESERVED = false;
+#endif
+
+// The status of RunImport of `case_path` in a child process whose address
+// space is limited to `limit_bytes`, and the last line of its report: -1 and
+// the signal's number when a signal ended it.
+struct LimitedRun {
+  int status = 0;
+  int signal = 0;
+  std::string last_line;
+};
+
+LimitedRun ImportUnderLimit(const std::string& case_path, rlim_t limit_bytes) {
+  const std::string report = testing_support::ProcessFileName("memreport", ".txt");
+  pid_t child = fork();
+  if (child == 0) {
+    rlimit limit{limit_bytes, limit_bytes};
+    setrlimit(RLIMIT_AS, &limit);
+    std::ofstream err(report);
+    std::ostringstream out;
+    int status = RunImport(case_path, "", out, err);
+    err.flush();
+    _exit(status);
+  }
+  int wait_status = 0;
+  waitpid(child, &wait_status, 0);
+  LimitedRun run;
+  if (WIFSIGNALED(wait_status)) {
+    run.status = -1;
+    run.signal = WTERMSIG(wait_status);
+  } else {
+    run.status = WEXITSTATUS(wait_status);
+  }
+  std::string text = testing_support::FileText(report);
+  std::remove(report.c_str());
+  if (!text.empty()) text.pop_back();
+  run.last_line = text.substr(text.rfind('\n') + 1);
+  return run;
+}
+
+TEST(RunImport, ALargeCaseUnderAMemoryLimitEndsWithOneLineNeverAnAbort) {
+  if (ADDRESS_SPACE_RESERVED) GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
+  // A 64 MiB case of 1.6 million buses: read whole within 2 GB (and refused
+  // as too large for gridflow), out of memory within 160 MB.
+  std::string name = testing_support::ProcessFileName("huge", ".m");
+  {
+    std::ofstream file(name, std::ios::binary);
+    file << "mpc.baseMVA = 100;\nmpc.gen = [1 0 0 10 -10 1 100 1];\nmpc.branch = [];\n"
+            "mpc.bus = [\n1 3 10 2 0 0 1 1 0 138 1 1.05 0.95;\n";
+    const std::string rest = " 1 10 2 0 0 1 1 0 138 1 1.05 0.95;\n";
+    for (long bus = 2; file.tellp() < (std::streampos{64} << 20); ++bus) file << bus << rest;
+    file << "];\n";
+  }
+  LimitedRun roomy = ImportUnderLimit(name, rlim_t{2} << 30);
+  LimitedRun tight = ImportUnderLimit(name, rlim_t{160} << 20);
+  std::remove(name.c_str());
+  EXPECT_EQ(roomy.status, 1) << "signal " << roomy.signal;
+  EXPECT_EQ(roomy.last_line, name + ": refused: no network written");
+  EXPECT_EQ(tight.status, 1) << "signal " << tight.signal;
+  EXPECT_EQ(tight.last_line, name + ": error: out of memory: no network written");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "common/console.h"
 #include "common/line_source.h"
 #include "common/reader_message.h"
-#include "gridflow/case_file.h"
+#include "cases/case_file.h"
 #include "gridflow/network_data.h"
 #include "gridflow/solve_network_file.h"
 
@@ -31,67 +31,24 @@ std::vector<std::string> HeadLines(const std::string& path) {
   return head;
 }
 
-// The case of the field's formats, read by the reader of --import. That
-// reader keeps no voltages, so the case starts from 1 pu at angle 0.
-bool ReadFieldCase(const std::string& path, cases::PowerCase& out,
-                   std::vector<common::Finding>& findings) {
-  PowerCase read;
-  if (!ReadPowerCase(path, read, findings)) return false;
-  out.format = read.format;
-  out.title = read.title;
-  out.base_mva = read.base_mva;
-  out.base_line = read.base_line;
-  for (const CaseBus& b : read.buses) {
-    cases::CaseBus bus;
-    bus.line = b.line;
-    bus.number = b.number;
-    bus.name = b.name;
-    bus.type = static_cast<cases::CaseBusType>(b.type);
-    bus.p_load = b.p_load;
-    bus.q_load = b.q_load;
-    bus.g_shunt = b.g_shunt;
-    bus.b_shunt = b.b_shunt;
-    bus.has_v_limits = b.has_v_limits;
-    bus.v_min = b.v_min;
-    bus.v_max = b.v_max;
-    out.buses.push_back(bus);
+// Whether the head of a file is a case of the field's formats, by the rule
+// of the case reader: IEEE CDF when its second line begins "BUS DATA
+// FOLLOWS", MATPOWER when its first statement begins "function" or "mpc.".
+bool IsFieldCase(const std::vector<std::string>& head) {
+  if (head.size() >= 2 && head[1].starts_with("BUS DATA FOLLOWS")) return true;
+  for (const std::string& line : head) {
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '%') continue;
+    return line.compare(start, 8, "function") == 0 || line.compare(start, 4, "mpc.") == 0;
   }
-  for (const CaseGenerator& g : read.generators) {
-    cases::CaseGenerator gen;
-    gen.line = g.line;
-    gen.bus = g.bus;
-    gen.p = g.p;
-    gen.q = g.q;
-    gen.q_max = g.q_max;
-    gen.q_min = g.q_min;
-    gen.v_set = g.v_set;
-    gen.in_service = g.in_service;
-    out.generators.push_back(gen);
-  }
-  for (const CaseBranch& b : read.branches) {
-    cases::CaseBranch branch;
-    branch.line = b.line;
-    branch.from_bus = b.from_bus;
-    branch.to_bus = b.to_bus;
-    branch.r = b.r;
-    branch.x = b.x;
-    branch.b = b.b;
-    branch.rate_a = b.rating;
-    branch.ratio = b.ratio;
-    branch.shift = b.shift;
-    branch.in_service = b.in_service;
-    out.branches.push_back(branch);
-  }
-  return true;
+  return false;
 }
 
 }  // namespace
 
 bool ReadSolveCase(const std::string& path, cases::PowerCase& out,
                    std::vector<common::Finding>& findings) {
-  if (DetectCaseFormat(HeadLines(path)) != CaseFormat::kUnknown) {
-    return ReadFieldCase(path, out, findings);
-  }
+  if (IsFieldCase(HeadLines(path))) return cases::ReadPowerCase(path, out, findings);
   auto net = std::make_unique<Network>();  // too large for the stack
   auto records = std::make_unique<BranchRecords>();
   net->input_file_name = path;

@@ -182,10 +182,11 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, 
   if (request.timings) {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "timings: read %.2f ms, build %.2f ms, solve %.2f ms (%d iterations), write "
-                  "%.2f ms, total %.2f ms\n",
+                  "timings: read %.2f ms, build %.2f ms, analyse %.2f ms, iterations %.2f ms (%d), "
+                  "solve in all %.2f ms, write %.2f ms, total %.2f ms\n",
                   Milliseconds(started, was_read), Milliseconds(was_read, was_built),
-                  Milliseconds(was_built, was_solved), result.outcome.iterations,
+                  result.analyse_ms, result.iterations_ms, result.outcome.iterations,
+                  Milliseconds(was_built, was_solved),
                   Milliseconds(was_solved, was_written), Milliseconds(started, was_written));
     err << text;
   }

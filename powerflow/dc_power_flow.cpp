@@ -60,6 +60,11 @@ MethodOutcome SolveDcPowerFlow(const Network& net, const std::vector<int>& posit
     if (pf >= 0 && pt < 0) p[f] += b * voltages.va[t];
     if (pt >= 0 && pf < 0) p[t] += b * voltages.va[f];
   }
+  if (variables == 0) {  // a reference bus alone: no equations
+    outcome.stop = MethodStop::kConverged;
+    voltages.UpdateComplex();
+    return outcome;
+  }
   const RealCsc b_matrix = AssembleCsc(variables, entries);
   std::vector<Real> theta(static_cast<std::size_t>(variables));
   for (std::size_t i = 0; i < n; ++i) {

@@ -1,5 +1,6 @@
 #include "powerflow/power_flow.h"
 
+#include <chrono>
 #include <cstddef>
 
 #include "powerflow/branch_flows.h"
@@ -68,6 +69,11 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     result.nothing_to_solve = true;
     return result;
   }
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+  };
+  const Clock::time_point analysis_start = Clock::now();
   const auto make_lu = options.make_lu ? options.make_lu : MakeKlu;
   std::vector<Complex> scheduled = ScheduledInjections(net.loads, net.generators);
   const BranchModel full;
@@ -93,7 +99,8 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     std::unique_ptr<SparseLu> lu;
     FastDecoupledMatrices fd;
     bool ready = true;
-    if (options.method == Method::kNewtonRaphson) {
+    if (variables == 0) {
+    } else if (options.method == Method::kNewtonRaphson) {
       jacobian = BuildJacobianPattern(ybus, position);
       lu = make_lu();
       ready = lu->Analyse(jacobian.matrix);
@@ -103,6 +110,13 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
     if (!ready) {
       result.outcome.stop = MethodStop::kSingular;
     }
+    // Islands of a reference bus alone have no equations: nothing to iterate.
+    if (variables == 0) {
+      ready = false;
+      result.outcome.stop = MethodStop::kConverged;
+    }
+    result.analyse_ms = since(analysis_start);
+    const Clock::time_point iterations_start = Clock::now();
     int total_iterations = 0;
     for (int round = 0; ready; ++round) {
       MethodOutcome outcome =
@@ -130,6 +144,7 @@ PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options) 
         break;
       }
     }
+    result.iterations_ms = since(iterations_start);
   }
 
   // The bus powers, generator outputs and branch-end powers at the last

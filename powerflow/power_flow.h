@@ -48,6 +48,9 @@ struct PowerFlowResult {
   bool limits_settled = true;  // false: the limit rule did not settle
   bool nothing_to_solve = false;
   bool dc = false;  // solved by the DC method: no Q, no losses
+  // Wall-clock times, milliseconds: the admittance matrix, the Jacobian
+  // pattern and its symbolic analysis; then the iterations.
+  double analyse_ms = 0, iterations_ms = 0;
   std::vector<UnreferencedIsland> unreferenced;
   std::vector<bool> solved;
   std::vector<BusKind> kind;  // as solved: a bus held at a limit is PQ
