@@ -103,7 +103,7 @@ std::string OutageSummary(const ScreenedCase& screened) {
       });
   if (!by_voltage.empty()) {
     text += "\nlowest voltage after an outage\n";
-    text += "  outage     from       to  status       min vm   at bus\n";
+    text += "  outage     from       to  status      min vm   at bus\n";
     for (const OutageResult* r : by_voltage) {
       text += OutageColumns(net, *r) +
               Line("  %7.4f %8ld", r->figures.min_vm, BusNumber(net, r->figures.min_vm_bus));
