@@ -3,10 +3,10 @@
 #include <memory>
 #include <sstream>
 
+#include "cases/case_file.h"
 #include "common/console.h"
 #include "common/line_source.h"
 #include "common/reader_message.h"
-#include "cases/case_file.h"
 #include "gridflow/network_data.h"
 #include "gridflow/solve_network_file.h"
 
@@ -55,8 +55,8 @@ bool ReadSolveCase(const std::string& path, cases::PowerCase& out,
   std::ostringstream screen;
   common::Console console(screen, false);
   if (ReadNetworkFile(*net, *records, console)) {
-    findings.push_back({net->file_line, common::Severity::kError,
-                        common::ReportedMessage(screen.str())});
+    findings.push_back(
+        {net->file_line, common::Severity::kError, common::ReportedMessage(screen.str())});
     return false;
   }
   out = NetworkFileCase(*net, *records);

@@ -34,7 +34,8 @@ SolutionCsv SolutionTables(const SolvedCase& solved) {
     csv.buses += ',';
     csv.buses += BusTypeName(r.kind[i]);
     Field(csv.buses, on ? std::optional<Real>(r.voltages.vm[i]) : std::nullopt);
-    Field(csv.buses, on ? std::optional<Real>(r.voltages.va[i] * RADIANS_TO_DEGREES) : std::nullopt);
+    Field(csv.buses,
+          on ? std::optional<Real>(r.voltages.va[i] * RADIANS_TO_DEGREES) : std::nullopt);
     Field(csv.buses, on ? std::optional<Real>(r.bus_power[i].real() * base) : std::nullopt);
     Field(csv.buses, on ? std::optional<Real>(r.bus_power[i].imag() * base) : std::nullopt);
     csv.buses += ',';

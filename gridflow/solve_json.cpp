@@ -65,22 +65,10 @@ std::optional<Real> When(bool present, Real value) {
   return present ? std::optional<Real>(value) : std::nullopt;
 }
 
-}  // namespace
-
-std::string SolutionJson(const SolvedCase& solved) {
+void AppendBuses(std::string& out, const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   const powerflow::PowerFlowResult& r = *solved.result;
-  const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
-  std::string out;
-  out.reserve(static_cast<std::size_t>(net.BusCount() + net.branches.Count()) * 160 + 1024);
-  out += "{";
-  JsonObject top{out};
-  top.Text("case", solved.case_name);
-  top.Boolean("converged", solved.Converged());
-  top.Integer("iterations", r.outcome.iterations);
-  top.Number("max_mismatch", r.outcome.max_mismatch);  // pu, as the tolerance
-  top.Key("buses");
   out += "[";
   for (std::size_t i = 0; i < net.bus_number.size(); ++i) {
     out += i == 0 ? "\n  {" : ",\n  {";
@@ -96,7 +84,13 @@ std::string SolutionJson(const SolvedCase& solved) {
     out += "}";
   }
   out += "]";
-  top.Key("generators");
+}
+
+void AppendGenerators(std::string& out, const SolvedCase& solved) {
+  const powerflow::Network& net = *solved.net;
+  const powerflow::PowerFlowResult& r = *solved.result;
+  const powerflow::SolutionTotals& t = *solved.totals;
+  const Real base = net.base_mva;
   out += "[";
   const powerflow::GeneratorSet& g = net.generators;
   for (std::size_t k = 0; k < g.bus.size(); ++k) {
@@ -111,7 +105,13 @@ std::string SolutionJson(const SolvedCase& solved) {
     out += "}";
   }
   out += "]";
-  top.Key("branches");
+}
+
+void AppendBranches(std::string& out, const SolvedCase& solved) {
+  const powerflow::Network& net = *solved.net;
+  const powerflow::PowerFlowResult& r = *solved.result;
+  const powerflow::SolutionTotals& t = *solved.totals;
+  const Real base = net.base_mva;
   out += "[";
   const powerflow::BranchSet& br = net.branches;
   for (std::size_t k = 0; k < br.from.size(); ++k) {
@@ -128,7 +128,13 @@ std::string SolutionJson(const SolvedCase& solved) {
     out += "}";
   }
   out += "]";
-  top.Key("summary");
+}
+
+void AppendSummary(std::string& out, const SolvedCase& solved) {
+  const powerflow::Network& net = *solved.net;
+  const powerflow::PowerFlowResult& r = *solved.result;
+  const powerflow::SolutionTotals& t = *solved.totals;
+  const Real base = net.base_mva;
   out += "{";
   JsonObject s{out};
   s.Text("format", solved.format);
@@ -161,7 +167,34 @@ std::string SolutionJson(const SolvedCase& solved) {
   s.Integer("buses_outside_limits", static_cast<long>(t.buses_outside_limits.size()));
   s.Integer("branches_over_rating", static_cast<long>(t.branches_over_rating.size()));
   s.Integer("generators_at_limit", static_cast<long>(t.generators_at_limit.size()));
-  out += "}}\n";
+  out += "}";
+}
+
+}  // namespace
+
+std::string SolutionJson(const SolvedCase& solved) {
+  const powerflow::Network& net = *solved.net;
+  std::string out;
+  // About 160 characters an entry.
+  out.reserve(
+      static_cast<std::size_t>(net.BusCount() + net.branches.Count() + net.generators.Count()) *
+          160 +
+      1024);
+  out += "{";
+  JsonObject top{out};
+  top.Text("case", solved.case_name);
+  top.Boolean("converged", solved.Converged());
+  top.Integer("iterations", solved.result->outcome.iterations);
+  top.Number("max_mismatch", solved.result->outcome.max_mismatch);  // pu, as the tolerance
+  top.Key("buses");
+  AppendBuses(out, solved);
+  top.Key("generators");
+  AppendGenerators(out, solved);
+  top.Key("branches");
+  AppendBranches(out, solved);
+  top.Key("summary");
+  AppendSummary(out, solved);
+  out += "}\n";
   return out;
 }
 

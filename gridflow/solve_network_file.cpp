@@ -19,7 +19,7 @@ cases::PowerCase NetworkFileCase(const Network& net, const BranchRecords& record
     cases::CaseBus bus;
     bus.number = k;
     bus.name = net.bus_name[i];
-    bus.type = k == net.swing_bus   ? cases::CaseBusType::kSwing
+    bus.type = k == net.swing_bus ? cases::CaseBusType::kSwing
                : has_generator[i] ? cases::CaseBusType::kGenerator
                                   : cases::CaseBusType::kLoad;
     bus.p_load = net.p_load[i] * BASE_MVA;

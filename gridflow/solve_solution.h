@@ -13,8 +13,8 @@ using common::Real;
 // A solved case as its writers read it: the network, the solver's result
 // and its totals, with the names the outputs give them.
 struct SolvedCase {
-  std::string case_name;  // the case file as named on the command line
-  std::string format;     // "MATPOWER case", "IEEE Common Data Format", ...
+  std::string case_name;    // the case file as named on the command line
+  std::string format;       // "MATPOWER case", "IEEE Common Data Format", ...
   const char* method = "";  // "Newton-Raphson", "fast-decoupled", "DC"
   const powerflow::Network* net = nullptr;
   const powerflow::PowerFlowResult* result = nullptr;

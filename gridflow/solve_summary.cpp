@@ -1,5 +1,6 @@
 #include "gridflow/solve_summary.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -35,8 +36,8 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
   const auto number = [&](int i) { return net.bus_number[static_cast<std::size_t>(i)]; };
-  out << solved.case_name << ": " << solved.format << ", " << t.buses << " buses, "
-      << t.generators << " generators, " << t.branches << " branches in service";
+  out << solved.case_name << ": " << solved.format << ", " << t.buses << " buses, " << t.generators
+      << " generators, " << t.branches << " branches in service";
   if (t.islanded_buses > 0) out << ", " << t.islanded_buses << " buses islanded";
   out << '\n';
   out << "method: " << solved.method << ", " << r.outcome.iterations << ' '
@@ -66,7 +67,7 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
       << Plural(t.branches_over_rating.size(), "branch", "branches") << " above rate A, "
       << t.generators_at_limit.size() << ' '
       << Plural(t.generators_at_limit.size(), "generator", "generators")
-      << " at a reactive limit\n";
+      << " at or beyond a reactive limit\n";
   for (int i : t.buses_outside_limits) {
     const auto b = static_cast<std::size_t>(i);
     const bool low = r.voltages.vm[b] < net.v_min[b];
@@ -83,9 +84,13 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
   for (int k : t.generators_at_limit) {
     const auto i = static_cast<std::size_t>(k);
     const bool at_max = t.at_limit[i] > 0;
-    out << Line("  generator at bus %ld: %.2f Mvar at its Q %s %.2f\n", number(g.bus[i]),
-                r.generator_power[i].imag() * base, at_max ? "max" : "min",
-                (at_max ? g.q_max[i] : g.q_min[i]) * base);
+    const Real q = r.generator_power[i].imag();
+    const Real limit = at_max ? g.q_max[i] : g.q_min[i];
+    // Without --q-limits a generator may stand beyond its limit.
+    const bool beyond = std::abs(q - limit) > powerflow::AT_LIMIT_MARGIN;
+    out << Line("  generator at bus %ld: %.2f Mvar %s its Q %s %.2f\n", number(g.bus[i]), q * base,
+                !beyond ? "at" : at_max ? "above" : "below", at_max ? "max" : "min",
+                limit * base);
   }
 }
 
@@ -96,15 +101,14 @@ void WriteSolveTables(std::ostream& out, const SolvedCase& solved) {
   const Real base = net.base_mva;
   const auto number = [&](int i) { return net.bus_number[static_cast<std::size_t>(i)]; };
   out << "\nBUSES\n"
-      << Line("%8s %-8s %8s %10s %12s %12s\n", "bus", "type", "Vm pu", "Va deg", "P MW",
-              "Q Mvar");
+      << Line("%8s %-8s %8s %10s %12s %12s\n", "bus", "type", "Vm pu", "Va deg", "P MW", "Q Mvar");
   for (std::size_t i = 0; i < net.bus_number.size(); ++i) {
     if (!r.solved[i]) {
       out << Line("%8ld %-8s %8s\n", net.bus_number[i], BusTypeName(r.kind[i]), "islanded");
       continue;
     }
-    out << Line("%8ld %-8s %8.4f %10.4f %12.3f %12.3f\n", net.bus_number[i],
-                BusTypeName(r.kind[i]), r.voltages.vm[i], r.voltages.va[i] * RADIANS_TO_DEGREES,
+    out << Line("%8ld %-8s %8.4f %10.4f %12.3f %12.3f\n", net.bus_number[i], BusTypeName(r.kind[i]),
+                r.voltages.vm[i], r.voltages.va[i] * RADIANS_TO_DEGREES,
                 r.bus_power[i].real() * base, r.bus_power[i].imag() * base);
   }
   out << "\nGENERATORS\n"
@@ -113,16 +117,18 @@ void WriteSolveTables(std::ostream& out, const SolvedCase& solved) {
   for (std::size_t k = 0; k < g.bus.size(); ++k) {
     out << Line("%8ld %-6s %12.3f %12.3f %6s\n", number(g.bus[k]), g.in_service[k] ? "on" : "off",
                 r.generator_power[k].real() * base, r.generator_power[k].imag() * base,
-                t.at_limit[k] > 0 ? "max" : t.at_limit[k] < 0 ? "min" : "");
+                t.at_limit[k] > 0   ? "max"
+                : t.at_limit[k] < 0 ? "min"
+                                    : "");
   }
   out << "\nBRANCHES\n"
-      << Line("%8s %8s %-6s %12s %12s %12s %12s %8s\n", "from", "to", "status", "Pf MW",
-              "Qf Mvar", "Pt MW", "Qt Mvar", "load %");
+      << Line("%8s %8s %-6s %12s %12s %12s %12s %8s\n", "from", "to", "status", "Pf MW", "Qf Mvar",
+              "Pt MW", "Qt Mvar", "load %");
   const powerflow::BranchSet& br = net.branches;
   for (std::size_t k = 0; k < br.from.size(); ++k) {
     std::string loading = t.loading[k] ? Line("%8.1f", *t.loading[k]) : Line("%8s", "");
-    out << Line("%8ld %8ld %-6s %12.3f %12.3f %12.3f %12.3f ", number(br.from[k]),
-                number(br.to[k]), br.in_service[k] ? "on" : "off", r.from_power[k].real() * base,
+    out << Line("%8ld %8ld %-6s %12.3f %12.3f %12.3f %12.3f ", number(br.from[k]), number(br.to[k]),
+                br.in_service[k] ? "on" : "off", r.from_power[k].real() * base,
                 r.from_power[k].imag() * base, r.to_power[k].real() * base,
                 r.to_power[k].imag() * base)
         << loading << '\n';

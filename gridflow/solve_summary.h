@@ -12,7 +12,7 @@ namespace gridflow {
 // series losses (MW, Mvar) and line charging (Mvar); the lowest and highest
 // voltage (pu) with their buses; then each limit passed: a bus outside
 // V min..V max, a branch above its rate A (MVA at either end), a generator
-// at a reactive limit. Cannot fail (the stream's state tells).
+// at or beyond a reactive limit. Cannot fail (the stream's state tells).
 void WriteSolveSummary(std::ostream& out, const SolvedCase& solved);
 
 // The --report full tables after the summary, in fixed columns: every bus

@@ -66,11 +66,12 @@ std::string Failure(const SolvedCase& solved) {
   std::snprintf(mismatch, sizeof mismatch, "%.3g", o.max_mismatch);
   std::string at =
       o.worst_bus >= 0
-          ? " at bus " + std::to_string(solved.net->bus_number[static_cast<std::size_t>(o.worst_bus)])
+          ? " at bus " +
+                std::to_string(solved.net->bus_number[static_cast<std::size_t>(o.worst_bus)])
           : "";
   if (!r.limits_settled) {
-    return "the reactive limits did not settle in " +
-           std::to_string(powerflow::MAX_LIMIT_ROUNDS) + " rounds";
+    return "the reactive limits did not settle in " + std::to_string(powerflow::MAX_LIMIT_ROUNDS) +
+           " rounds";
   }
   switch (o.stop) {
     case powerflow::MethodStop::kSingular:
@@ -104,28 +105,71 @@ double Milliseconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-}  // namespace
+// The times of the phases, for --timings.
+struct PhaseTimes {
+  Clock::time_point started, read, built, solved, written;
+};
 
-int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, bool progress) {
-  const std::string& path = request.case_path;
-  ProgressLine line(err, progress);
-  const Clock::time_point started = Clock::now();
+void WriteTimings(std::ostream& err, const PhaseTimes& at, const powerflow::PowerFlowResult& r) {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "timings: read %.2f ms, build %.2f ms, analyse %.2f ms, iterations %.2f ms (%d), "
+                "solve in all %.2f ms, write %.2f ms, total %.2f ms\n",
+                Milliseconds(at.started, at.read), Milliseconds(at.read, at.built), r.analyse_ms,
+                r.iterations_ms, r.outcome.iterations, Milliseconds(at.built, at.solved),
+                Milliseconds(at.solved, at.written), Milliseconds(at.started, at.written));
+  err << text;
+}
+
+// Reads the case and builds its network; false after its findings on `err`.
+bool ReadNetwork(const std::string& path, ProgressLine& line, std::string& format,
+                 powerflow::Network& net, std::ostream& err, PhaseTimes& at) {
   line.Show("gridflow: reading " + path);
   cases::PowerCase power_case;
   std::vector<common::Finding> findings;
   const bool read = ReadSolveCase(path, power_case, findings);
   line.Clear();
   for (const common::Finding& finding : findings) common::WriteFinding(err, path, finding);
-  if (!read) return 1;
-  const Clock::time_point was_read = Clock::now();
-
-  powerflow::Network net;
+  if (!read) return false;
+  at.read = Clock::now();
   powerflow::ModelError error;
   if (!powerflow::BuildNetwork(power_case, net, error)) {
     common::WriteFinding(err, path, {error.line, common::Severity::kError, error.message});
-    return 1;
+    return false;
   }
-  const Clock::time_point was_built = Clock::now();
+  format = power_case.format;
+  return true;
+}
+
+// The summary and the tables on `out`, the --results and --csv files; false
+// when one of them could not be written (said on `err`).
+bool WriteOutputs(const SolveRequest& request, const SolvedCase& solved, std::ostream& out,
+                  std::ostream& err) {
+  WriteSolveSummary(out, solved);
+  if (request.full_report) WriteSolveTables(out, solved);
+  bool written = common::FlushToolOutput(out, err);
+  const std::string& path = request.case_path;
+  if (!request.results_path.empty()) {
+    written =
+        common::WriteConvertedFile(request.results_path, SolutionJson(solved), out, err, path) &&
+        written;
+  }
+  if (!request.csv_dir.empty())
+    written = WriteCsv(request.csv_dir, solved, out, err, path) && written;
+  return written;
+}
+
+}  // namespace
+
+int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, bool progress) {
+  const std::string& path = request.case_path;
+  ProgressLine line(err, progress);
+  PhaseTimes at;
+  at.started = Clock::now();
+  powerflow::Network net;
+  std::string format;
+  if (!ReadNetwork(path, line, format, net, err, at)) return 1;
+  at.built = Clock::now();
 
   powerflow::SolveOptions options;
   options.method = request.method;
@@ -143,7 +187,7 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, 
   }
   const powerflow::PowerFlowResult result = powerflow::SolvePowerFlow(net, options);
   line.Clear();
-  const Clock::time_point was_solved = Clock::now();
+  at.solved = Clock::now();
   for (const powerflow::UnreferencedIsland& island : result.unreferenced) {
     common::WriteFinding(
         err, path,
@@ -158,38 +202,13 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, 
                           "service"});
     return 1;
   }
-
   const powerflow::SolutionTotals totals = powerflow::ComputeTotals(net, result);
-  SolvedCase solved;
-  solved.case_name = path;
-  solved.format = power_case.format;
-  solved.method = MethodName(request.method);
-  solved.net = &net;
-  solved.result = &result;
-  solved.totals = &totals;
+  const SolvedCase solved{path, format, MethodName(request.method), &net, &result, &totals};
   const bool converged = solved.Converged();
   if (!converged) common::WriteFinding(err, path, {0, common::Severity::kError, Failure(solved)});
-
-  WriteSolveSummary(out, solved);
-  if (request.full_report) WriteSolveTables(out, solved);
-  bool written = common::FlushToolOutput(out, err);
-  if (!request.results_path.empty()) {
-    written = common::WriteConvertedFile(request.results_path, SolutionJson(solved), out, err, path) &&
-              written;
-  }
-  if (!request.csv_dir.empty()) written = WriteCsv(request.csv_dir, solved, out, err, path) && written;
-  const Clock::time_point was_written = Clock::now();
-  if (request.timings) {
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "timings: read %.2f ms, build %.2f ms, analyse %.2f ms, iterations %.2f ms (%d), "
-                  "solve in all %.2f ms, write %.2f ms, total %.2f ms\n",
-                  Milliseconds(started, was_read), Milliseconds(was_read, was_built),
-                  result.analyse_ms, result.iterations_ms, result.outcome.iterations,
-                  Milliseconds(was_built, was_solved),
-                  Milliseconds(was_solved, was_written), Milliseconds(started, was_written));
-    err << text;
-  }
+  const bool written = WriteOutputs(request, solved, out, err);
+  at.written = Clock::now();
+  if (request.timings) WriteTimings(err, at, result);
   return converged && written ? 0 : 1;
 }
 

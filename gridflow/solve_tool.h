@@ -13,7 +13,7 @@ struct SolveRequest {
   powerflow::Method method = powerflow::Method::kNewtonRaphson;
   bool flat_start = false;
   powerflow::Real tolerance = powerflow::DEFAULT_TOLERANCE;  // pu
-  int max_iterations = 0;  // 0: the method's own limit
+  int max_iterations = 0;                                    // 0: the method's own limit
   bool q_limits = false;
   bool full_report = false;
   std::string results_path;  // --results FILE.json; empty: none

@@ -57,12 +57,12 @@ std::string ThreeBusCase(const std::string& bus_rows, const std::string& branch_
 }
 
 const std::string BUSES =
-    "\t1\t3\t0\t0\t0\t0\t1\t1\t0\t230\t1\t1.1\t0.9;\n"   // line 5
-    "\t2\t2\t20\t10\t0\t0\t1\t1\t0\t230\t1\t1.1\t0.9;\n"  // line 6
+    "\t1\t3\t0\t0\t0\t0\t1\t1\t0\t230\t1\t1.1\t0.9;\n"     // line 5
+    "\t2\t2\t20\t10\t0\t0\t1\t1\t0\t230\t1\t1.1\t0.9;\n"   // line 6
     "\t3\t1\t80\t30\t0\t0\t1\t1\t0\t230\t1\t1.1\t0.9;\n";  // line 7
 const std::string BRANCHES =
     "\t1\t2\t0.02\t0.06\t0.06\t100\t100\t100\t0\t0\t1\t-360\t360;\n"  // line 14
-    "\t2\t3\t0.01\t0.08\t0.02\t50\t50\t50\t0\t0\t1\t-360\t360;\n";   // line 15
+    "\t2\t3\t0.01\t0.08\t0.02\t50\t50\t50\t0\t0\t1\t-360\t360;\n";    // line 15
 
 TEST(RunSolve, RefusalsAndFailures) {
   struct Row {
@@ -84,10 +84,12 @@ TEST(RunSolve, RefusalsAndFailures) {
                     BRANCHES + "\t31\t30\t0.01\t0.1\t0\t0\t0\t0\t0\t0\t1\t-360\t360;\n"),
        0, "CASE: warning: island of 2 buses from bus 30 has no reference bus: left out\n"},
       {"everything out of service",
-       ThreeBusCase(BUSES, "\t1\t2\t0.02\t0.06\t0.06\t100\t100\t100\t0\t0\t0\t-360\t360;\n"
-                           "\t2\t3\t0.01\t0.08\t0.02\t50\t50\t50\t0\t0\t0\t-360\t360;\n"),
-       0, "CASE: warning: island of 1 bus from bus 2 has no reference bus: left out\n"
-          "CASE: warning: island of 1 bus from bus 3 has no reference bus: left out\n"},
+       ThreeBusCase(BUSES,
+                    "\t1\t2\t0.02\t0.06\t0.06\t100\t100\t100\t0\t0\t0\t-360\t360;\n"
+                    "\t2\t3\t0.01\t0.08\t0.02\t50\t50\t50\t0\t0\t0\t-360\t360;\n"),
+       0,
+       "CASE: warning: island of 1 bus from bus 2 has no reference bus: left out\n"
+       "CASE: warning: island of 1 bus from bus 3 has no reference bus: left out\n"},
       {"a case that does not converge",
        ThreeBusCase("\t1\t3\t0\t0\t0\t0\t1\t1\t0\t230\t1\t1.1\t0.9;\n"
                     "\t2\t2\t20\t10\t0\t0\t1\t1\t0\t230\t1\t1.1\t0.9;\n"
@@ -125,16 +127,15 @@ TEST(RunSolve, NothingToSolveWhenNoGeneratorIsInService) {
   request.case_path = file.name();
   const SolveRun r = Solve(request);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find(file.name() +
-                       ": error: nothing to solve: no island has a reference bus with a "
-                       "generator in service\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.err.find(file.name() + ": error: nothing to solve: no island has a reference bus with a "
+                               "generator in service\n"),
+      std::string::npos)
       << r.err;
 }
 
 TEST(RunSolve, NotConvergedStillWritesTheResults) {
-  const testing_support::FixtureFile file(
-      "case", ThreeBusCase(BUSES, BRANCHES));
+  const testing_support::FixtureFile file("case", ThreeBusCase(BUSES, BRANCHES));
   const std::string results = file.name() + ".json";
   SolveRequest request;
   request.case_path = file.name();
