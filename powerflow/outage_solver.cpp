@@ -144,6 +144,11 @@ OutageResult OutageSolver::SolveWhole(int branch, const std::vector<bool>& solve
   std::vector<bool> holds_voltage = base_holds_voltage_;
   std::vector<Complex> scheduled = base_scheduled_;
   std::vector<LimitHold> hold = base_.hold;
+  // A bus cut off keeps its generators as they stand.
+  std::vector<bool> candidates = candidates_;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    candidates[i] = candidates[i] && !jacobian_.frozen[i];
+  }
   OutageResult result;
   MethodOutcome outcome;
   for (int round = 0;; ++round) {
@@ -154,7 +159,7 @@ OutageResult OutageSolver::SolveWhole(int branch, const std::vector<bool>& solve
     const std::vector<Complex> current = Multiply(ybus_, voltages.v);
     std::vector<Complex> power(voltages.v.size());
     for (std::size_t i = 0; i < power.size(); ++i) power[i] = voltages.v[i] * std::conj(current[i]);
-    if (ApplyReactiveLimits(net_, limits_, candidates_, power, hold, holds_voltage, scheduled,
+    if (ApplyReactiveLimits(net_, limits_, candidates, power, hold, holds_voltage, scheduled,
                             voltages) == 0) {
       break;
     }
