@@ -13,12 +13,8 @@ void Voltages::UpdateComplex() {
 
 Real LargestMismatch(const std::vector<Complex>& v, const std::vector<Complex>& current,
                      const std::vector<Complex>& scheduled, const std::vector<int>& position,
-<<<<<<< HEAD
                      const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus,
                      const std::vector<bool>* frozen) {
-=======
-                     const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus) {
->>>>>>> solver
   Real largest = 0;
   worst_bus = -1;
   for (std::size_t i = 0; i < v.size(); ++i) {

@@ -59,11 +59,7 @@ struct MethodOutcome {
 // both. A value that is not finite counts as the largest.
 Real LargestMismatch(const std::vector<Complex>& v, const std::vector<Complex>& current,
                      const std::vector<Complex>& scheduled, const std::vector<int>& position,
-<<<<<<< HEAD
                      const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus,
                      const std::vector<bool>* frozen = nullptr);
-=======
-                     const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus);
->>>>>>> solver
 
 }  // namespace powerflow
