@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gridflow/contingency_tool.h"
 #include "gridflow/solve_tool.h"
 
 namespace gridflow {
@@ -15,6 +16,7 @@ enum class Mode {
   kCheck,   // --check FILE...: findings about data files, no dialog
   kImport,  // --import CASE [-o OUT]: a case file converted to a network data file
   kSolve,   // --solve CASE [options]: the full network model solved
+  kContingencies,  // --contingencies CASE [options]: N-1 screening
 };
 
 // The command line, parsed.
@@ -24,6 +26,7 @@ struct Options {
   std::string import_case;         // --import CASE
   std::string output_file;         // -o FILE; empty: standard output
   SolveRequest solve;              // --solve CASE and its options
+  ContingencyRequest contingencies;
 };
 
 // Parses main's arguments into `options`. Returns the exit status when the

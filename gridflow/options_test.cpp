@@ -67,7 +67,8 @@ TEST(ParseOptions, MisusesOfImportAreRefused) {
       {{"--check", "--import", "a.m"},
        "gridflow: --check goes alone, without other options; try gridflow --help\n"},
       {{"--import", "a.m", "--import", "b.m"},
-       "gridflow: only one of --import and --solve may be given; try gridflow --help\n"},
+       "gridflow: only one of --import, --solve and --contingencies may be given; try gridflow "
+       "--help\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.err);
@@ -115,12 +116,14 @@ TEST(ParseOptions, MisusesOfSolveAreRefused) {
        "--help\n"},
       {{"--solve", "a.m", "--report", "short"},
        "gridflow: --report takes full, not 'short'; try gridflow --help\n"},
-      {{"--q-limits"}, "gridflow: --q-limits goes with --solve; try gridflow --help\n"},
+      {{"--q-limits"},
+       "gridflow: --q-limits goes with --solve or --contingencies; try gridflow --help\n"},
       {{"--solve", "a.m", "-o", "x"},
        "gridflow: -o goes with --import, not with --solve; try gridflow --help\n"},
       {{"--solve", "a.m", "b.m"}, "gridflow: unknown argument 'b.m'; try gridflow --help\n"},
       {{"--solve", "a.m", "--import", "b.m"},
-       "gridflow: only one of --import and --solve may be given; try gridflow --help\n"},
+       "gridflow: only one of --import, --solve and --contingencies may be given; try gridflow "
+       "--help\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.err);

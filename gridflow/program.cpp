@@ -29,6 +29,10 @@ int Main(int argc, char** argv) {
     return RunImport(options.import_case, options.output_file, common::ToolOutput(started),
                      std::cerr);
   }
+  if (options.mode == Mode::kContingencies) {
+    return RunContingencies(options.contingencies, std::cout, std::cerr,
+                            ::isatty(STDERR_FILENO) == 1);
+  }
   if (options.mode == Mode::kSolve) {
     return RunSolve(options.solve, common::ToolOutput(started), std::cerr,
                     ::isatty(STDERR_FILENO) == 1);

@@ -72,6 +72,13 @@ void FillJacobian(const ComplexCsc& ybus, const std::vector<Complex>& v,
         ds_dmagnitude += std::conj(current[i]) * vk_unit;
       }
       ds_dangle = j * v[i] * std::conj(ds_dangle);
+      if (!jacobian.frozen.empty() && jacobian.frozen[i]) {
+        value[static_cast<std::size_t>(slot[kPAngle])] = i == kk ? 1.0 : 0.0;
+        value[static_cast<std::size_t>(slot[kPMagnitude])] = 0.0;
+        value[static_cast<std::size_t>(slot[kQAngle])] = 0.0;
+        value[static_cast<std::size_t>(slot[kQMagnitude])] = i == kk ? 1.0 : 0.0;
+        continue;
+      }
       value[static_cast<std::size_t>(slot[kPAngle])] = ds_dangle.real();
       value[static_cast<std::size_t>(slot[kPMagnitude])] = ds_dmagnitude.real();
       if (holds_voltage[i]) {

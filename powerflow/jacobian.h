@@ -20,6 +20,10 @@ struct Jacobian {
   // matrix.value of dP/dθ, dQ/dθ, dP/dVm, dQ/dVm; -1 where a bus is not a
   // variable.
   std::vector<std::array<int, 4>> slot;
+  // Per bus, or empty for none: the buses held at their voltage and angle,
+  // whose P and Q rows fix both (buses an outage has cut off, left as they
+  // stand while the rest is solved in the same pattern).
+  std::vector<bool> frozen;
 };
 
 // The Jacobian pattern of `ybus` over the variables marked in `position`
@@ -29,7 +33,8 @@ Jacobian BuildJacobianPattern(const ComplexCsc& ybus, std::vector<int> position)
 
 // Fills the values of `jacobian` at the voltages `v` (pu) with the bus
 // currents `current` = Ybus·V; `holds_voltage[bus]` gives the buses whose
-// Q row fixes their magnitude. Only values change. Cannot fail.
+// Q row fixes their magnitude, jacobian.frozen those whose rows fix both.
+// Only values change. Cannot fail.
 void FillJacobian(const ComplexCsc& ybus, const std::vector<Complex>& v,
                   const std::vector<Complex>& current, const std::vector<bool>& holds_voltage,
                   Jacobian& jacobian);

@@ -17,6 +17,7 @@ struct KluLu::State {
   klu_symbolic* symbolic = nullptr;
   klu_numeric* numeric = nullptr;
   int size = 0;
+  long pivot_choices = 0;
   // KLU keeps pointers to neither, but needs them at every factorisation.
   std::vector<int> col_start, row;
 };
@@ -42,6 +43,7 @@ bool KluLu::Analyse(const RealCsc& matrix) {
 bool KluLu::Factor(const std::vector<Real>& values) {
   State& s = *state_;
   if (s.symbolic == nullptr) return false;
+  ++s.pivot_choices;
   klu_numeric* numeric = klu_factor(s.col_start.data(), s.row.data(),
                                     const_cast<double*>(values.data()), s.symbolic, &s.common);
   if (numeric == nullptr || s.common.status != KLU_OK) {
@@ -64,6 +66,8 @@ bool KluLu::Refactor(const std::vector<Real>& values) {
   }
   return true;
 }
+
+long KluLu::PivotChoices() const { return state_->pivot_choices; }
 
 bool KluLu::Solve(std::vector<Real>& rhs) {
   State& s = *state_;

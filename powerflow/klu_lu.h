@@ -18,6 +18,7 @@ class KluLu final : public SparseLu {
   bool Factor(const std::vector<Real>& values) override;
   bool Refactor(const std::vector<Real>& values) override;
   bool Solve(std::vector<Real>& rhs) override;
+  long PivotChoices() const override;
 
  private:
   struct State;

@@ -13,13 +13,15 @@ void Voltages::UpdateComplex() {
 
 Real LargestMismatch(const std::vector<Complex>& v, const std::vector<Complex>& current,
                      const std::vector<Complex>& scheduled, const std::vector<int>& position,
-                     const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus) {
+                     const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus,
+                     const std::vector<bool>* frozen) {
   Real largest = 0;
   worst_bus = -1;
   for (std::size_t i = 0; i < v.size(); ++i) {
     const int p = position[i];
     if (p < 0) continue;
-    const Complex mismatch = v[i] * std::conj(current[i]) - scheduled[i];
+    const bool fixed = frozen != nullptr && (*frozen)[i];
+    const Complex mismatch = fixed ? Complex{} : v[i] * std::conj(current[i]) - scheduled[i];
     const Real dp = mismatch.real();
     const Real dq = holds_voltage[i] ? 0.0 : mismatch.imag();
     if (f != nullptr) {

@@ -30,6 +30,10 @@ struct MethodSettings {
   Real tolerance = 1e-8;  // on the largest mismatch, pu
   int max_iterations = 20;
   ProgressCallback progress;  // may be empty
+  // The LU already holds the pivots of a matrix like the first Jacobian (a
+  // base case's, for its outages): the first iteration refactors with them
+  // too instead of choosing its own.
+  bool keep_pivots = false;
 };
 
 enum class MethodStop {
@@ -51,9 +55,11 @@ struct MethodOutcome {
 // S_calc − S_scheduled at `v`, the Q part only where a bus does not hold
 // its voltage, with `current` = Ybus·V; `worst_bus` its bus. Writes the
 // mismatch vector into `f` (P at 2p, Q at 2p + 1; 0 for a held Q) when it
-// is not null. A value that is not finite counts as the largest.
+// is not null. A bus of `frozen` (when not null) has no mismatch: 0 for
+// both. A value that is not finite counts as the largest.
 Real LargestMismatch(const std::vector<Complex>& v, const std::vector<Complex>& current,
                      const std::vector<Complex>& scheduled, const std::vector<int>& position,
-                     const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus);
+                     const std::vector<bool>& holds_voltage, std::vector<Real>* f, int& worst_bus,
+                     const std::vector<bool>* frozen = nullptr);
 
 }  // namespace powerflow

@@ -15,8 +15,9 @@ MethodOutcome SolveNewtonRaphson(const ComplexCsc& ybus, const std::vector<Compl
   for (int iteration = 0;; ++iteration) {
     const std::vector<Complex> current = Multiply(ybus, voltages.v);
     outcome.iterations = iteration;
-    outcome.max_mismatch = LargestMismatch(voltages.v, current, scheduled, position, holds_voltage,
-                                           &f, outcome.worst_bus);
+    outcome.max_mismatch =
+        LargestMismatch(voltages.v, current, scheduled, position, holds_voltage, &f,
+                        outcome.worst_bus, jacobian.frozen.empty() ? nullptr : &jacobian.frozen);
     if (settings.progress) settings.progress({"Newton-Raphson", iteration, outcome.max_mismatch});
     if (!std::isfinite(outcome.max_mismatch)) {
       outcome.stop = MethodStop::kNotFinite;
@@ -31,8 +32,9 @@ MethodOutcome SolveNewtonRaphson(const ComplexCsc& ybus, const std::vector<Compl
       return outcome;
     }
     FillJacobian(ybus, voltages.v, current, holds_voltage, jacobian);
-    const bool factored =
-        iteration == 0 ? lu.Factor(jacobian.matrix.value) : lu.Refactor(jacobian.matrix.value);
+    const bool factored = iteration == 0 && !settings.keep_pivots
+                              ? lu.Factor(jacobian.matrix.value)
+                              : lu.Refactor(jacobian.matrix.value);
     if (!factored || !lu.Solve(f)) {
       outcome.stop = MethodStop::kSingular;
       return outcome;

@@ -25,6 +25,10 @@ class SparseLu {
   virtual bool Refactor(const std::vector<Real>& values) = 0;
   // Solves A·x = b in place: `rhs` holds b and then x.
   virtual bool Solve(std::vector<Real>& rhs) = 0;
+  // How many numeric factorisations so far chose their own pivots (each
+  // Factor, and each Refactor that fell back to it), so that a caller who
+  // keeps one set of pivots for many matrices sees when they changed.
+  virtual long PivotChoices() const = 0;
 };
 
 }  // namespace powerflow
