@@ -24,18 +24,6 @@ using Clock = std::chrono::steady_clock;
 // The progress line is written at most this often, seconds.
 constexpr double PROGRESS_INTERVAL = 0.1;
 
-const char* MethodName(powerflow::Method method) {
-  switch (method) {
-    case powerflow::Method::kFastDecoupled:
-      return "fast-decoupled";
-    case powerflow::Method::kDc:
-      return "DC";
-    case powerflow::Method::kNewtonRaphson:
-      break;
-  }
-  return "Newton-Raphson";
-}
-
 int ThreadsOf(const ContingencyRequest& request) {
   if (request.threads > 0) return request.threads;
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -48,15 +36,11 @@ int Screen(const ContingencyRequest& request, std::ostream& out, std::ostream& e
   SolvedBaseCase base;
   if (!ReadAndSolveCase(request.solve, options, base, err, line)) return 1;
   const powerflow::PowerFlowResult& solution = base.result;
-  if (solution.outcome.stop != powerflow::MethodStop::kConverged || !solution.limits_settled) {
-    char mismatch[64];
-    std::snprintf(mismatch, sizeof mismatch, "%.3g", solution.outcome.max_mismatch);
+  if (!powerflow::Converged(solution)) {
     common::WriteFinding(
         err, path,
         {0, common::Severity::kError,
-         "the base case did not converge (" +
-             common::Counted(solution.outcome.iterations, "iteration", "iterations") +
-             ", largest mismatch " + mismatch + " pu): no outage screened"});
+         "the base case " + NonConvergence(base.net, solution) + ": no outage screened"});
     return 1;
   }
 

@@ -24,9 +24,7 @@ struct SolvedCase {
   const powerflow::PowerFlowResult* result = nullptr;
   const powerflow::SolutionTotals* totals = nullptr;
 
-  bool Converged() const {
-    return result->outcome.stop == powerflow::MethodStop::kConverged && result->limits_settled;
-  }
+  bool Converged() const { return powerflow::Converged(*result); }
 };
 
 // The name each output gives a bus type: "PQ", "PV", "ref", "isolated".

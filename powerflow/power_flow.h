@@ -74,4 +74,9 @@ struct PowerFlowResult {
 // through options.progress. With no bus to solve, nothing_to_solve.
 PowerFlowResult SolvePowerFlow(const Network& net, const SolveOptions& options);
 
+// Whether `result` converged, with its reactive limits settled.
+inline bool Converged(const PowerFlowResult& result) {
+  return result.outcome.stop == MethodStop::kConverged && result.limits_settled;
+}
+
 }  // namespace powerflow
