@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "gridflow/formatted_line.h"
 
 namespace gridflow {
 
@@ -14,18 +15,6 @@ namespace {
 
 using powerflow::OutageResult;
 using powerflow::OutageStatus;
-
-constexpr std::size_t LINE_ROOM = 256;
-
-// One formatted line (printf rules), its line end included.
-[[gnu::format(printf, 1, 2)]] std::string Line(const char* format, ...) {
-  char text[LINE_ROOM];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return std::string(text) + '\n';
-}
 
 long BusNumber(const powerflow::Network& net, int i) {
   return net.bus_number[static_cast<std::size_t>(i)];
@@ -35,12 +24,15 @@ long BusNumber(const powerflow::Network& net, int i) {
 // 4-1 (or: no branch has a rating); 0 buses outside their limits, 0 overloads".
 std::string Figures(const powerflow::Network& net, const powerflow::OperatingFigures& f) {
   std::string text =
-      Line("  lowest voltage %.4f pu at bus %ld, highest %.4f pu at bus %ld", f.min_vm,
-           BusNumber(net, f.min_vm_bus), f.max_vm, BusNumber(net, f.max_vm_bus));
+      FormattedLine("  lowest voltage %.4f pu at bus %ld, highest %.4f pu at bus %ld", f.min_vm,
+                    BusNumber(net, f.min_vm_bus), f.max_vm, BusNumber(net, f.max_vm_bus)) +
+      '\n';
   if (f.max_loading) {
     const auto k = static_cast<std::size_t>(f.max_loading_branch);
-    text += Line("  highest loading %.1f %% on branch %ld-%ld", *f.max_loading,
-                 BusNumber(net, net.branches.from[k]), BusNumber(net, net.branches.to[k]));
+    text +=
+        FormattedLine("  highest loading %.1f %% on branch %ld-%ld", *f.max_loading,
+                      BusNumber(net, net.branches.from[k]), BusNumber(net, net.branches.to[k])) +
+        '\n';
   } else {
     text += "  no branch has a rating\n";
   }
@@ -52,11 +44,8 @@ std::string Figures(const powerflow::Network& net, const powerflow::OperatingFig
 
 std::string OutageColumns(const powerflow::Network& net, const OutageResult& r) {
   const auto k = static_cast<std::size_t>(r.branch);
-  char text[LINE_ROOM];
-  std::snprintf(text, sizeof text, "%8d %8ld %8ld  %-9s", r.branch + 1,
-                BusNumber(net, net.branches.from[k]), BusNumber(net, net.branches.to[k]),
-                OutageStatusName(r.status));
-  return text;
+  return FormattedLine("%8d %8ld %8ld  %-9s", r.branch + 1, BusNumber(net, net.branches.from[k]),
+                       BusNumber(net, net.branches.to[k]), OutageStatusName(r.status));
 }
 
 // The outages that were solved, ordered by `worse` (stable: the earlier
@@ -105,8 +94,10 @@ std::string OutageSummary(const ScreenedCase& screened) {
     text += "\nlowest voltage after an outage\n";
     text += "  outage     from       to  status      min vm   at bus\n";
     for (const OutageResult* r : by_voltage) {
-      text += OutageColumns(net, *r) +
-              Line("  %7.4f %8ld", r->figures.min_vm, BusNumber(net, r->figures.min_vm_bus));
+      text +=
+          OutageColumns(net, *r) +
+          FormattedLine("  %7.4f %8ld", r->figures.min_vm, BusNumber(net, r->figures.min_vm_bus)) +
+          '\n';
     }
   }
   const std::vector<const OutageResult*> by_loading =
@@ -121,9 +112,11 @@ std::string OutageSummary(const ScreenedCase& screened) {
     for (const OutageResult* r : by_loading) {
       if (!r->figures.max_loading) break;
       const auto k = static_cast<std::size_t>(r->figures.max_loading_branch);
-      text += OutageColumns(net, *r) + Line("  %9.1f   %ld-%ld", *r->figures.max_loading,
-                                            BusNumber(net, net.branches.from[k]),
-                                            BusNumber(net, net.branches.to[k]));
+      text +=
+          OutageColumns(net, *r) +
+          FormattedLine("  %9.1f   %ld-%ld", *r->figures.max_loading,
+                        BusNumber(net, net.branches.from[k]), BusNumber(net, net.branches.to[k])) +
+          '\n';
     }
   }
   return text;

@@ -126,8 +126,9 @@ TEST(RunContingencies, ABaseCaseThatDoesNotConvergeStopsTheScreening) {
   // 2000 MW at the end of the spur: no solution.
   const ScreeningRun r = Screen(RingWithSpur("2000\t500"), {});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find(": error: the base case did not converge in 20 iterations, largest mismatch "),
-            std::string::npos)
+  EXPECT_NE(
+      r.err.find(": error: the base case did not converge in 20 iterations, largest mismatch "),
+      std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find(" pu at bus "), std::string::npos) << r.err;
   EXPECT_TRUE(r.err.ends_with(": no outage screened\n")) << r.err;

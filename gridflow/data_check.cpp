@@ -205,18 +205,14 @@ std::optional<Finding> RunOnWarning(const RecordLayout& layout) {
 std::vector<Finding> CheckNetworkFile(const std::string& path) {
   auto net = std::make_unique<Network>();  // too large for the stack
   auto records = std::make_unique<BranchRecords>();
-  NetworkDataFile file;
-  file.input_file_name = path;
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  bool failed = ReadNetworkFile(file, *net, *records, console);
+  const std::optional<Finding> refusal = ReadNetworkFileQuietly(path, *net, *records);
   // A file the reader could not open has no lines to follow.
   RecordLayout layout;
-  if (!failed || file.file_line != 0) {
+  if (!refusal || refusal->line != 0) {
     common::LineSource lines(common::OpenForReading(path));
     layout = ReadRecordLayout(lines);
   }
-  if (failed) return RefusalFindings(layout, file.file_line, common::ReportedMessage(screen.str()));
+  if (refusal) return RefusalFindings(layout, refusal->line, refusal->message);
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
   std::optional<Finding> run_on = RunOnWarning(layout);
   if (run_on) found.push_back(*run_on);

@@ -1,8 +1,10 @@
 #include "gridflow/network_data.h"
 
+#include <sstream>
 #include <string>
 
 #include "common/file_name.h"
+#include "common/reader_message.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 #include "common/title_lines.h"
@@ -182,6 +184,17 @@ bool ReadNetworkFile(NetworkDataFile& file, Network& net, BranchRecords& records
                      common::Console& console) {
   NetworkFileReader reader(file, net, console);
   return reader.ReadFile(records);
+}
+
+std::optional<common::Finding> ReadNetworkFileQuietly(const std::string& path, Network& net,
+                                                      BranchRecords& records) {
+  NetworkDataFile file;
+  file.input_file_name = path;
+  std::ostringstream screen;
+  common::Console console(screen, false);
+  if (!ReadNetworkFile(file, net, records, console)) return std::nullopt;
+  return common::Finding{file.file_line, common::Severity::kError,
+                         common::ReportedMessage(screen.str())};
 }
 
 void ReadNetworkData(GridflowState& st, common::Console& console, common::Keyboard& keyboard) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/console.h"
+#include "common/diagnostics.h"
 #include "common/io_status.h"
 #include "common/keyboard.h"
 #include "gridflow/admittance.h"
@@ -28,6 +30,12 @@ struct NetworkDataFile {
 // failure or a refusal (file.io.io_failed set). Builds nothing; asks nothing.
 bool ReadNetworkFile(NetworkDataFile& file, Network& net, BranchRecords& records,
                      common::Console& console);
+
+// Reads the network data file `path` as ReadNetworkFile does, its console
+// captured, for the tool modes: nullopt when it was read, else the refusal
+// as an error on the line the reader stopped at, in the reader's words.
+std::optional<common::Finding> ReadNetworkFileQuietly(const std::string& path, Network& net,
+                                                      BranchRecords& records);
 
 // Asks for the network data file, reads it (titles, counts, bus, generator
 // and branch records), asks whether reports go to the printer, and builds

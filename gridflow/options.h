@@ -12,10 +12,10 @@ namespace gridflow {
 
 // What the command line asks the program to do.
 enum class Mode {
-  kDialog,  // no arguments: the dialog at the prompt
-  kCheck,   // --check FILE...: findings about data files, no dialog
-  kImport,  // --import CASE [-o OUT]: a case file converted to a network data file
-  kSolve,   // --solve CASE [options]: the full network model solved
+  kDialog,         // no arguments: the dialog at the prompt
+  kCheck,          // --check FILE...: findings about data files, no dialog
+  kImport,         // --import CASE [-o OUT]: a case file converted to a network data file
+  kSolve,          // --solve CASE [options]: the full network model solved
   kContingencies,  // --contingencies CASE [options]: N-1 screening
 };
 

@@ -51,13 +51,8 @@ bool ReadSolveCase(const std::string& path, cases::PowerCase& out,
   if (IsFieldCase(HeadLines(path))) return cases::ReadPowerCase(path, out, findings);
   auto net = std::make_unique<Network>();  // too large for the stack
   auto records = std::make_unique<BranchRecords>();
-  NetworkDataFile file;
-  file.input_file_name = path;
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  if (ReadNetworkFile(file, *net, *records, console)) {
-    findings.push_back(
-        {file.file_line, common::Severity::kError, common::ReportedMessage(screen.str())});
+  if (std::optional<common::Finding> refusal = ReadNetworkFileQuietly(path, *net, *records)) {
+    findings.push_back(*std::move(refusal));
     return false;
   }
   out = NetworkFileCase(*net, *records);
