@@ -3,7 +3,7 @@
 #include "cases/case_lines.h"
 #include "cases/cdf_case.h"
 #include "cases/matpower_case.h"
-#include "common/file_input.h"
+#include "common/line_source.h"
 
 namespace cases {
 

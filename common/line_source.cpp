@@ -1,9 +1,11 @@
 #include "common/line_source.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace common {
 
@@ -33,6 +35,21 @@ long ReadBlock(int fd, char* buffer, std::size_t size) {
     if (n < 0 && errno == EINTR) continue;
     return static_cast<long>(n);
   }
+}
+
+int OpenTextFile(const std::string& name, Finding& failure) {
+  int fd = OpenForReading(name);
+  if (fd < 0) {
+    failure = {0, Severity::kError, std::string("cannot open: ") + std::strerror(errno)};
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    failure = {0, Severity::kError, "cannot open: it is a directory"};
+    return -1;
+  }
+  return fd;
 }
 
 LineSource::LineSource(int fd) : fd_(fd) {}

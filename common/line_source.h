@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/diagnostics.h"
 #include "common/line_splitter.h"
 
 namespace common {
@@ -14,6 +15,11 @@ namespace common {
 // Reads on the descriptor wait as usual. Returns the descriptor, or -1 with
 // errno telling why (a folder opens; the caller tells it apart).
 int OpenForReading(const std::string& name);
+
+// Opens the text file `name` as OpenForReading does, for the tools that
+// report on a file: the descriptor, or -1 with `failure` set ("cannot open:
+// REASON", "cannot open: it is a directory"; line 0).
+int OpenTextFile(const std::string& name, Finding& failure);
 
 // One read(2) of up to `size` bytes from `fd` into `buffer`, tried again when
 // a signal interrupts it: the count read, 0 at the end of the file, -1 with

@@ -1,13 +1,16 @@
 #include "common/line_splitter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/line_source.h"
+#include "tests/fixture_file.h"
 
 namespace common {
 namespace {
@@ -117,6 +120,27 @@ TEST(LineSource, ADeviceThatNeverEndsItsLineGivesOneLineTooLong) {
   ASSERT_TRUE(source.Next(line));
   EXPECT_TRUE(line.too_long);
   EXPECT_EQ(source.LinesRead(), 1);
+}
+
+TEST(LineSource, AFifoWithNoWriterReadsAsEmptyWithoutWaiting) {
+  const std::string fifo = testing_support::ProcessFileName("fifo", ".txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Finding failure;
+  const int fd = OpenTextFile(fifo, failure);  // a blocking open would never return here
+  std::remove(fifo.c_str());
+  ASSERT_GE(fd, 0) << failure.message;
+  LineSource source(fd);
+  SplitLine line;
+  EXPECT_FALSE(source.Next(line));
+  EXPECT_EQ(source.ReadError(), 0);
+}
+
+TEST(LineSource, WhatCannotBeOpenedIsAFinding) {
+  Finding failure;
+  EXPECT_LT(OpenTextFile("no/such/file", failure), 0);
+  EXPECT_EQ(failure.message, "cannot open: No such file or directory");
+  EXPECT_LT(OpenTextFile(".", failure), 0);
+  EXPECT_EQ(failure.message, "cannot open: it is a directory");
 }
 
 TEST(LineSource, AReadThatFailsEndsTheLinesWithItsError) {

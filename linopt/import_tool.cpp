@@ -1,10 +1,5 @@
 #include "linopt/import_tool.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -20,29 +15,15 @@ namespace linopt {
 
 namespace {
 
-// Opens the model file for reading; -1, with the finding, when it cannot be
-// opened or is a folder.
-int OpenModel(const std::string& model_file, std::vector<common::Finding>& findings) {
-  const int fd = common::OpenForReading(model_file);
-  if (fd < 0) {
-    findings.push_back(
-        {0, common::Severity::kError, std::string("cannot open: ") + std::strerror(errno)});
-    return -1;
-  }
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    findings.push_back({0, common::Severity::kError, "cannot open: it is a directory"});
-    return -1;
-  }
-  return fd;
-}
-
 // Reads and fits the model; the data file's text into `text` when it fits.
 bool Convert(const std::string& model_file, std::string& text,
              std::vector<common::Finding>& findings) {
-  const int fd = OpenModel(model_file, findings);
-  if (fd < 0) return false;
+  common::Finding failure;
+  const int fd = common::OpenTextFile(model_file, failure);
+  if (fd < 0) {
+    findings.push_back(failure);
+    return false;
+  }
   common::LineSource source(fd);
   MpsModel model;
   if (!ReadMps(source, model, findings)) return false;

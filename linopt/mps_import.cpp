@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
+#include "common/path_name.h"
 #include "common/short_string.h"
 #include "linopt/import_bounds.h"
 #include "linopt/lp_file_writer.h"
@@ -175,10 +175,6 @@ void ReportPlacedBounds(const MpsModel& model, const LpProblem& lp, const Placed
   }
 }
 
-std::string BaseName(std::string_view file) {
-  return std::filesystem::path(std::string(file)).filename().string();
-}
-
 // `text` cut at `length`, as a line of a data file can hold it: a CR at its
 // end would be read as part of the line end.
 std::string LineText(std::string_view text, std::size_t length) {
@@ -188,7 +184,7 @@ std::string LineText(std::string_view text, std::size_t length) {
 }
 
 void FillTitles(const MpsModel& model, std::string_view model_file, LpProblem& lp) {
-  const std::string base = BaseName(model_file);
+  const std::string base = common::BaseName(model_file);
   lp.title1 = model.titles.size() > 0 ? model.titles[0] : !model.name.empty() ? model.name : base;
   lp.title2 = model.titles.size() > 1 ? model.titles[1] : "imported from " + base;
   lp.title1 = LineText(lp.title1, common::TITLE_LENGTH);
