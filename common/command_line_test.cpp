@@ -61,7 +61,7 @@ TEST(CommandLine, NoArgumentsLetsTheProgramGoOnAndWritesNothing) {
 }
 
 TEST(CommandLine, HelpGivesUsageOptionsAndTheManualPage) {
-  for (std::vector<std::string> args :
+  for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"--check", "--help"}}) {
     Outcome o = Invoke(args);
     ASSERT_TRUE(o.status.has_value());

@@ -344,7 +344,7 @@ const std::string CDF_TITLE = " 01/01/99 HAND                 1000.0  1999 W Thr
 
 // `card` with `text` right-justified in its columns first..last (from 1).
 std::string SetColumns(std::string card, int first, int last, const std::string& text) {
-  std::size_t width = static_cast<std::size_t>(last - first + 1);
+  std::size_t width = static_cast<std::size_t>(last - first) + 1;
   return card.replace(static_cast<std::size_t>(first - 1), width,
                       std::string(width - text.size(), ' ') + text);
 }
