@@ -111,6 +111,21 @@ TEST(RunFileChecks, AStreamThatCannotBeCopiedWholeIsAnError) {
       testing::ExitedWithCode(0), "");
 }
 
+// A file that fails to be read is not an empty file: /proc/self/mem has
+// size 0, like an empty file, and its first read fails.
+TEST(RunFileChecks, AReadErrorIsNamedNotTakenForTheEnd) {
+  std::ostringstream out;
+  EXPECT_EQ(RunFileChecks({"/proc/self/mem"}, out, ContentCheck), 1);
+  EXPECT_EQ(out.str(),
+            "/proc/self/mem: error: the file cannot be read (Input/output error)\n"
+            "/proc/self/mem: 1 error\n");
+  const testing_support::FixtureFile empty("empty", "");
+  out.str("");
+  EXPECT_EQ(RunFileChecks({empty.name()}, out, ContentCheck), 0);
+  EXPECT_EQ(out.str(),
+            empty.name() + ": note: holds \"\"\n" + empty.name() + ": no problems found\n");
+}
+
 }  // namespace
 
 }  // namespace common

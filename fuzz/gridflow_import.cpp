@@ -12,8 +12,8 @@
 #include "fuzz/gridflow_network_file.h"
 #include "fuzz/harness.h"
 #include "fuzz/readers.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/import_tool.h"
-#include "gridflow/network.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The network written is one that gridflow reads as it is.
   fuzz::WorkFolder::WriteFile(NETWORK_FILE, out.str());
-  std::unique_ptr<Network> net = fuzz::ReadNetworkFile(NETWORK_FILE, input.console);
-  if (net->io.io_failed) {
+  std::unique_ptr<gridflow::GridflowState> st = fuzz::ReadNetworkFile(NETWORK_FILE, input.console);
+  if (st->data_file.io.io_failed) {
     fuzz::Fail("gridflow refuses the network that --import wrote",
                input.sink.text() + "\n" + out.str());
   }

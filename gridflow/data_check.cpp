@@ -114,13 +114,14 @@ std::vector<Finding> CheckFileByName(const std::string& name) {
 std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istream& text) {
   auto net = std::make_unique<Network>();  // too large for the stack
   auto records = std::make_unique<BranchRecords>();
-  net->input_file_name = reader_name;
+  NetworkDataFile file;
+  file.input_file_name = reader_name;
   std::ostringstream screen;
   common::Console console(screen, false);
-  bool failed = ReadNetworkFile(*net, *records, console);
+  bool failed = ReadNetworkFile(file, *net, *records, console);
   // A file the reader could not open has no lines to follow.
-  RecordLayout layout = failed && net->file_line == 0 ? RecordLayout{} : ReadRecordLayout(text);
-  if (failed) return RefusalFindings(layout, net->file_line, common::ReportedMessage(screen.str()));
+  RecordLayout layout = failed && file.file_line == 0 ? RecordLayout{} : ReadRecordLayout(text);
+  if (failed) return RefusalFindings(layout, file.file_line, common::ReportedMessage(screen.str()));
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
   if (std::optional<Finding> run_on = RunOnWarning(layout)) {
     found.push_back(*std::move(run_on));

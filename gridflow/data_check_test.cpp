@@ -10,7 +10,7 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
-#include "gridflow/network.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network_data.h"
 #include "tests/fixture_file.h"
 
@@ -84,13 +84,13 @@ Checked Check(const std::string& content) {
   const testing_support::FixtureFile file("chk", content);
   std::ifstream text(file.name(), std::ios::binary);
   std::vector<common::Finding> found = CheckNetworkFile(file.name(), text);
-  auto net = std::make_unique<Network>();
+  auto st = std::make_unique<GridflowState>();
   std::ostringstream screen;
   common::Console console(screen, false);
   std::istringstream answers(file.name() + "\nn\n");
   common::Keyboard keyboard(answers);
-  ReadNetworkData(*net, console, keyboard);
-  return {Format(found), HasError(found), net->io.io_failed};
+  ReadNetworkData(*st, console, keyboard);
+  return {Format(found), HasError(found), st->data_file.io.io_failed};
 }
 
 struct Case {

@@ -6,6 +6,7 @@
 
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
+#include "common/path_name.h"
 #include "gridflow/case_conversion.h"
 #include "gridflow/case_file.h"
 #include "gridflow/network_file_writer.h"
@@ -14,11 +15,7 @@ namespace gridflow {
 
 namespace {
 
-std::string BaseName(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
+using common::BaseName;
 using common::Counted;
 using common::SortByLine;
 
@@ -71,7 +68,7 @@ int RunImport(const std::string& case_path, const std::string& output_path, std:
 
   std::ostringstream file;
   WriteNetworkFile(records, file);
-  if (!common::WriteConvertedFile(output_path, file.str(), out, err)) return 1;
+  if (!common::WriteConvertedFile(output_path, file.str(), out, err, case_path)) return 1;
   err << case_path << ": " << power_case.format << " converted to "
       << (output_path.empty() ? "standard output" : output_path) << ": "
       << Counted(static_cast<int>(records.buses.size()), "bus", "buses") << ", "

@@ -13,8 +13,11 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "gridflow/generator_outputs.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
+#include "gridflow/progress_blocks.h"
 #include "gridflow/solution_report.h"
 #include "tests/fixture_file.h"
 
@@ -67,7 +70,7 @@ bool FileExists(const std::string& name) {
 
 // A network data file read as gridflow reads it, solved by Newton-Raphson.
 struct Solved {
-  std::unique_ptr<Network> net = std::make_unique<Network>();
+  std::unique_ptr<GridflowState> st = std::make_unique<GridflowState>();
   std::string report;  // the solution report from its column headings on
   std::string screen;
 };
@@ -79,11 +82,15 @@ Solved Solve(const std::string& network_text) {
   common::Console console(screen, false);
   std::istringstream answers(file.name() + "\nn\n");
   common::Keyboard keyboard(answers);
-  ReadNetworkData(*s.net, console, keyboard);
-  if (!s.net->io.io_failed) {
-    NewtonRaphsonSolve(*s.net, console);
+  ReadNetworkData(*s.st, console, keyboard);
+  if (!s.st->data_file.io.io_failed) {
+    ConsoleProgress progress(console);
+    NewtonRaphsonOutcome outcome =
+        NewtonRaphsonSolve(s.st->net, s.st->run, s.st->nr_work, progress);
+    WriteNewtonRaphsonEnd(outcome, s.st->run.iteration, console);
     std::ostringstream report;
-    PrintSolution(*s.net, report);
+    ComputeGeneratorOutputs(s.st->net, s.st->run);
+    PrintSolution(s.st->net, s.st->run, s.st->data_file.input_file_name, report);
     std::string text = report.str();
     std::size_t headings = text.find("From Volt.");
     s.report = headings == std::string::npos ? text : text.substr(headings);
@@ -101,14 +108,14 @@ double Total(const std::string& report, const std::string& label) {
 
 TEST(RunImport, TheFourteenBusCaseInBothFormatsSolvesAsItsNetworkDataFile) {
   Solved reference = Solve(testing_support::FileText(EXAMPLES + "ieee14.dat"));
-  ASSERT_FALSE(reference.net->io.io_failed) << reference.screen;
+  ASSERT_FALSE(reference.st->data_file.io.io_failed) << reference.screen;
   ASSERT_EQ(Total(reference.report, "  Mw load"), 259.00) << reference.report;
   for (const char* name : {"case14.m", "ieee14cdf.txt"}) {
     SCOPED_TRACE(name);
     ImportResult r = Import(CASES + name);
     ASSERT_EQ(r.status, 0) << r.err;
     Solved converted = Solve(r.out);
-    ASSERT_FALSE(converted.net->io.io_failed) << converted.screen << r.out;
+    ASSERT_FALSE(converted.st->data_file.io.io_failed) << converted.screen << r.out;
     EXPECT_EQ(converted.report, reference.report);
     EXPECT_EQ(converted.screen, reference.screen);  // the same iterations, the same limits hit
   }
@@ -162,16 +169,17 @@ TEST(RunImport, TheNineBusCaseConvertsSolvesAndBalances) {
             "CASE: the network holds all that the case gives: its solution should agree with the "
             "case's own\n");
   Solved s = Solve(r.out);
-  ASSERT_FALSE(s.net->io.io_failed) << s.screen << r.out;
-  const Network& net = *s.net;
+  ASSERT_FALSE(s.st->data_file.io.io_failed) << s.screen << r.out;
+  const Network& net = s.st->net;
+  const LoadFlowRun& run = s.st->run;
   for (const PublishedBus& p : NINE_BUS_SOLUTION) {
     SCOPED_TRACE(p.bus);
-    EXPECT_NEAR(net.bus_v_polar[p.bus].re, p.magnitude, 0.0006);
-    EXPECT_NEAR(net.bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.06);
+    EXPECT_NEAR(run.bus_v_polar[p.bus].re, p.magnitude, 0.0006);
+    EXPECT_NEAR(run.bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.06);
   }
   // The swing generator: 71.6 MW and 27.0 Mvar published.
   EXPECT_NEAR(net.gen_p[1] * BASE_MVA, 71.6, 0.06);
-  EXPECT_NEAR(net.gen_q[1] * BASE_MVA, 27.0, 0.06);
+  EXPECT_NEAR(run.gen_q[1] * BASE_MVA, 27.0, 0.06);
   // What the generators give is the load and the losses, less the charging.
   double mw = Total(s.report, "  Mw gen") - Total(s.report, "  Mw load") -
               Total(s.report, "  Total I2R Mw losses");
@@ -577,7 +585,7 @@ TEST(RunImport, ACaseBeyondTheCapacitiesIsRefusedWithItsCounts) {
                          " transformers (at most 10)\n";
     EXPECT_EQ(r.err.find(counts) != std::string::npos, s.refused) << r.err;
     if (!s.refused) {
-      EXPECT_FALSE(Solve(r.out).net->io.io_failed);
+      EXPECT_FALSE(Solve(r.out).st->data_file.io.io_failed);
     }
   }
 }

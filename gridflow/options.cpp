@@ -1,69 +1,72 @@
 #include "gridflow/options.h"
 
-#include <getopt.h>
-
 #include <array>
 
 #include "common/command_line.h"
-#include "gridflow/program_info.h"
 
 namespace gridflow {
 
 namespace {
 
-constexpr int CHECK_CODE = 'c';
-constexpr int IMPORT_CODE = 'i';
-constexpr int OUTPUT_CODE = 'o';
+using common::ArgumentKind;
+using common::OptionRole;
 
-// The long options, each with its own code (getopt_long's `val`).
-constexpr std::array<option, 3> LONG_OPTIONS{{
-    {"check", no_argument, nullptr, CHECK_CODE},
-    {"import", required_argument, nullptr, IMPORT_CODE},
-    {"output", required_argument, nullptr, OUTPUT_CODE},
+// The handler's codes of the option table's entries.
+enum Code : int { kCheck = 1, kImport, kOutput };
+
+// The options, in the order --help lists them.
+constexpr std::array<common::OptionEntry, 3> OPTION_TABLE{{
+    {.long_name = "check",
+     .argument = "FILE...",
+     .help = "check network data files (- is standard input): one finding\n"
+             "a line, FILE:LINE: error|warning|note: ...; status 1 on errors",
+     .code = kCheck,
+     .kind = ArgumentKind::kOperands,
+     .role = OptionRole::kAlone},
+    {.long_name = "import",
+     .argument = "CASE",
+     .help = "convert an IEEE CDF or MATPOWER case to a network data file",
+     .code = kImport,
+     .kind = ArgumentKind::kFile,
+     .role = OptionRole::kTool},
+    {.long_name = "output",
+     .short_name = 'o',
+     .argument = "OUT",
+     .help = "write that network to OUT, not to standard output",
+     .code = kOutput,
+     .kind = ArgumentKind::kFile,
+     .goes_with = "import"},
 }};
-constexpr const char* SHORT_OPTIONS = "o:";
+
+// The program's name, purpose and usage: with the table, the --help text.
+constexpr common::ProgramInfo PROGRAM{
+    "gridflow",
+    "AC load flow of up to 25 buses by Gauss-Seidel or Newton-Raphson.",
+    "       gridflow --check FILE...\n"
+    "       gridflow --import CASE [-o OUT.dat]\n",
+    OPTION_TABLE,
+};
 
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
                                 std::ostream& err) {
-  std::vector<std::string> operands;
-  bool check = false;
-  bool import = false;
-  bool output = false;
+  Options parsed;
   auto handle = [&](int code, const char* argument) -> std::string {
-    if (code == CHECK_CODE) check = true;
-    if (code == IMPORT_CODE) {
-      import = true;
-      options.import_case = argument;
-    }
-    if (code == OUTPUT_CODE) {
-      if (*argument == '\0') return "option '-o' needs a file name";
-      output = true;
-      options.output_file = argument;
-    }
+    if (code == kImport) parsed.import_case = argument;
+    if (code == kOutput) parsed.output_file = argument;
     return {};
   };
-  if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, LONG_OPTIONS, SHORT_OPTIONS,
-                                             handle, operands, out, err)) {
+  common::CommandLine line;
+  if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, handle, line, out, err)) {
     return status;
   }
-  if (output && !import) {
-    return common::RefuseCommandLine(PROGRAM, "option '-o' goes with --import", err);
+  if (line.tool == kCheck) {
+    parsed.mode = Mode::kCheck;
+    parsed.files = line.operands;
   }
-  if (check && import) {
-    return common::RefuseCommandLine(PROGRAM, "--check and --import do not go together", err);
-  }
-  if (import) {
-    if (!operands.empty()) {
-      return common::RefuseOperand(PROGRAM, operands[0], err);
-    }
-    options.mode = Mode::kImport;
-    return std::nullopt;
-  }
-  if (auto status = common::TakeOperands(PROGRAM, check, operands, options.files, err))
-    return status;
-  options.mode = check ? Mode::kCheck : Mode::kDialog;
+  if (line.tool == kImport) parsed.mode = Mode::kImport;
+  options = parsed;
   return std::nullopt;
 }
 

@@ -60,13 +60,14 @@ TEST(ParseOptions, MisusesOfImportAreRefused) {
   };
   const Row rows[] = {
       {{"--import"}, "gridflow: option '--import' needs an argument; try gridflow --help\n"},
-      {{"-o", "x.dat"}, "gridflow: option '-o' goes with --import; try gridflow --help\n"},
-      {{"--import", "a.m", "-o", ""},
-       "gridflow: option '-o' needs a file name; try gridflow --help\n"},
+      {{"-o", "x.dat"}, "gridflow: -o goes with --import; try gridflow --help\n"},
+      {{"--import", "a.m", "-o", ""}, "gridflow: -o needs a file name; try gridflow --help\n"},
       {{"--import", "a.m", "b.m"}, "gridflow: unknown argument 'b.m'; try gridflow --help\n"},
       {{"--", "--import", "a.m"}, "gridflow: unknown argument '--import'; try gridflow --help\n"},
       {{"--check", "--import", "a.m"},
-       "gridflow: --check and --import do not go together; try gridflow --help\n"},
+       "gridflow: --check goes alone, without other options; try gridflow --help\n"},
+      {{"--import", "a.m", "--import", "b.m"},
+       "gridflow: only one --import may be given; try gridflow --help\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.err);

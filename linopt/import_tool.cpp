@@ -53,7 +53,7 @@ int RunImport(const std::string& model_file, const std::string& output_file, std
   }
   err << common::FindingSummary(model_file, counts) << '\n';
   if (!converted) return 1;
-  return common::WriteConvertedFile(output_file, text, out, err) ? 0 : 1;
+  return common::WriteConvertedFile(output_file, text, out, err, model_file) ? 0 : 1;
 }
 
 }  // namespace linopt

@@ -76,8 +76,7 @@ RunResult Solve(const LpProblem& problem) {
   auto run = std::make_unique<LpRun>();
   SetupStartingBasis(problem, *run);
   std::ostringstream out;
-  RunSimplex(*run, SimplexSettings{}, out);
-  const LpOutcome outcome = RunOutcome(*run);
+  const LpOutcome outcome = RunSimplex(*run, SimplexSettings{}, out);
   if (outcome != LpOutcome::kInfeasible) PrintLpSolution(out, problem, *run);
   return {outcome, ObjectiveValue(*run), out.str()};
 }
