@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/file_input.h"
 #include "common/file_output.h"
+#include "common/line_source.h"
+#include "common/quoted_text.h"
 
 namespace common {
 
@@ -51,8 +52,7 @@ class StreamCopy {
     char buffer[65536];
     std::size_t total = 0;
     for (;;) {
-      ssize_t n = ::read(source, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
+      const long n = ReadBlock(source, buffer, sizeof buffer);
       if (n < 0) read_error_ = errno;  // not the end: the rest cannot be read
       if (n <= 0) return;
       total += static_cast<std::size_t>(n);
@@ -119,7 +119,8 @@ int RunFileChecks(const std::vector<std::string>& operands, std::ostream& out,
   bool any_error = false;
   for (const std::string& operand : operands) {
     const std::vector<Finding> findings = CheckOperand(operand, check);
-    const std::string name = operand == STDIN_OPERAND ? STDIN_NAME : operand;
+    // A name holding control characters must not reach the terminal raw.
+    const std::string name = operand == STDIN_OPERAND ? STDIN_NAME : ShownFileName(operand);
     FindingCounts counts;
     for (const Finding& f : findings) {
       WriteFinding(out, name, f);

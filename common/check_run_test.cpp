@@ -35,6 +35,8 @@ TEST(RunFileChecks, FindingsThenOneSummaryPerFile) {
        0,
        "odd:2: warning: odd\nodd: note: see\nodd: 1 warning\n"
        "good: no problems found\n"},
+      // A name's control characters do not reach the terminal raw.
+      {{"new\x1b[2J\x9B.dat"}, 0, "new\\x1B[2J\\x9B.dat: no problems found\n"},
       {{"bad", "odd"},
        1,
        "bad:4: error: broken\nbad: 1 error\n"

@@ -20,22 +20,6 @@ Finding Failure(int line, std::string message) {
   return {line, Severity::kError, std::move(message)};
 }
 
-// Opens `name` for ReadTextFileLines; -1 with `failure` set.
-int OpenTextFile(const std::string& name, Finding& failure) {
-  int fd = OpenForReading(name);
-  if (fd < 0) {
-    failure = Failure(0, std::string("cannot open: ") + std::strerror(errno));
-    return -1;
-  }
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    failure = Failure(0, "cannot open: it is a directory");
-    return -1;
-  }
-  return fd;
-}
-
 // Splits what `fd` gives into `lines`; `line` holds the unfinished last one.
 bool SplitLines(int fd, std::size_t max_bytes, std::vector<std::string>& lines, std::string& line,
                 Finding& failure) {
@@ -71,6 +55,21 @@ bool SplitLines(int fd, std::size_t max_bytes, std::vector<std::string>& lines, 
 }
 
 }  // namespace
+
+int OpenTextFile(const std::string& name, Finding& failure) {
+  int fd = OpenForReading(name);
+  if (fd < 0) {
+    failure = Failure(0, std::string("cannot open: ") + std::strerror(errno));
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    failure = Failure(0, "cannot open: it is a directory");
+    return -1;
+  }
+  return fd;
+}
 
 bool ReadTextFileLines(const std::string& name, std::size_t max_bytes,
                        std::vector<std::string>& lines, Finding& failure) {

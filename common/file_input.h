@@ -9,6 +9,10 @@
 
 namespace common {
 
+// Opens the text file `name` for reading, FIFO-safe (OpenForReading): the
+// descriptor, or -1 with `failure` set ("cannot open: REASON", "cannot
+// open: it is a directory"; line 0) when it cannot be opened or is a folder.
+int OpenTextFile(const std::string& name, Finding& failure);
 
 // Reads the text file `name` into its lines, without their line ends (LF or
 // CR LF; the last line may lack its end), for the converters, which read a

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <string>
 #include <vector>
 
@@ -65,6 +64,33 @@ TEST(LineSplitter, CutsLinesByOneRuleWhateverTheBlocks) {
   }
 }
 
+TEST(LineSplitter, ALineTooLongIsGivenBeforeItsEnd) {
+  // Blocks that never end their line must not keep the reader waiting.
+  const std::string block(65536, '\0');
+  LineSplitter splitter;
+  SplitLine line;
+  std::size_t fed = 0;
+  bool given = false;
+  while (!given && fed <= 2 * MAX_LINE_LENGTH) {
+    splitter.Feed(block);
+    fed += block.size();
+    given = splitter.Next(line);
+  }
+  ASSERT_TRUE(given);
+  EXPECT_LE(fed, MAX_LINE_LENGTH + block.size());
+  EXPECT_TRUE(line.too_long);
+  EXPECT_EQ(line.number, 1);
+  EXPECT_EQ(line.text.size(), MAX_LINE_LENGTH);
+  // The rest of it is passed over up to its end; the next line follows.
+  splitter.Feed(block);
+  EXPECT_FALSE(splitter.Next(line));
+  splitter.Feed("tail\nnext\n");
+  ASSERT_TRUE(splitter.Next(line));
+  EXPECT_EQ(line.text, "next");
+  EXPECT_EQ(line.number, 2);
+  EXPECT_FALSE(splitter.Finish(line));
+}
+
 TEST(LineSource, GivesTheLinesOfBytesAndOfAFile) {
   const std::string bytes = "first\r\nsecond\nthird";
   std::vector<std::string> from_bytes;
@@ -83,6 +109,14 @@ TEST(LineSource, GivesTheLinesOfBytesAndOfAFile) {
   while (file.Next(line)) from_file.emplace_back(line.text);
   EXPECT_EQ(from_file, from_bytes);
   EXPECT_EQ(file.ReadError(), 0);
+}
+
+TEST(LineSource, ADeviceThatNeverEndsItsLineGivesOneLineTooLong) {
+  LineSource source(OpenForReading("/dev/zero"));
+  SplitLine line;
+  ASSERT_TRUE(source.Next(line));
+  EXPECT_TRUE(line.too_long);
+  EXPECT_EQ(source.LinesRead(), 1);
 }
 
 TEST(LineSource, AReadThatFailsEndsTheLinesWithItsError) {

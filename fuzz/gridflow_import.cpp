@@ -46,9 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status != 0) fuzz::Fail("an import status other than 0 or 1", report);
   std::size_t last = report.rfind('\n', report.size() - 2) + 1;  // npos + 1 is 0
   std::string closing = report.substr(last);
-  bool agrees = closing == case_name +
-                               ": the network holds all that the case gives: its solution should "
-                               "agree with the case's own\n";
+  const std::string agreement =
+      case_name +
+      ": the network holds all that the case gives: its solution should agree with the case's own";
+  bool agrees = closing == agreement + "\n" ||
+                closing == agreement +
+                               " unless a generator reaches a reactive limit: gridflow holds it "
+                               "there\n";
   bool differs =
       closing.starts_with(case_name + ": the solution will differ from the case's own: ");
   if (!agrees && !differs) fuzz::Fail("a converted case without its closing line", report);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "common/line_source.h"
 #include "fuzz/harness.h"
 #include "fuzz/readers.h"
 #include "linopt/dual_simplex.h"
@@ -19,7 +20,6 @@
 #include "linopt/mps_import.h"
 #include "linopt/mps_reader.h"
 #include "linopt/problem_reader.h"
-#include "linopt/text_lines.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   linopt::MpsModel model;
   auto imported = std::make_unique<LpProblem>();
   linopt::ImportedProblem names;
-  const bool accepted = linopt::ReadMps(linopt::TextLines(model_text), model, findings) &&
+  common::LineSource source(model_text);
+  const bool accepted = linopt::ReadMps(source, model, findings) &&
                         linopt::FitMpsModel(model, "model.mps", *imported, names, findings);
   CheckFindings(findings, accepted, fuzz::LineCount(model_text));
   if (!accepted) return 0;

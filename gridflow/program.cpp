@@ -1,5 +1,7 @@
 #include "gridflow/program.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "gridflow/import_tool.h"
 #include "gridflow/options.h"
 #include "gridflow/session.h"
+#include "gridflow/solve_tool.h"
 
 namespace gridflow {
 
@@ -25,6 +28,14 @@ int Main(int argc, char** argv) {
   if (options.mode == Mode::kImport) {
     return RunImport(options.import_case, options.output_file, common::ToolOutput(started),
                      std::cerr);
+  }
+  if (options.mode == Mode::kContingencies) {
+    return RunContingencies(options.contingencies, std::cout, std::cerr,
+                            ::isatty(STDERR_FILENO) == 1);
+  }
+  if (options.mode == Mode::kSolve) {
+    return RunSolve(options.solve, common::ToolOutput(started), std::cerr,
+                    ::isatty(STDERR_FILENO) == 1);
   }
   common::StandardDevices devices("gridflow.prn");
   auto st = std::make_unique<GridflowState>();  // too large for the stack

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/line_splitter.h"
 #include "linopt/check_mode.h"
 #include "linopt/export_tool.h"
 #include "linopt/import_tool.h"
@@ -75,6 +76,14 @@ TEST(ConversionTools, RefusedOrMissingModelWritesNoFile) {
             "no-such-model.mps: 1 error\n");
   EXPECT_FALSE(std::filesystem::exists(output));
   EXPECT_EQ(Import(".").err, ".: error: cannot open: it is a directory\n.: 1 error\n");
+
+  // The model is read a line at a time, and a line too long to be one is
+  // refused on its line.
+  const FixtureFile long_line(
+      "long", "NAME T\r\n" + std::string(common::MAX_LINE_LENGTH + 1, 'x') + "\r\nENDATA\r\n");
+  EXPECT_EQ(Import(long_line.name()).err, long_line.name() +
+                                              ":2: error: line longer than 1048576 characters\n" +
+                                              long_line.name() + ": 1 error\n");
 }
 
 TEST(ConversionTools, OutputThatCannotBeWritten) {

@@ -1,12 +1,17 @@
 #include "linopt/import_tool.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <vector>
 
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
-#include "common/file_input.h"
+#include "common/line_source.h"
 #include "linopt/lp_file_writer.h"
 #include "linopt/mps_import.h"
 #include "linopt/mps_reader.h"
@@ -15,21 +20,32 @@ namespace linopt {
 
 namespace {
 
-// The largest model file read: the largest models that fit linopt's tables
-// take a few kilobytes, and a file that never ends must not fill the memory.
-constexpr std::size_t MAX_MODEL_FILE_BYTES = std::size_t{64} << 20;
+// Opens the model file for reading; -1, with the finding, when it cannot be
+// opened or is a folder.
+int OpenModel(const std::string& model_file, std::vector<common::Finding>& findings) {
+  const int fd = common::OpenForReading(model_file);
+  if (fd < 0) {
+    findings.push_back(
+        {0, common::Severity::kError, std::string("cannot open: ") + std::strerror(errno)});
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    findings.push_back({0, common::Severity::kError, "cannot open: it is a directory"});
+    return -1;
+  }
+  return fd;
+}
 
 // Reads and fits the model; the data file's text into `text` when it fits.
 bool Convert(const std::string& model_file, std::string& text,
              std::vector<common::Finding>& findings) {
-  std::vector<std::string> lines;
-  common::Finding failure;
-  if (!common::ReadTextFileLines(model_file, MAX_MODEL_FILE_BYTES, lines, failure)) {
-    findings.push_back(failure);
-    return false;
-  }
+  const int fd = OpenModel(model_file, findings);
+  if (fd < 0) return false;
+  common::LineSource source(fd);
   MpsModel model;
-  if (!ReadMps(lines, model, findings)) return false;
+  if (!ReadMps(source, model, findings)) return false;
   auto lp = std::make_unique<LpProblem>();  // too large for the stack
   ImportedProblem imported;
   if (!FitMpsModel(model, model_file, *lp, imported, findings)) return false;

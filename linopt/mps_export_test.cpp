@@ -18,7 +18,6 @@
 #include "linopt/mps_writer.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
-#include "linopt/text_lines.h"
 #include "tests/fixture_file.h"
 
 namespace linopt {
@@ -108,7 +107,9 @@ TEST(MpsExport, ExportThenImportGivesTheSameProblemAndReport) {
     MpsModel model;
     auto imported = std::make_unique<LpProblem>();
     ImportedProblem names;
-    ASSERT_TRUE(ReadMps(TextLines(mps.str()), model, findings)) << mps.str();
+    const std::string mps_text = mps.str();
+    common::LineSource source(mps_text);
+    ASSERT_TRUE(ReadMps(source, model, findings)) << mps_text;
     ASSERT_TRUE(FitMpsModel(model, file, *imported, names, findings));
     EXPECT_TRUE(findings.empty()) << findings.front().message;
     std::ostringstream data;

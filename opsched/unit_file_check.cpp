@@ -36,9 +36,7 @@ std::string ReportedLine(const UnitFileLayout& layout, int reported, int line) {
 }
 
 std::vector<Finding> ReaderFailure(const std::string& path, int reported, const std::string& said) {
-  if (reported == 0) {
-    return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};
-  }
+  if (reported == 0) return {common::CannotOpenFinding(said)};
   const UnitFileLayout layout = ScanUnitFileLayout(path);
   const std::string quoted = "(\"" + said + "\")";
   if (!layout.failure) {
@@ -57,9 +55,10 @@ std::vector<Finding> ReaderFailure(const std::string& path, int reported, const 
                             (as_reported.empty() ? "" : ", " + as_reported)});
     return findings;
   }
-  Finding error = layout.mistake ? *layout.mistake : failure;
-  error.message += " " + quoted;
-  if (!as_reported.empty()) error.message += "; " + as_reported;
+  Finding error = common::WithReaderMessage(layout.mistake ? *layout.mistake : failure, said,
+                                            "opsched", reported);
+  if (reported != error.line && layout.failed_in_loads)
+    error.message += ", counting one line per load";
   findings.push_back(error);
   findings.insert(findings.end(), layout.hints.begin(), layout.hints.end());
   return findings;

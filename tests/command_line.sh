@@ -64,7 +64,7 @@ a.dat --check=b.dat|unknown argument '--check=b.dat'|unknown argument '--check=b
 -o out.dat|-o goes with --import|unknown argument '-o'|-o goes with --import or --export-mps
 --import a.m -o ''|-o needs a file name|unknown argument '--import'|-o needs a file name
 --import ''|--import needs a file name|unknown argument '--import'|--import needs a file name
---import a --import b|only one --import may be given|unknown argument '--import'|only one of --import and --export-mps may be given
+--import a --import b|only one of --import, --solve and --contingencies may be given|unknown argument '--import'|only one of --import and --export-mps may be given
 --import a.m b.m|unknown argument 'b.m'|unknown argument '--import'|unknown argument 'b.m'
 --import|option '--import' needs an argument|unknown argument '--import'|option '--import' needs an argument
 --duals --import a.m|unknown argument '--duals'|unknown argument '--duals'|--duals goes with the dialog, not with --import
