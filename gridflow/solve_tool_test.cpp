@@ -32,7 +32,7 @@ struct SolveRun {
   std::string out, err;
 };
 
-SolveRun Solve(SolveRequest request) {
+SolveRun Solve(const SolveRequest& request) {
   std::ostringstream out, err;
   SolveRun r;
   r.status = RunSolve(request, out, err, false);
