@@ -91,7 +91,7 @@ TEST(CommandLine, NoArgumentsLetsTheProgramGoOnAndWritesNothing) {
 // descriptions in one column one blank after the longest (at least column
 // 17 after the indent), continued lines under it.
 TEST(CommandLine, HelpIsMadeFromTheOptionTable) {
-  for (std::vector<std::string> args :
+  for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"--check", "--help"}, {"-o", "x.dat", "--help"}}) {
     Outcome o = Invoke(args);
     EXPECT_EQ(o.status, 0);

@@ -54,14 +54,7 @@ class OpschedChecks {
  private:
   [[noreturn]] void Fail(const std::string& what) const { fuzz::Fail(what, report_); }
 
-  // The tables of a study that ran hold finite costs, and its schedule's
-  // total is the sum of its production and start-up costs.
-  void CheckRun(const std::string& report) const {
-    // Whole lines, so that a title holding the words does not count.
-    constexpr std::string_view SCHEDULE = "\nOPTIMUM COMMITMENT SCHEDULE \n\nTOTAL COST = ";
-    bool studied = report.find(SCHEDULE) != std::string::npos ||
-                   report.find("\nTHERE IS NO SOLUTION\n") != std::string::npos;
-    if (!studied) return;
+  void CheckCostsFinite() const {
     for (int t = 0; t <= st_.data.period_count; ++t) {
       for (int s = 1; s <= st_.run.state_count; ++s) {
         if (!std::isfinite(st_.run.period[t].pcost[s]) ||
@@ -71,6 +64,17 @@ class OpschedChecks {
         }
       }
     }
+  }
+
+  // The tables of a study that ran hold finite costs, and its schedule's
+  // total is the sum of its production and start-up costs.
+  void CheckRun(const std::string& report) const {
+    // Whole lines, so that a title holding the words does not count.
+    constexpr std::string_view SCHEDULE = "\nOPTIMUM COMMITMENT SCHEDULE \n\nTOTAL COST = ";
+    bool studied = report.find(SCHEDULE) != std::string::npos ||
+                   report.find("\nTHERE IS NO SOLUTION\n") != std::string::npos;
+    if (!studied) return;
+    CheckCostsFinite();
     std::size_t at = report.rfind(SCHEDULE);
     if (at == std::string::npos) return;
     at += SCHEDULE.size();

@@ -156,7 +156,7 @@ TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
     ReadResult r = Read(c.content);
     EXPECT_TRUE(r.st->data_file.io.io_failed) << c.content;
     std::string where = " error on line " + std::to_string(c.line) + " of input file \n";
-    EXPECT_NE(r.screen.find("\a"), std::string::npos) << c.content;
+    EXPECT_NE(r.screen.find('\a'), std::string::npos) << c.content;
     EXPECT_NE(r.screen.find(where), std::string::npos) << r.screen;
     if (c.message != nullptr) {
       EXPECT_NE(r.screen.find(std::string("\a") + c.message + "\n"), std::string::npos) << r.screen;

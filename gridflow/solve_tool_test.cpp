@@ -32,7 +32,7 @@ struct SolveRun {
   std::string out, err;
 };
 
-SolveRun Solve(SolveRequest request) {
+SolveRun Solve(const SolveRequest& request) {
   std::ostringstream out, err;
   SolveRun r;
   r.status = RunSolve(request, out, err, false);
@@ -217,7 +217,9 @@ TEST(RunSolve, NetworkDataFilesAgreeWithTheDialog) {
   int compared = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(TREE)) {
     const std::string path = entry.path().string();
-    if (entry.path().extension() != ".dat" || path.find("/build") != std::string::npos) continue;
+    // A build folder below the tree (the tree's own name may start with "build").
+    if (entry.path().extension() != ".dat" || path.find("/build", TREE.size()) != std::string::npos)
+      continue;
     auto st = std::make_unique<GridflowState>();
     auto records = std::make_unique<BranchRecords>();
     std::ostringstream screen;

@@ -21,7 +21,8 @@ struct ReadResult {
 
 ReadResult ReadText(const std::string& text) {
   const testing_support::FixtureFile file("units", text);
-  ReadResult r{NewState(), {}};
+  ReadResult r;
+  r.st = NewState();
   r.st->data_file.input_file_name = file.name();
   std::ostringstream screen;
   common::Console console(screen, false);
