@@ -66,6 +66,7 @@ bool LineSplitter::Next(SplitLine& line) {
 }
 
 bool LineSplitter::SkipRest() {
+  if (block_.empty()) return false;  // memchr is not given an empty block's null data
   const void* lf = std::memchr(block_.data(), '\n', block_.size());
   if (lf == nullptr) {
     block_ = {};
