@@ -3,28 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "powerflow/adjacency.h"
+
 namespace powerflow {
 
 std::vector<Island> FindIslands(const Network& net) {
   const auto n = static_cast<std::size_t>(net.BusCount());
-  // Adjacency in compressed form: for each bus, the far ends of its branches.
-  std::vector<int> start(n + 1, 0);
-  const BranchSet& br = net.branches;
-  for (std::size_t k = 0; k < br.from.size(); ++k) {
-    if (!br.in_service[k]) continue;
-    ++start[static_cast<std::size_t>(br.from[k]) + 1];
-    ++start[static_cast<std::size_t>(br.to[k]) + 1];
-  }
-  for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
-  std::vector<int> next(start.begin(), start.end() - 1);
-  std::vector<int> neighbour(static_cast<std::size_t>(start[n]));
-  for (std::size_t k = 0; k < br.from.size(); ++k) {
-    if (!br.in_service[k]) continue;
-    const auto f = static_cast<std::size_t>(br.from[k]);
-    const auto t = static_cast<std::size_t>(br.to[k]);
-    neighbour[static_cast<std::size_t>(next[f]++)] = br.to[k];
-    neighbour[static_cast<std::size_t>(next[t]++)] = br.from[k];
-  }
+  const Adjacency adjacency = BuildAdjacency(net);
+  const std::vector<int>& start = adjacency.start;
+  const std::vector<int>& neighbour = adjacency.far;
 
   std::vector<Island> islands;
   std::vector<bool> seen(n, false);
