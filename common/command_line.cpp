@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/tool_output.h"
+
 namespace common {
 
 #ifndef POWERSTUDIES_VERSION
@@ -267,8 +269,8 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
     } else {
       WriteVersion(program, out);
     }
-    out.flush();
-    return 0;
+    // Help that never arrived is not a success.
+    return FlushToolOutput(out, err) ? 0 : 1;
   }
   const OptionEntry* tool = nullptr;
   if (std::string problem = Combination(program.options, given, operands, tool); !problem.empty()) {

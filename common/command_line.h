@@ -73,7 +73,8 @@ struct CommandLine {
 // --help and --version added; options and operands may stand in any order,
 // "--" ends the options, and a long option may be abbreviated. Each option
 // goes to `handle`. Returns a status when the command line is finished with:
-// 0 after --help or --version (written to `out`), USAGE_ERROR after one line
+// 0 after --help or --version (written to `out`; 1 when `out` fails, after
+// "standard output: error: cannot write" on `err`), USAGE_ERROR after one line
 // on `err` for an unknown option, a missing or empty file argument, a
 // refusal of `handle`, an option that goes alone given with others, two tool
 // options, operands where no option takes them or a kOperands tool without

@@ -131,6 +131,20 @@ TEST(CommandLine, VersionGivesNameAndProjectVersion) {
   EXPECT_EQ(o.out, "gridflow (powerstudies) " + std::string(ProjectVersion()) + "\n");
 }
 
+// A standard output that takes nothing (closed, full): the help or the
+// version never arrived, and the program says so rather than succeed.
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+  for (const char* option : {"--help", "--version"}) {
+    testing_support::ArgumentVector argv("gridflow", {option});
+    CommandLine line;
+    std::ostream gone(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(ParseCommandLine(PROGRAM, argv.argc(), argv.argv(), nullptr, line, gone, err), 1)
+        << option;
+    EXPECT_EQ(err.str(), "standard output: error: cannot write\n") << option;
+  }
+}
+
 TEST(CommandLine, ProjectVersionIsThreeNumbers) {
   std::string v(ProjectVersion());
   int dots = 0;
