@@ -126,6 +126,23 @@ std::string RefusedArgument(char** argv) {
   return word;
 }
 
+// The long options of `table` that the long option `word` ("--i", "--i=5")
+// abbreviates, as "--name", when it names none of them in full; more than one
+// is the ambiguity getopt_long refuses.
+std::vector<std::string> Abbreviated(const std::vector<option>& table, std::string_view word) {
+  std::vector<std::string> names;
+  if (!word.starts_with("--")) return names;
+  const std::string_view given = word.substr(2, word.find('=') - 2);
+  if (given.empty()) return names;
+  for (const option& o : table) {
+    if (o.name == nullptr) continue;
+    const std::string_view name = o.name;
+    if (name == given) return {};
+    if (name.starts_with(given)) names.push_back("--" + std::string(name));
+  }
+  return names;
+}
+
 // "A", "A or B", "A, B or C".
 std::string Alternatives(const std::vector<std::string>& words, std::string_view last_joint) {
   std::string text;
@@ -245,7 +262,17 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
       version = true;
       continue;
     }
-    if (code == '?') return RefuseCommandLine(program, UnknownArgument(RefusedArgument(argv)), err);
+    if (code == '?') {
+      const std::string word = RefusedArgument(argv);
+      if (const std::vector<std::string> meant = Abbreviated(long_options, word);
+          meant.size() > 1) {
+        return RefuseCommandLine(program,
+                                 "option '" + word.substr(0, word.find('=')) +
+                                     "' is ambiguous: " + Alternatives(meant, " or "),
+                                 err);
+      }
+      return RefuseCommandLine(program, UnknownArgument(word), err);
+    }
     if (code == ':') {
       return RefuseCommandLine(program, "option '" + RefusedArgument(argv) + "' needs an argument",
                                err);
