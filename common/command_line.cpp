@@ -197,6 +197,18 @@ std::string UnknownArgument(std::string_view argument) {
   return "unknown argument '" + std::string(argument) + "'";
 }
 
+// The refusal of the argument getopt_long just answered '?' for: an
+// abbreviation of more than one long option, or an argument it does not know.
+std::string Unrecognised(const std::vector<option>& table, char** argv) {
+  const std::string word = RefusedArgument(argv);
+  const std::vector<std::string> meant = Abbreviated(table, word);
+  if (meant.size() > 1) {
+    return "option '" + word.substr(0, word.find('=')) +
+           "' is ambiguous: " + Alternatives(meant, " or ");
+  }
+  return UnknownArgument(word);
+}
+
 // The rules between the options given (`given`, in order) and the
 // operands: the refusal's text, or empty.
 std::string Combination(std::span<const OptionEntry> options,
@@ -262,17 +274,7 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
       version = true;
       continue;
     }
-    if (code == '?') {
-      const std::string word = RefusedArgument(argv);
-      if (const std::vector<std::string> meant = Abbreviated(long_options, word);
-          meant.size() > 1) {
-        return RefuseCommandLine(program,
-                                 "option '" + word.substr(0, word.find('=')) +
-                                     "' is ambiguous: " + Alternatives(meant, " or "),
-                                 err);
-      }
-      return RefuseCommandLine(program, UnknownArgument(word), err);
-    }
+    if (code == '?') return RefuseCommandLine(program, Unrecognised(long_options, argv), err);
     if (code == ':') {
       return RefuseCommandLine(program, "option '" + RefusedArgument(argv) + "' needs an argument",
                                err);
