@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/tool_output.h"
+
 namespace common {
 
 #ifndef POWERSTUDIES_VERSION
@@ -124,6 +126,23 @@ std::string RefusedArgument(char** argv) {
   return word;
 }
 
+// The long options of `table` that the long option `word` ("--i", "--i=5")
+// abbreviates, as "--name", when it names none of them in full; more than one
+// is the ambiguity getopt_long refuses.
+std::vector<std::string> Abbreviated(const std::vector<option>& table, std::string_view word) {
+  std::vector<std::string> names;
+  if (!word.starts_with("--")) return names;
+  const std::string_view given = word.substr(2, word.find('=') - 2);
+  if (given.empty()) return names;
+  for (const option& o : table) {
+    if (o.name == nullptr) continue;
+    const std::string_view name = o.name;
+    if (name == given) return {};
+    if (name.starts_with(given)) names.push_back("--" + std::string(name));
+  }
+  return names;
+}
+
 // "A", "A or B", "A, B or C".
 std::string Alternatives(const std::vector<std::string>& words, std::string_view last_joint) {
   std::string text;
@@ -176,6 +195,18 @@ std::string GoesWithRefusal(const OptionEntry& entry, const OptionEntry* tool) {
 
 std::string UnknownArgument(std::string_view argument) {
   return "unknown argument '" + std::string(argument) + "'";
+}
+
+// The refusal of the argument getopt_long just answered '?' for: an
+// abbreviation of more than one long option, or an argument it does not know.
+std::string Unrecognised(const std::vector<option>& table, char** argv) {
+  const std::string word = RefusedArgument(argv);
+  const std::vector<std::string> meant = Abbreviated(table, word);
+  if (meant.size() > 1) {
+    return "option '" + word.substr(0, word.find('=')) +
+           "' is ambiguous: " + Alternatives(meant, " or ");
+  }
+  return UnknownArgument(word);
 }
 
 // The rules between the options given (`given`, in order) and the
@@ -243,7 +274,7 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
       version = true;
       continue;
     }
-    if (code == '?') return RefuseCommandLine(program, UnknownArgument(RefusedArgument(argv)), err);
+    if (code == '?') return RefuseCommandLine(program, Unrecognised(long_options, argv), err);
     if (code == ':') {
       return RefuseCommandLine(program, "option '" + RefusedArgument(argv) + "' needs an argument",
                                err);
@@ -267,8 +298,8 @@ std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char**
     } else {
       WriteVersion(program, out);
     }
-    out.flush();
-    return 0;
+    // Help that never arrived is not a success.
+    return FlushToolOutput(out, err) ? 0 : 1;
   }
   const OptionEntry* tool = nullptr;
   if (std::string problem = Combination(program.options, given, operands, tool); !problem.empty()) {

@@ -73,11 +73,13 @@ struct CommandLine {
 // --help and --version added; options and operands may stand in any order,
 // "--" ends the options, and a long option may be abbreviated. Each option
 // goes to `handle`. Returns a status when the command line is finished with:
-// 0 after --help or --version (written to `out`), USAGE_ERROR after one line
-// on `err` for an unknown option, a missing or empty file argument, a
-// refusal of `handle`, an option that goes alone given with others, two tool
-// options, operands where no option takes them or a kOperands tool without
-// them, or a modifier without the tool it goes with. nullopt: the program
+// 0 after --help or --version (written to `out`; 1 when `out` fails, after
+// "standard output: error: cannot write" on `err`), USAGE_ERROR after one line
+// on `err` for an unknown option, an abbreviation of more than one ("option
+// '--i' is ambiguous: --iteration-limit or --import"), a missing or empty
+// file argument, a refusal of `handle`, an option that goes alone given with
+// others, two tool options, operands where no option takes them or a
+// kOperands tool without them, or a modifier without the tool it goes with. nullopt: the program
 // goes on with `line` and what `handle` recorded.
 std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char** argv,
                                     const OptionHandler& handle, CommandLine& line,

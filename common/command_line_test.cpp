@@ -131,6 +131,20 @@ TEST(CommandLine, VersionGivesNameAndProjectVersion) {
   EXPECT_EQ(o.out, "gridflow (powerstudies) " + std::string(ProjectVersion()) + "\n");
 }
 
+// A standard output that takes nothing (closed, full): the help or the
+// version never arrived, and the program says so rather than succeed.
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+  for (const char* option : {"--help", "--version"}) {
+    testing_support::ArgumentVector argv("gridflow", {option});
+    CommandLine line;
+    std::ostream gone(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(ParseCommandLine(PROGRAM, argv.argc(), argv.argv(), nullptr, line, gone, err), 1)
+        << option;
+    EXPECT_EQ(err.str(), "standard output: error: cannot write\n") << option;
+  }
+}
+
 TEST(CommandLine, ProjectVersionIsThreeNumbers) {
   std::string v(ProjectVersion());
   int dots = 0;
@@ -185,6 +199,9 @@ TEST(CommandLine, MisuseIsOneLineOnErrorAndStatusTwo) {
       {{"--HELP"}, "unknown argument '--HELP'"},
       {{"--helpme"}, "unknown argument '--helpme'"},
       {{"--check=x"}, "unknown argument '--check=x'"},
+      {{"--i", "c.m"}, "option '--i' is ambiguous: --import or --iteration-limit"},
+      {{"--e=d.dat", "--i=c.m"}, "option '--i' is ambiguous: --import or --iteration-limit"},
+      {{"--=x"}, "unknown argument '--=x'"},
       {{"x.dat"}, "unknown argument 'x.dat'"},
       {{"--import", "c.m", "d.m"}, "unknown argument 'd.m'"},
       {{"--iteration-limit"}, "option '--iteration-limit' needs an argument"},

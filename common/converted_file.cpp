@@ -38,16 +38,27 @@ void ReportErrno(std::ostream& err, const std::string& name, int reason) {
 }
 
 // The temporary file being written, for the signal handler, which can reach
-// nothing else: a fixed buffer and a flag, set only while signals are held.
+// nothing else: a fixed buffer and a flag, set only while signals are held,
+// and what each of REMOVING_SIGNALS did before the handler took it over.
 char temporary_path[PATH_MAX];
 volatile std::sig_atomic_t temporary_exists = 0;
+std::array<struct sigaction, REMOVING_SIGNALS.size()> previous_actions{};
 
+// Removes the temporary, then gives the signal back to what had it before
+// (the default action, or the program's own handler), which gets it once
+// this handler returns. A handler that lets the program go on finds errno
+// as the interrupted code left it.
 extern "C" void RemoveTemporaryAndRaise(int signal_number) {
+  const int interrupted_errno = errno;
   if (temporary_exists != 0) ::unlink(temporary_path);
-  struct sigaction by_default {};
-  by_default.sa_handler = SIG_DFL;
-  ::sigaction(signal_number, &by_default, nullptr);
-  ::raise(signal_number);  // delivered, by default, once the handler returns
+  temporary_exists = 0;
+  for (std::size_t i = 0; i < REMOVING_SIGNALS.size(); ++i) {
+    if (REMOVING_SIGNALS[i] == signal_number) {
+      ::sigaction(signal_number, &previous_actions[i], nullptr);
+    }
+  }
+  ::raise(signal_number);
+  errno = interrupted_errno;
 }
 
 // Holds SIGINT and SIGTERM for as long as it lives.
@@ -70,7 +81,7 @@ class HeldSignals {
 // A temporary file ".NAME.XXXXXX" beside the file it is to replace,
 // removed when it goes out of scope unless it has been renamed into place,
 // and removed by SIGINT and SIGTERM while it exists (a signal the program
-// ignores stays ignored).
+// ignores stays ignored). One at a time: the handler knows only one.
 class TemporaryFile {
  public:
   TemporaryFile(const std::string& folder, const std::string& base) {
@@ -91,8 +102,10 @@ class TemporaryFile {
     removing.sa_handler = RemoveTemporaryAndRaise;
     sigemptyset(&removing.sa_mask);
     for (std::size_t i = 0; i < REMOVING_SIGNALS.size(); ++i) {
-      sigaction(REMOVING_SIGNALS[i], nullptr, &before_[i]);
-      if (before_[i].sa_handler != SIG_IGN) sigaction(REMOVING_SIGNALS[i], &removing, nullptr);
+      sigaction(REMOVING_SIGNALS[i], nullptr, &previous_actions[i]);
+      if (previous_actions[i].sa_handler != SIG_IGN) {
+        sigaction(REMOVING_SIGNALS[i], &removing, nullptr);
+      }
     }
   }
 
@@ -103,7 +116,7 @@ class TemporaryFile {
     if (temporary_exists != 0) ::unlink(temporary_path);
     temporary_exists = 0;
     for (std::size_t i = 0; i < REMOVING_SIGNALS.size(); ++i) {
-      sigaction(REMOVING_SIGNALS[i], &before_[i], nullptr);
+      sigaction(REMOVING_SIGNALS[i], &previous_actions[i], nullptr);
     }
   }
 
@@ -136,7 +149,6 @@ class TemporaryFile {
   int fd_ = -1;
   bool fd_open_ = true;
   int error_ = 0;
-  std::array<struct sigaction, REMOVING_SIGNALS.size()> before_{};
 };
 
 // Where a file named `name` is written.

@@ -11,8 +11,10 @@ namespace common {
 // new one, or the target a symbolic link leads to, is written to a
 // temporary file in the same folder, which is renamed over it only once
 // every byte is written, and removed on a failure or when SIGINT or
-// SIGTERM ends the program meanwhile (the signal then ends it as it would
-// have); a replaced file keeps its permissions, and one the user may not
+// SIGTERM comes meanwhile (the signal then does what it would have done:
+// ends the program, or goes to the program's own handler, after which the
+// file is left as it was and the write fails); a replaced file keeps its
+// permissions, and one the user may not
 // write is refused as before. A device, a FIFO, or a descriptor's link
 // (/dev/stdout) is written directly. An output that is the file `input`
 // itself (same device and inode, however either is spelled; `input` empty:

@@ -161,6 +161,35 @@ TEST(WriteConvertedFile, AFailedOrInterruptedReplacementLeavesTheOldFile) {
   }
 }
 
+// A program's own handler of SIGTERM still gets the signal: the temporary
+// file is removed first, the old file is left byte for byte, the write
+// fails, and the handler is the program's again afterwards.
+volatile std::sig_atomic_t own_handler_calls = 0;
+extern "C" void CountOwnHandlerCall(int /*signal*/) { own_handler_calls = own_handler_calls + 1; }
+
+TEST(WriteConvertedFile, AProgramsOwnSignalHandlerStillGetsTheSignal) {
+  const ScratchFolder folder;
+  const std::string target = folder / "old.dat";
+  WriteText(target, "old text\n");
+  const auto child = [&] {
+    testing_support::LimitFileSize(4);
+    row_signal = SIGTERM;
+    std::signal(SIGXFSZ, RaiseRowSignal);
+    std::signal(SIGTERM, CountOwnHandlerCall);
+    std::ostringstream out;
+    std::ostringstream err;
+    const bool written = WriteConvertedFile(target, std::string(4096, 'n'), out, err);
+    struct sigaction after {};
+    sigaction(SIGTERM, nullptr, &after);
+    const bool reported = err.str() == target + ": error: cannot write: File too large\n";
+    const bool own_again = after.sa_handler == CountOwnHandlerCall;
+    std::_Exit(!written && reported && own_handler_calls == 1 && own_again ? 0 : 1);
+  };
+  EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(testing_support::FileText(target), "old text\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.dat"});
+}
+
 // A new file that cannot be written in full is not left behind in part.
 TEST(WriteConvertedFile, APartlyWrittenNewFileIsNotLeft) {
   const ScratchFolder folder;

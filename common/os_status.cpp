@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/io_status.h"
+#include "common/path_name.h"
 
 namespace common {
 
@@ -14,10 +15,8 @@ namespace {
 // A name that does not exist is "file not found" when its folder exists,
 // and "path not found" when the folder itself is missing.
 int MissingStatus(std::string_view path) {
-  std::string p(path);
-  std::size_t slash = p.find_last_of('/');
-  if (slash == std::string::npos) return IO_FILE_NOT_FOUND;
-  std::string folder = slash == 0 ? "/" : p.substr(0, slash);
+  if (path.find('/') == std::string_view::npos) return IO_FILE_NOT_FOUND;
+  const std::string folder = FolderName(path);
   struct stat info {};
   if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return IO_FILE_NOT_FOUND;
   return IO_PATH_NOT_FOUND;

@@ -19,8 +19,10 @@ StartedStreams PrepareProcessStreams() {
 }
 
 std::ostream& ToolOutput(const StartedStreams& started) {
-  if (started.output_closed) std::cout.setstate(std::ios::badbit);
-  return std::cout;
+  // A stream without a buffer fails every write. std::cout itself is left
+  // as it is, on /dev/null, for a dialog that may follow.
+  static std::ostream closed(nullptr);
+  return started.output_closed ? closed : std::cout;
 }
 
 bool FlushToolOutput(std::ostream& out, std::ostream& err) {

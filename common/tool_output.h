@@ -15,10 +15,11 @@ struct StartedStreams {
 // /dev/null. To be called first thing, before any file is opened.
 StartedStreams PrepareProcessStreams();
 
-// Standard output for a tool mode (--check, --import, ...), whose product it
-// is: std::cout, made to fail every write when standard output was closed at
-// the start, so that the tool reports it as it reports a full one. The
-// dialog keeps its console on /dev/null instead.
+// Standard output for a tool mode (--check, --import, ...) or for --help and
+// --version, whose product it is: std::cout, or a stream that fails every
+// write when standard output was closed at the start, so that the tool
+// reports it as it reports a full one. std::cout itself is not changed: the
+// dialog keeps its console on /dev/null.
 std::ostream& ToolOutput(const StartedStreams& started);
 
 // Flushes `out`, a tool mode's standard output. When it has failed (closed,

@@ -112,14 +112,15 @@ TEST(ConversionTools, ExportWritesMpsOrWhatTheCheckFinds) {
   // the fault where the dialog says only "Disk read error".
   struct Case {
     std::string text;
-    std::string key_words;  // in the finding
+    std::string key_words;    // in the finding
+    std::string reader_says;  // the dialog's own message, which the finding keeps
   };
   const Case cases[] = {
-      {"T1\nT2\n1 0\nx\n", ":4: error: "},
-      {"T1\nT2\n1 21\n", ":3: error: "},
-      {"T1\nT2\n1 0\n-1\n0\n", ":5: error: the file ends here"},
-      {"T1\n" + std::string(2 << 20, '7') + "\n", ":2: error: line 2 is longer than 1,048,576"},
-      {"T1\rT2\r1 0\r-1\r0\r", ":1: error: "},
+      {"T1\nT2\n1 0\nx\n", ":4: error: ", "Error in numeric format"},
+      {"T1\nT2\n1 21\n", ":3: error: ", "Too many constraints: at most 20"},
+      {"T1\nT2\n1 0\n-1\n0\n", ":5: error: the file ends here", "Disk read error"},
+      {"T1\n" + std::string(2 << 20, '7') + "\n", ":2: error: line 2 is longer than 1,048,576", ""},
+      {"T1\rT2\r1 0\r-1\r0\r", ":1: error: ", "Disk read error"},
   };
   for (const Case& c : cases) {
     const FixtureFile bad("bad", c.text);
@@ -132,6 +133,7 @@ TEST(ConversionTools, ExportWritesMpsOrWhatTheCheckFinds) {
     findings.erase(findings.rfind(bad.name() + ": "));  // the summary line
     EXPECT_EQ(refused.err, findings);
     EXPECT_NE(refused.err.find(bad.name() + c.key_words), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find(c.reader_says), std::string::npos) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(output));
   }
   const std::string missing = Export("no-such.dat").err;

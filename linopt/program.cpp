@@ -18,7 +18,9 @@ int Main(int argc, char** argv) {
   // Before any file is opened, so that none takes a closed standard descriptor.
   const common::StartedStreams started = common::PrepareProcessStreams();
   Options options;
-  if (auto status = ParseOptions(argc, argv, options, std::cout, std::cerr)) return *status;
+  if (auto status = ParseOptions(argc, argv, options, common::ToolOutput(started), std::cerr)) {
+    return *status;
+  }
   if (options.mode == Mode::kCheck) {
     return common::RunOnToolOutput(
         started, [&](std::ostream& out) { return RunCheck(options.files, out); }, std::cerr);

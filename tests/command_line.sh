@@ -70,6 +70,23 @@ a.dat --check=b.dat|unknown argument '--check=b.dat'|unknown argument '--check=b
 --duals --import a.m|unknown argument '--duals'|unknown argument '--duals'|--duals goes with the dialog, not with --import
 TABLE
 
+# A standard output closed or full: --help and --version say that they
+# could not be written, status 1.
+for option in --help --version; do
+  for redirect in closed full; do
+    if [ "$redirect" = closed ]; then
+      (cd "$work" && timeout 20 "$program" "$option" </dev/null >&- 2>"$work/.err")
+    else
+      (cd "$work" && timeout 20 "$program" "$option" </dev/null >/dev/full 2>"$work/.err")
+    fi
+    status=$?
+    [ "$status" -eq 1 ] || say "$option, standard output $redirect: exit status $status, expected 1"
+    [ "$(cat "$work/.err")" = "standard output: error: cannot write" ] ||
+      say "$option, standard output $redirect: standard error was '$(cat "$work/.err")'"
+  done
+done
+rm -f "$work/.err"
+
 # Neither answer asked for nor file written: the arguments end the program
 # before its dialog and its printer.
 run --help
