@@ -3,11 +3,11 @@
 # for each, the whole process's time (the median of RUNS runs), on one
 # thread and on every core, as seconds and outages a second.
 #   bench/n1_screening.sh [BIN_DIR [CASES_DIR [RUNS]]]
-#   defaults: build/bin, ../shared/data/cases beside the source tree, 5
+#   defaults: build/bin, gridflow/standard_cases, 5
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$bench/../build/bin}" && pwd)
-cases=${2:-$bench/../../shared/data/cases}
+cases=${2:-$bench/../gridflow/standard_cases}
 runs=${3:-5}
 cores=$(nproc)
 work=$(mktemp -d)

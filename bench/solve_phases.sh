@@ -4,11 +4,11 @@
 # gives it (read, build the network, analyse the Jacobian, the iterations,
 # write the summary and the --results file) and the iteration count.
 #   bench/solve_phases.sh [BIN_DIR [CASES_DIR [RUNS]]]
-#   defaults: build/bin, ../shared/data/cases beside the source tree, 21
+#   defaults: build/bin, gridflow/standard_cases, 21
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$bench/../build/bin}" && pwd)
-cases=${2:-$bench/../../shared/data/cases}
+cases=${2:-$bench/../gridflow/standard_cases}
 runs=${3:-21}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -9,6 +9,7 @@
 
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
+#include "common/tool_output.h"
 #include "gridflow/contingency_csv.h"
 #include "gridflow/contingency_summary.h"
 #include "gridflow/progress_line.h"
@@ -77,12 +78,11 @@ int Screen(const ContingencyRequest& request, std::ostream& out, std::ostream& e
   screened.outages = &results;
 
   out << OutageSummary(screened);
-  out.flush();
-  bool written = static_cast<bool>(out);
-  if (!written) err << "standard output: error: cannot write\n";
+  bool written = common::FlushToolOutput(out, err);
   if (!request.results_path.empty()) {
     written =
-        common::WriteConvertedFile(request.results_path, OutageCsv(screened), out, err) && written;
+        common::WriteConvertedFile(request.results_path, OutageCsv(screened), out, err, path) &&
+        written;
   }
   return written ? 0 : 1;
 }

@@ -32,7 +32,7 @@ int Main(int argc, char** argv) {
                      std::cerr);
   }
   if (options.mode == Mode::kContingencies) {
-    return RunContingencies(options.contingencies, std::cout, std::cerr,
+    return RunContingencies(options.contingencies, common::ToolOutput(started), std::cerr,
                             ::isatty(STDERR_FILENO) == 1);
   }
   if (options.mode == Mode::kSolve) {

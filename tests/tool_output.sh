@@ -26,6 +26,8 @@ while IFS='|' read -r command; do
 done <<'TABLE'
 gridflow --import case9.m
 gridflow --check fivebus.dat
+gridflow --solve case9.m
+gridflow --contingencies case9.m
 opsched --check two_unit.dat
 linopt --import wyndor.mps
 linopt --export-mps wyndor.dat
@@ -46,6 +48,8 @@ while IFS='|' read -r command input; do
 done <<'TABLE'
 gridflow --import case9.m -o case9.m|case9.m
 gridflow --import case9.m -o ./link9.m|case9.m
+gridflow --solve case9.m --results link9.m|case9.m
+gridflow --contingencies case9.m --results ./case9.m|case9.m
 linopt --import wyndor.mps -o ./wyndor.mps|wyndor.mps
 linopt --export-mps wyndor.dat -o hard.dat|wyndor.dat
 TABLE

@@ -6,14 +6,14 @@
 #   $1  the gridflow program   $2  the folder of the shared cases
 set -u
 gridflow=$1
-cases=$2
+cases=${2:-}
 here=$(dirname "$0")
 if ! /usr/bin/python3 -c 'import scipy.sparse.linalg' >/dev/null 2>&1; then
   echo "SciPy is not installed (Debian package python3-scipy): skipped"
   exit 77
 fi
 if [ ! -f "$cases/case9241pegase.m" ]; then
-  echo "the shared cases are not in $cases: skipped"
+  echo "the standard cases are not in '$cases': skipped"
   exit 77
 fi
 work=$(mktemp -d)
