@@ -11,6 +11,8 @@ namespace {
 
 // Row of the screen that holds the file-error messages.
 constexpr int ERROR_ROW = 24;
+// Room for the message of a code the table does not hold.
+constexpr int IO_MESSAGE_ROOM = 64;
 
 struct IoMessage {
   int code;
@@ -56,6 +58,15 @@ const char* IoMessageText(int code, char* buffer, int buffer_size) {
   return buffer;
 }
 
+}  // namespace
+
+std::string IoStatusMessage(int code) {
+  char buffer[IO_MESSAGE_ROOM];
+  return IoMessageText(code, buffer, sizeof buffer);
+}
+
+namespace {
+
 void WriteFailure(int line, Console& console, std::string_view message) {
   console.StartMessageLine();
   console.Bell();
@@ -74,7 +85,7 @@ void IoErrorReport(IoStatus& io, int line, Console& console) {
   console.MoveTo(ERROR_ROW, 1);
   console.ClearToEndOfRow();
   if (!io.io_failed) return;
-  char buffer[64];
+  char buffer[IO_MESSAGE_ROOM];
   WriteFailure(line, console, IoMessageText(io.io_code, buffer, sizeof buffer));
 }
 

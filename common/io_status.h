@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -50,6 +51,10 @@ struct IoStatus {
 inline void SetPendingStatus(IoStatus& io, int code) {
   if (io.pending == 0) io.pending = code;
 }
+
+// The message IoErrorReport writes for status `code` ("Disk read error "),
+// without line end. Cannot fail.
+std::string IoStatusMessage(int code);
 
 // Takes the pending status into io_code (resetting it), sets io_failed, and
 // on a failure sounds the bell and writes the code's message and

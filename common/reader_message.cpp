@@ -1,5 +1,12 @@
 #include "common/reader_message.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/io_status.h"
+#include "common/line_source.h"
 #include "common/line_splitter.h"
 
 namespace common {
@@ -26,8 +33,16 @@ Finding FileEndsFinding(int last_line, std::string_view what) {
   return {last_line, Severity::kError, "the file ends here, before " + std::string(what)};
 }
 
-Finding CannotOpenFinding(std::string_view said) {
-  return {0, Severity::kError, "the file cannot be opened (\"" + std::string(said) + "\")"};
+Finding CannotOpenFinding(std::string_view said, const std::string& path) {
+  Finding found{0, Severity::kError, "the file cannot be opened (\"" + std::string(said) + "\")"};
+  if (said != IoStatusMessage(IO_READ_ERROR)) return found;
+  const int fd = OpenForReading(path);
+  if (fd >= 0) {
+    ::close(fd);
+  } else {
+    found.message += ": " + std::string(std::strerror(errno));
+  }
+  return found;
 }
 
 Finding MissingTitleNote(int line, int title, std::string_view evidence) {

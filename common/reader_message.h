@@ -23,8 +23,10 @@ Finding EmptyFileFinding();
 // A file that ends after line `last_line` (from 1), before `what` (a title
 // line, a count, a record in the program's words), on that last line.
 Finding FileEndsFinding(int last_line, std::string_view what);
-// A file the reader could not open, `said` what the program said (line 0).
-Finding CannotOpenFinding(std::string_view said);
+// A file `path` the reader could not open, `said` what the program said
+// (line 0); where that is only the dialog's "Disk read error", what the
+// system says of it follows ("File name too long").
+Finding CannotOpenFinding(std::string_view said, const std::string& path);
 
 // The note on title line `title` (1 or 2), on `line`, when the first lines
 // look shifted by one: the title holds only numbers, as the counts do, and

@@ -111,7 +111,6 @@ std::optional<Finding> SharedFinding(const LayoutLine* first) {
 std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
                                      const std::string& said) {
   std::string quoted = "\"" + said + "\"";
-  if (line == 0) return {common::CannotOpenFinding(said)};
   std::vector<Finding> found;
   const LayoutLine* first = FirstProblem(layout);
   if (std::optional<Finding> shared = SharedFinding(first)) {
@@ -212,6 +211,7 @@ std::vector<Finding> CheckNetworkFile(const std::string& path) {
     common::LineSource lines(common::OpenForReading(path));
     layout = ReadRecordLayout(lines);
   }
+  if (refusal && refusal->line == 0) return {common::CannotOpenFinding(refusal->message, path)};
   if (refusal) return RefusalFindings(layout, refusal->line, refusal->message);
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
   std::optional<Finding> run_on = RunOnWarning(layout);

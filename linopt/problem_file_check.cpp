@@ -22,7 +22,7 @@ using common::Severity;
 std::string Number(Real value) { return common::FindingNumber(value); }
 
 std::vector<Finding> ReaderFailure(const std::string& path, int record, const std::string& said) {
-  if (record == 0) return {common::CannotOpenFinding(said)};
+  if (record == 0) return {common::CannotOpenFinding(said, path)};
   const ProblemFileLayout layout = ScanProblemFileLayout(path);
   const std::string reported = " (\"" + said + "\")";
   if (!layout.stop) {

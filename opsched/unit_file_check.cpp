@@ -36,7 +36,7 @@ std::string ReportedLine(const UnitFileLayout& layout, int reported, int line) {
 }
 
 std::vector<Finding> ReaderFailure(const std::string& path, int reported, const std::string& said) {
-  if (reported == 0) return {common::CannotOpenFinding(said)};
+  if (reported == 0) return {common::CannotOpenFinding(said, path)};
   const UnitFileLayout layout = ScanUnitFileLayout(path);
   const std::string quoted = "(\"" + said + "\")";
   if (!layout.failure) {

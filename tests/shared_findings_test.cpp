@@ -84,4 +84,25 @@ TEST(SharedFindings, OneFaultOneFindingOnOneLineInEveryProgram) {
   }
 }
 
+// A file that cannot be opened: what the dialog says, and where that is
+// only its "Disk read error", what the system says of it.
+TEST(SharedFindings, AFileThatCannotBeOpenedIsNamedWithItsReason) {
+  const std::string too_long_name(300, 'x');
+  struct Case {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"no-such-file.dat", "the file cannot be opened (\"File does not exist\")"},
+      {too_long_name, "the file cannot be opened (\"Disk read error \"): File name too long"},
+  };
+  for (const Case& c : cases) {
+    for (const Program& p : PROGRAMS) {
+      const std::vector<common::Finding> found = p.check(c.path);
+      ASSERT_EQ(found.size(), 1u) << p.name;
+      EXPECT_EQ(found[0].line, 0) << p.name;
+      EXPECT_EQ(found[0].message, c.message) << p.name;
+    }
+  }
+}
+
 }  // namespace
