@@ -1,7 +1,9 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
+#include "linopt/final_point_check.h"
 #include "linopt/lp_problem.h"
 #include "linopt/lp_run.h"
 
@@ -26,7 +28,14 @@ void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& r
 // says on the console that the values reported are not a solution, naming
 // the limit in force, `iteration_limit`; a
 // solution held by the slack bound of a row (RowHeldBySlackBound) first says
-// on the console that it may not be the optimum.
+// on the console that it may not be the optimum; any other solution whose
+// final point fails CheckFinalPoint first says so on the console
+// (FinalPointFindingText).
+// The console line for a finding of CheckFinalPoint (not kNone), without
+// its line end: what is wrong, where, and that the values reported may not
+// be the optimum.
+std::string FinalPointFindingText(FinalPointFinding finding);
+
 void ReportOutcome(const LpProblem& problem, const LpRun& run, LpOutcome outcome,
                    int iteration_limit, common::Console& console, std::ostream& report);
 

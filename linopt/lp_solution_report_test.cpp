@@ -78,8 +78,12 @@ TEST(LpSolution, InfeasibleGoesToTheConsoleOnly) {
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str(), "");
 
+  // This made-up point misses row 1 by 0.0009: the check of the final
+  // point says so on the console, the report goes to the printer.
   ReportOutcome(s.problem, s.run, LpOutcome::kOptimal, LP_ITERATION_LIMIT, console, printer);
-  EXPECT_EQ(screen.str(), " infeasible solution \n");
+  EXPECT_EQ(screen.str(),
+            " infeasible solution \n"
+            " Constraint 1: not met; the values may not be the optimum\n");
   EXPECT_EQ(printer.str().rfind("\n SOLUTION \n", 0), 0u);
 }
 
