@@ -1,11 +1,13 @@
 #include "linopt/lp_solution_report.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/console.h"
 #include "common/number_format.h"
 #include "common/report_line.h"
 #include "linopt/dual_simplex.h"
+#include "linopt/final_point_check.h"
 #include "linopt/simplex_run.h"
 
 namespace linopt {
@@ -36,6 +38,24 @@ void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& r
   }
 }
 
+std::string FinalPointFindingText(FinalPointFinding finding) {
+  const std::string index = std::to_string(finding.index);
+  // Kept within 80 columns for any row or variable number.
+  switch (finding.fault) {
+    case FinalPointFault::kConstraintNotMet:
+      return " Constraint " + index + ": not met; the values may not be the optimum";
+    case FinalPointFault::kReducedCost:
+      return " Variable " + index +
+             ": reduced cost of the wrong sign; the values may not be the optimum";
+    case FinalPointFault::kPrice:
+      return " Constraint " + index +
+             ": price of the wrong sign; the values may not be the optimum";
+    case FinalPointFault::kNone:
+      break;
+  }
+  return "";
+}
+
 void ReportOutcome(const LpProblem& problem, const LpRun& run, LpOutcome outcome,
                    int iteration_limit, common::Console& console, std::ostream& report) {
   switch (outcome) {
@@ -55,6 +75,10 @@ void ReportOutcome(const LpProblem& problem, const LpRun& run, LpOutcome outcome
         // Kept within 80 columns for any row number.
         console.out << " Slack of constraint " << row << " at its bound " << bound
                     << ": the values may not be the optimum\n";
+      } else if (const FinalPointFinding finding = CheckFinalPoint(problem, run);
+                 finding.fault != FinalPointFault::kNone) {
+        console.StartMessageLine();
+        console.out << FinalPointFindingText(finding) << '\n';
       }
       break;
   }

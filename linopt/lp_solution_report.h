@@ -1,7 +1,9 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
+#include "linopt/final_point_check.h"
 #include "linopt/lp_problem.h"
 #include "linopt/lp_run.h"
 
@@ -19,6 +21,11 @@ inline constexpr Real BINDING_TOLERANCE = 0.001;
 // BINDING_TOLERANCE of it).
 void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& run);
 
+// The console line for a finding of CheckFinalPoint (not kNone), without
+// its line end: what is wrong, where, and that the values reported may not
+// be the optimum.
+std::string FinalPointFindingText(FinalPointFinding finding);
+
 // The end of a run that ended in `outcome` (RunSimplex's result): " infeasible
 // solution " on the console when no column could enter, else the solution on
 // `report` (the printer or the console, as chosen). A run that stopped at its
@@ -26,7 +33,9 @@ void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& r
 // says on the console that the values reported are not a solution, naming
 // the limit in force, `iteration_limit`; a
 // solution held by the slack bound of a row (RowHeldBySlackBound) first says
-// on the console that it may not be the optimum.
+// on the console that it may not be the optimum; any other solution whose
+// final point fails CheckFinalPoint first says so on the console
+// (FinalPointFindingText).
 void ReportOutcome(const LpProblem& problem, const LpRun& run, LpOutcome outcome,
                    int iteration_limit, common::Console& console, std::ostream& report);
 

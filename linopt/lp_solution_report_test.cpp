@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "common/console.h"
 #include "linopt/dual_simplex.h"
@@ -78,9 +79,33 @@ TEST(LpSolution, InfeasibleGoesToTheConsoleOnly) {
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str(), "");
 
+  // This made-up point misses row 1 by 0.0009: the check of the final
+  // point says so on the console, the report goes to the printer.
   ReportOutcome(s.problem, s.run, LpOutcome::kOptimal, LP_ITERATION_LIMIT, console, printer);
-  EXPECT_EQ(screen.str(), " infeasible solution \n");
+  EXPECT_EQ(screen.str(),
+            " infeasible solution \n"
+            " Constraint 1: not met; the values may not be the optimum\n");
   EXPECT_EQ(printer.str().rfind("\n SOLUTION \n", 0), 0u);
+}
+
+// The three findings, with the largest numbers they can carry (20
+// constraints, 50 columns): within 80 columns.
+TEST(LpSolution, FinalPointFindingLines) {
+  const struct {
+    FinalPointFinding finding;
+    const char* line;
+  } cases[] = {
+      {{FinalPointFault::kConstraintNotMet, 20},
+       " Constraint 20: not met; the values may not be the optimum"},
+      {{FinalPointFault::kReducedCost, 50},
+       " Variable 50: reduced cost of the wrong sign; the values may not be the optimum"},
+      {{FinalPointFault::kPrice, 20},
+       " Constraint 20: price of the wrong sign; the values may not be the optimum"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FinalPointFindingText(c.finding), c.line);
+    EXPECT_LE(std::string(c.line).size(), 80u);
+  }
 }
 
 }  // namespace
