@@ -49,13 +49,14 @@ status=$?
 [ "$(grep -c 'Debian package groff)' <<<"$out")" -eq 1 ] || say "manual-page lint without groff printed: $out"
 
 # make test's summary of what it skips: one line for each missing package.
-PATH=$(without gnuplot groff man lintian glpsol) "$source/tests/optional_packages.sh" >"$work/optional.out" 2>&1
-for package in gnuplot-nox groff man-db lintian glpk-utils; do
+PATH=$(without gnuplot groff man lintian glpsol valgrind) "$source/tests/optional_packages.sh" \
+  >"$work/optional.out" 2>&1
+for package in gnuplot-nox groff man-db lintian glpk-utils valgrind; do
   [ "$(lines_naming "$work/optional.out" "(Debian package $package)")" -eq 1 ] ||
     say "optional packages: not one line naming $package: $(cat "$work/optional.out")"
 done
 # SciPy is found by its fixed path, not on PATH: its line may stand there too.
-[ "$(grep -vc 'python3-scipy' "$work/optional.out")" -eq 5 ] ||
+[ "$(grep -vc 'python3-scipy' "$work/optional.out")" -eq 6 ] ||
   say "optional packages: $(cat "$work/optional.out")"
 
 # Configuring without GoogleTest stops with one line naming libgtest-dev.

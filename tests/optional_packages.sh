@@ -7,8 +7,10 @@ command -v gnuplot >/dev/null 2>&1 || missing gnuplot gnuplot-nox "the chart che
 command -v groff >/dev/null 2>&1 || missing groff groff "the manual-page checks are"
 command -v man >/dev/null 2>&1 || missing man man-db "the installed manual pages' check is"
 command -v lintian >/dev/null 2>&1 || missing lintian lintian "the package's lintian check is"
+command -v valgrind >/dev/null 2>&1 ||
+  missing valgrind valgrind "the instruction count of a session that ends at once is"
 command -v glpsol >/dev/null 2>&1 ||
   missing glpsol glpk-utils "the comparison of linopt's exported MPS files with GLPK is"
 /usr/bin/python3 -c 'import scipy.optimize' >/dev/null 2>&1 ||
-  missing SciPy python3-scipy "the comparisons of linopt's shadow prices with HiGHS and of gridflow --solve with a reference load flow are"
+  missing SciPy python3-scipy "the comparisons of linopt's shadow prices and optima with HiGHS and of gridflow --solve and --contingencies with a reference load flow are"
 exit 0
