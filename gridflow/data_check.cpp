@@ -106,6 +106,42 @@ std::optional<Finding> SharedFinding(const LayoutLine* first) {
   return common::FileEndsFinding(first->line - 1, RecordName(*first));
 }
 
+// What explains the first problem `first` of a refused file beyond the
+// reader's own line: the lines that moved the records, or the count that
+// does not match them; nullopt when neither does.
+std::optional<Finding> CountOrStructureNote(const RecordLayout& layout, const LayoutLine* first) {
+  // A count that does not match the records that follow it: the first
+  // record line with the shape of another kind names it (the kinds come in
+  // file order, so the count of the earlier kind is off); a file that ends
+  // early with every record in its shape names the count of the last kind.
+  if (first->problem == LineProblem::kTooLong || !IsRecord(first->kind)) return std::nullopt;
+  const LayoutLine* odd = nullptr;
+  for (const LayoutLine& l : layout.lines) {
+    if (&l == first && first->problem == LineProblem::kMissing) break;
+    if (IsRecord(l.kind) && IsRecord(l.looks_like) && l.looks_like != l.kind) {
+      odd = &l;
+      break;
+    }
+    if (&l == first) break;
+  }
+  // Where the records have moved (the file ends early, a record stands in
+  // another kind's place, or a bus record is refused as a repeated line,
+  // its number given twice), lines that moved them explain more than a
+  // count.
+  const bool repeated_bus = first->repeats != 0 && first->kind == RecordKind::kBus;
+  if (odd != nullptr || first->problem == LineProblem::kMissing || repeated_bus) {
+    if (std::optional<Finding> moved = StructureNote(layout, first)) return moved;
+  }
+  if (odd != nullptr) {
+    RecordKind earlier = odd->looks_like < odd->kind ? odd->looks_like : odd->kind;
+    return CountNote(
+        layout, earlier,
+        "line " + std::to_string(odd->line) + " looks like " + KindWord(odd->looks_like) + "; ");
+  }
+  if (first->problem == LineProblem::kMissing) return CountNote(layout, first->kind, "");
+  return std::nullopt;
+}
+
 // The findings of a file the reader refused or failed on, at `line` with
 // `said`.
 std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
@@ -136,39 +172,7 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
     found.push_back(*title);
     return found;
   }
-  // A count that does not match the records that follow it: the first
-  // record line with the shape of another kind names it (the kinds come in
-  // file order, so the count of the earlier kind is off); a file that ends
-  // early with every record in its shape names the count of the last kind.
-  if (first->problem == LineProblem::kTooLong || !IsRecord(first->kind)) return found;
-  const LayoutLine* odd = nullptr;
-  for (const LayoutLine& l : layout.lines) {
-    if (&l == first && first->problem == LineProblem::kMissing) break;
-    if (IsRecord(l.kind) && IsRecord(l.looks_like) && l.looks_like != l.kind) {
-      odd = &l;
-      break;
-    }
-    if (&l == first) break;
-  }
-  // Where the records have moved (the file ends early, a record stands in
-  // another kind's place, or a bus record is refused as a repeated line,
-  // its number given twice), lines that moved them explain more than a
-  // count.
-  const bool repeated_bus = first->repeats != 0 && first->kind == RecordKind::kBus;
-  if (odd != nullptr || first->problem == LineProblem::kMissing || repeated_bus) {
-    if (std::optional<Finding> moved = StructureNote(layout, first)) {
-      found.push_back(*moved);
-      return found;
-    }
-  }
-  if (odd != nullptr) {
-    RecordKind earlier = odd->looks_like < odd->kind ? odd->looks_like : odd->kind;
-    found.push_back(CountNote(
-        layout, earlier,
-        "line " + std::to_string(odd->line) + " looks like " + KindWord(odd->looks_like) + "; "));
-  } else if (first->problem == LineProblem::kMissing) {
-    found.push_back(CountNote(layout, first->kind, ""));
-  }
+  if (std::optional<Finding> why = CountOrStructureNote(layout, first)) found.push_back(*why);
   return found;
 }
 
