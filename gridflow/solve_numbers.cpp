@@ -3,26 +3,24 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace gridflow {
 
-namespace {
-
-// Room for the longest shortest form of a double ("-2.2250738585072014e-308").
-constexpr std::size_t NUMBER_ROOM = 32;
-
-}  // namespace
-
-void AppendNumber(std::string& out, std::optional<Real> value, const char* null_text) {
+char* WriteNumber(char* at, std::optional<Real> value, const char* null_text) {
   if (!value || !std::isfinite(*value)) {
-    out += null_text;
-    return;
+    const std::size_t length = std::strlen(null_text);
+    std::memcpy(at, null_text, length);
+    return at + length;
   }
-  std::array<char, NUMBER_ROOM> text{};
   // Negative zero reads back as zero; written as 0, it reads the same.
   const Real v = *value == 0 ? 0.0 : *value;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), v);
-  out.append(text.data(), result.ptr);
+  return std::to_chars(at, at + NUMBER_ROOM, v).ptr;
+}
+
+void AppendNumber(std::string& out, std::optional<Real> value, const char* null_text) {
+  std::array<char, NUMBER_ROOM> text{};
+  out.append(text.data(), WriteNumber(text.data(), value, null_text));
 }
 
 }  // namespace gridflow
