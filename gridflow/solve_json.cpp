@@ -17,11 +17,19 @@ namespace {
 // numbers go straight from std::to_chars into place.
 class JsonText {
  public:
-  explicit JsonText(std::size_t expected) : text_(expected, '\0') {}
+  static constexpr std::size_t STEP = std::size_t{64} << 10;
 
-  // Makes room for `length` more characters.
+  // The memory for `expected` characters is taken at once but filled (and
+  // so touched) a step at a time, as the text reaches it.
+  explicit JsonText(std::size_t expected) {
+    text_.reserve(expected);
+    Reserve(STEP);
+  }
+
+  // Makes room for `length` more characters. The Put calls write into room
+  // made so: a caller makes room for each field before it writes it.
   void Reserve(std::size_t length) {
-    if (text_.size() - used_ < length) text_.resize(std::max(2 * text_.size(), used_ + length));
+    if (text_.size() - used_ < length) text_.resize(std::max(text_.size() + STEP, used_ + length));
   }
   void Put(char c) { text_[used_++] = c; }
   template <std::size_t N>
