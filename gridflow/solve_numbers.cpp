@@ -1,17 +1,17 @@
 #include "gridflow/solve_numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <string_view>
 
 namespace gridflow {
 
 char* WriteNumber(char* at, std::optional<Real> value, const char* null_text) {
   if (!value || !std::isfinite(*value)) {
-    const std::size_t length = std::strlen(null_text);
-    std::memcpy(at, null_text, length);
-    return at + length;
+    const std::string_view text(null_text);
+    return std::copy(text.begin(), text.end(), at);
   }
   // Negative zero reads back as zero; written as 0, it reads the same.
   const Real v = *value == 0 ? 0.0 : *value;

@@ -46,7 +46,7 @@ Jacobian BuildJacobianPattern(const ComplexCsc& ybus, std::vector<int> position)
     }
   }
   m.value.assign(m.row.size(), 0.0);
-  jac.order = EliminationOrder(ybus, jac.position, variables);
+  jac.order = EliminationOrder(ybus, jac.position);
   return jac;
 }
 
