@@ -1,6 +1,9 @@
 #include "gridflow/solve_json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "gridflow/solve_numbers.h"
@@ -9,52 +12,121 @@ namespace gridflow {
 
 namespace {
 
+// The document's text, written through a pointer into one buffer sized for
+// the whole of it: a field costs one check of the room left, and the
+// numbers go straight from std::to_chars into place.
+class JsonText {
+ public:
+  static constexpr std::size_t STEP = std::size_t{64} << 10;
+
+  // The memory for `expected` characters is taken at once but filled (and
+  // so touched) a step at a time, as the text reaches it.
+  explicit JsonText(std::size_t expected) {
+    text_.reserve(expected);
+    Reserve(STEP);
+  }
+
+  // Makes room for `length` more characters. The Put calls write into room
+  // made so: a caller makes room for each field before it writes it.
+  void Reserve(std::size_t length) {
+    if (text_.size() - used_ < length) text_.resize(std::max(text_.size() + STEP, used_ + length));
+  }
+  void Put(char c) { text_[used_++] = c; }
+  template <std::size_t N>
+  void Put(const char (&literal)[N]) {
+    std::memcpy(text_.data() + used_, literal, N - 1);
+    used_ += N - 1;
+  }
+  void Put(const char* text, std::size_t length) {
+    std::memcpy(text_.data() + used_, text, length);
+    used_ += length;
+  }
+  void Number(std::optional<Real> value) {
+    used_ = static_cast<std::size_t>(WriteNumber(text_.data() + used_, value) - text_.data());
+  }
+  void Integer(long value) {
+    char* at = text_.data() + used_;
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + NUMBER_ROOM, value).ptr - text_.data());
+  }
+  // The text written, the buffer given up.
+  std::string Take() {
+    text_.resize(used_);
+    return std::move(text_);
+  }
+
+ private:
+  std::string text_;
+  std::size_t used_ = 0;
+};
+
+// The room a field needs besides its key and a string's characters.
+constexpr std::size_t FIELD_ROOM = 8 + NUMBER_ROOM;
+// An escaped character takes at most this many ("\u001f").
+constexpr std::size_t ESCAPED_ROOM = 6;
+
 // A JSON string: the text with its quotes, backslashes and control
 // characters escaped.
-void AppendString(std::string& out, const std::string& text) {
-  out += '"';
+void AppendString(JsonText& out, const std::string& text) {
+  out.Reserve(FIELD_ROOM + ESCAPED_ROOM * text.size());
+  out.Put('"');
   for (unsigned char c : text) {
     if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
+      out.Put('\\');
+      out.Put(static_cast<char>(c));
     } else if (c < 0x20) {
       static const char* const HEX = "0123456789abcdef";
-      out += "\\u00";
-      out += HEX[c >> 4];
-      out += HEX[c & 15];
+      out.Put("\\u00");
+      out.Put(HEX[c >> 4]);
+      out.Put(HEX[c & 15]);
     } else {
-      out += static_cast<char>(c);
+      out.Put(static_cast<char>(c));
     }
   }
-  out += '"';
+  out.Put('"');
 }
 
 struct JsonObject {
-  std::string& out;
+  JsonText& out;
   bool first = true;
 
-  void Key(const char* key) {
-    if (!first) out += ", ";
+  template <std::size_t N>
+  void Key(const char (&key)[N]) {
+    out.Reserve(FIELD_ROOM + N);
+    if (!first) out.Put(", ");
     first = false;
-    out += '"';
-    out += key;
-    out += "\": ";
+    out.Put('"');
+    out.Put(key, N - 1);
+    out.Put("\": ");
   }
-  void Number(const char* key, std::optional<Real> value) {
+  template <std::size_t N>
+  void Number(const char (&key)[N], std::optional<Real> value) {
     Key(key);
-    AppendNumber(out, value);
+    out.Number(value);
   }
-  void Integer(const char* key, long value) {
+  template <std::size_t N>
+  void Integer(const char (&key)[N], long value) {
     Key(key);
-    out += std::to_string(value);
+    out.Integer(value);
   }
-  void Boolean(const char* key, bool value) {
+  template <std::size_t N>
+  void Boolean(const char (&key)[N], bool value) {
     Key(key);
-    out += value ? "true" : "false";
+    if (value) {
+      out.Put("true");
+    } else {
+      out.Put("false");
+    }
   }
-  void Text(const char* key, const std::string& value) {
+  template <std::size_t N>
+  void Text(const char (&key)[N], const std::string& value) {
     Key(key);
     AppendString(out, value);
+  }
+  // A field whose value is one of a few fixed words.
+  template <std::size_t N>
+  void Word(const char (&key)[N], const char* word) {
+    Key(key);
+    out.Put(word, std::strlen(word));
   }
 };
 
@@ -62,13 +134,15 @@ std::optional<Real> When(bool present, Real value) {
   return present ? std::optional<Real>(value) : std::nullopt;
 }
 
-void AppendBuses(std::string& out, const SolvedCase& solved) {
+void AppendBuses(JsonText& out, const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   const powerflow::PowerFlowResult& r = *solved.result;
   const Real base = net.base_mva;
-  out += "[";
+  out.Reserve(FIELD_ROOM);
+  out.Put('[');
   for (std::size_t i = 0; i < net.bus_number.size(); ++i) {
-    out += i == 0 ? "\n  {" : ",\n  {";
+    out.Reserve(FIELD_ROOM);
+    out.Put(i == 0 ? "\n  {" : ",\n  {", i == 0 ? 4 : 5);
     JsonObject bus{out};
     const bool on = r.solved[i];
     bus.Integer("bus", net.bus_number[i]);
@@ -78,41 +152,48 @@ void AppendBuses(std::string& out, const SolvedCase& solved) {
     bus.Number("p", When(on, r.bus_power[i].real() * base));
     bus.Number("q", When(on, r.bus_power[i].imag() * base));
     bus.Boolean("islanded", !on);
-    out += "}";
+    out.Reserve(FIELD_ROOM);
+    out.Put('}');
   }
-  out += "]";
+  out.Reserve(FIELD_ROOM);
+  out.Put(']');
 }
 
-void AppendGenerators(std::string& out, const SolvedCase& solved) {
+void AppendGenerators(JsonText& out, const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   const powerflow::PowerFlowResult& r = *solved.result;
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
-  out += "[";
+  out.Reserve(FIELD_ROOM);
+  out.Put('[');
   const powerflow::GeneratorSet& g = net.generators;
   for (std::size_t k = 0; k < g.bus.size(); ++k) {
-    out += k == 0 ? "\n  {" : ",\n  {";
+    out.Reserve(FIELD_ROOM);
+    out.Put(k == 0 ? "\n  {" : ",\n  {", k == 0 ? 4 : 5);
     JsonObject gen{out};
     gen.Integer("bus", net.bus_number[static_cast<std::size_t>(g.bus[k])]);
     gen.Boolean("in_service", g.in_service[k]);
     gen.Number("pg", r.generator_power[k].real() * base);
     gen.Number("qg", r.generator_power[k].imag() * base);
-    gen.Key("at_limit");
-    out += t.at_limit[k] > 0 ? "\"max\"" : t.at_limit[k] < 0 ? "\"min\"" : "null";
-    out += "}";
+    gen.Word("at_limit", t.at_limit[k] > 0 ? "\"max\"" : t.at_limit[k] < 0 ? "\"min\"" : "null");
+    out.Reserve(FIELD_ROOM);
+    out.Put('}');
   }
-  out += "]";
+  out.Reserve(FIELD_ROOM);
+  out.Put(']');
 }
 
-void AppendBranches(std::string& out, const SolvedCase& solved) {
+void AppendBranches(JsonText& out, const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   const powerflow::PowerFlowResult& r = *solved.result;
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
-  out += "[";
+  out.Reserve(FIELD_ROOM);
+  out.Put('[');
   const powerflow::BranchSet& br = net.branches;
   for (std::size_t k = 0; k < br.from.size(); ++k) {
-    out += k == 0 ? "\n  {" : ",\n  {";
+    out.Reserve(FIELD_ROOM);
+    out.Put(k == 0 ? "\n  {" : ",\n  {", k == 0 ? 4 : 5);
     JsonObject branch{out};
     branch.Integer("from", net.bus_number[static_cast<std::size_t>(br.from[k])]);
     branch.Integer("to", net.bus_number[static_cast<std::size_t>(br.to[k])]);
@@ -122,17 +203,20 @@ void AppendBranches(std::string& out, const SolvedCase& solved) {
     branch.Number("pt", r.to_power[k].real() * base);
     branch.Number("qt", r.to_power[k].imag() * base);
     branch.Number("loading", t.loading[k]);
-    out += "}";
+    out.Reserve(FIELD_ROOM);
+    out.Put('}');
   }
-  out += "]";
+  out.Reserve(FIELD_ROOM);
+  out.Put(']');
 }
 
-void AppendSummary(std::string& out, const SolvedCase& solved) {
+void AppendSummary(JsonText& out, const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   const powerflow::PowerFlowResult& r = *solved.result;
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
-  out += "{";
+  out.Reserve(FIELD_ROOM);
+  out.Put('{');
   JsonObject s{out};
   s.Text("format", solved.format);
   s.Text("method", solved.method);
@@ -164,22 +248,22 @@ void AppendSummary(std::string& out, const SolvedCase& solved) {
   s.Integer("buses_outside_limits", static_cast<long>(t.buses_outside_limits.size()));
   s.Integer("branches_over_rating", static_cast<long>(t.branches_over_rating.size()));
   s.Integer("generators_at_limit", static_cast<long>(t.generators_at_limit.size()));
-  out += "}";
+  out.Reserve(FIELD_ROOM);
+  out.Put('}');
 }
 
 }  // namespace
 
 std::string SolutionJson(const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
-  std::string out;
   // Room for the whole text at once: a branch entry runs to about 200
   // characters, a bus entry to about 130.
   constexpr std::size_t ENTRY_ROOM = 200;
-  out.reserve(
+  JsonText out(
       static_cast<std::size_t>(net.BusCount() + net.branches.Count() + net.generators.Count()) *
           ENTRY_ROOM +
       1024);
-  out += "{";
+  out.Put('{');
   JsonObject top{out};
   top.Text("case", solved.case_name);
   top.Boolean("converged", solved.Converged());
@@ -193,8 +277,9 @@ std::string SolutionJson(const SolvedCase& solved) {
   AppendBranches(out, solved);
   top.Key("summary");
   AppendSummary(out, solved);
-  out += "}\n";
-  return out;
+  out.Reserve(FIELD_ROOM);
+  out.Put("}\n");
+  return out.Take();
 }
 
 }  // namespace gridflow

@@ -1,28 +1,26 @@
 #include "gridflow/solve_numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace gridflow {
 
-namespace {
-
-// Room for the longest shortest form of a double ("-2.2250738585072014e-308").
-constexpr std::size_t NUMBER_ROOM = 32;
-
-}  // namespace
-
-void AppendNumber(std::string& out, std::optional<Real> value, const char* null_text) {
+char* WriteNumber(char* at, std::optional<Real> value, const char* null_text) {
   if (!value || !std::isfinite(*value)) {
-    out += null_text;
-    return;
+    const std::string_view text(null_text);
+    return std::copy(text.begin(), text.end(), at);
   }
-  std::array<char, NUMBER_ROOM> text{};
   // Negative zero reads back as zero; written as 0, it reads the same.
   const Real v = *value == 0 ? 0.0 : *value;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), v);
-  out.append(text.data(), result.ptr);
+  return std::to_chars(at, at + NUMBER_ROOM, v).ptr;
+}
+
+void AppendNumber(std::string& out, std::optional<Real> value, const char* null_text) {
+  std::array<char, NUMBER_ROOM> text{};
+  out.append(text.data(), WriteNumber(text.data(), value, null_text));
 }
 
 }  // namespace gridflow

@@ -3,33 +3,14 @@
 #include <cmath>
 #include <cstddef>
 
+#include "powerflow/susceptances.h"
+
 namespace powerflow {
 
 namespace {
 
-// −Im(Y) over the variable buses; with `holds_voltage`, a held bus's row
-// is 1 at its diagonal and 0 elsewhere.
-RealCsc Susceptances(const ComplexCsc& y, const std::vector<int>& position) {
-  RealCsc m;
-  int variables = 0;
-  for (int p : position) variables += p >= 0 ? 1 : 0;
-  m.size = variables;
-  m.col_start.assign(static_cast<std::size_t>(variables) + 1, 0);
-  for (int k = 0; k < y.size; ++k) {
-    const int pk = position[static_cast<std::size_t>(k)];
-    if (pk < 0) continue;
-    for (int s = y.col_start[static_cast<std::size_t>(k)];
-         s < y.col_start[static_cast<std::size_t>(k) + 1]; ++s) {
-      const int pi = position[static_cast<std::size_t>(y.row[static_cast<std::size_t>(s)])];
-      if (pi < 0) continue;
-      m.row.push_back(pi);
-      m.value.push_back(-y.value[static_cast<std::size_t>(s)].imag());
-    }
-    m.col_start[static_cast<std::size_t>(pk) + 1] = static_cast<int>(m.row.size());
-  }
-  return m;
-}
-
+// The values of `m` with each row of a bus that `holds_voltage` made 1 at
+// its diagonal and 0 elsewhere.
 std::vector<Real> HeldRows(const RealCsc& m, const std::vector<Real>& values,
                            const std::vector<int>& position,
                            const std::vector<bool>& holds_voltage) {

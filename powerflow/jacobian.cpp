@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "powerflow/elimination_order.h"
+
 namespace powerflow {
 
 namespace {
@@ -44,6 +46,7 @@ Jacobian BuildJacobianPattern(const ComplexCsc& ybus, std::vector<int> position)
     }
   }
   m.value.assign(m.row.size(), 0.0);
+  jac.order = EliminationOrder(ybus, jac.position);
   return jac;
 }
 

@@ -20,6 +20,12 @@ struct Jacobian {
   // matrix.value of dP/dθ, dQ/dθ, dP/dVm, dQ/dVm; -1 where a bus is not a
   // variable.
   std::vector<std::array<int, 4>> slot;
+  // The columns (and rows) in the order the LU is to eliminate them: the
+  // variable buses in a fill-reducing order of the bus graph, each bus's
+  // angle and magnitude together. The graph has a quarter of the Jacobian's
+  // entries, so it orders in a fraction of the time, and the pairs it keeps
+  // together fill in less than an order of the whole Jacobian's pattern.
+  std::vector<int> order;
   // Per bus, or empty for none: the buses held at their voltage and angle,
   // whose P and Q rows fix both (buses an outage has cut off, left as they
   // stand while the rest is solved in the same pattern).
@@ -28,7 +34,9 @@ struct Jacobian {
 
 // The Jacobian pattern of `ybus` over the variables marked in `position`
 // (one entry per bus, -1 for a bus that is not a variable, others 0, 1, ...
-// in ascending bus order), with the index maps. Values are 0.
+// in ascending bus order), with the index maps and the elimination order.
+// Values are 0. An order that cannot be computed (no memory) is left empty,
+// and the LU orders the pattern itself.
 Jacobian BuildJacobianPattern(const ComplexCsc& ybus, std::vector<int> position);
 
 // Fills the values of `jacobian` at the voltages `v` (pu) with the bus

@@ -29,14 +29,25 @@ KluLu::~KluLu() {
   if (state_->symbolic != nullptr) klu_free_symbolic(&state_->symbolic, &state_->common);
 }
 
-bool KluLu::Analyse(const RealCsc& matrix) {
+bool KluLu::Analyse(const RealCsc& matrix, const std::vector<int>& order) {
   State& s = *state_;
   if (s.numeric != nullptr) klu_free_numeric(&s.numeric, &s.common);
   if (s.symbolic != nullptr) klu_free_symbolic(&s.symbolic, &s.common);
   s.size = matrix.size;
   s.col_start = matrix.col_start;
   s.row = matrix.row;
-  s.symbolic = klu_analyze(s.size, s.col_start.data(), s.row.data(), &s.common);
+  // A given order is used for rows and columns alike, so that the diagonal,
+  // where the pivots are expected, stays the diagonal. The block triangular
+  // form is then left out: a Jacobian splits into blocks only by islands,
+  // which the order keeps apart anyway, and the search costs a third of
+  // the analysis.
+  s.common.btf = order.empty() ? 1 : 0;
+  if (order.size() == static_cast<std::size_t>(s.size)) {
+    int* p = const_cast<int*>(order.data());
+    s.symbolic = klu_analyze_given(s.size, s.col_start.data(), s.row.data(), p, p, &s.common);
+  } else {
+    s.symbolic = klu_analyze(s.size, s.col_start.data(), s.row.data(), &s.common);
+  }
   return s.symbolic != nullptr;
 }
 

@@ -14,7 +14,7 @@ class KluLu final : public SparseLu {
   KluLu(const KluLu&) = delete;
   KluLu& operator=(const KluLu&) = delete;
 
-  bool Analyse(const RealCsc& matrix) override;
+  bool Analyse(const RealCsc& matrix, const std::vector<int>& order = {}) override;
   bool Factor(const std::vector<Real>& values) override;
   bool Refactor(const std::vector<Real>& values) override;
   bool Solve(std::vector<Real>& rhs) override;

@@ -103,14 +103,27 @@ bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& 
   }
 
   BranchSet& br = net.branches;
+  const std::size_t branches = power_case.branches.size();
+  br.from.reserve(branches);
+  br.to.reserve(branches);
+  br.in_service.reserve(branches);
+  br.r.reserve(branches);
+  br.x.reserve(branches);
+  br.b.reserve(branches);
+  br.ratio.reserve(branches);
+  br.shift.reserve(branches);
+  br.rate_a.reserve(branches);
   for (const cases::CaseBranch& c : power_case.branches) {
     auto from = index_of.find(c.from_bus);
     auto to = index_of.find(c.to_bus);
-    const std::string name =
-        "branch " + std::to_string(c.from_bus) + "-" + std::to_string(c.to_bus);
+    // Named only for a finding: a name for each of thousands of branches
+    // costs more than the rest of the loop.
+    const auto name = [&c] {
+      return "branch " + std::to_string(c.from_bus) + "-" + std::to_string(c.to_bus);
+    };
     if (from == index_of.end() || to == index_of.end()) {
       const long missing = from == index_of.end() ? c.from_bus : c.to_bus;
-      return Fail(error, c.line, name + ": there is no bus " + std::to_string(missing));
+      return Fail(error, c.line, name() + ": there is no bus " + std::to_string(missing));
     }
     const bool on = c.in_service &&
                     net.kind[static_cast<std::size_t>(from->second)] != BusKind::kIsolated &&
@@ -119,12 +132,12 @@ bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& 
     if (on) {
       if (!std::isfinite(c.r) || !std::isfinite(c.x) || !std::isfinite(c.b) ||
           !std::isfinite(ratio) || !std::isfinite(c.shift)) {
-        return Fail(error, c.line, name + " has a value that is not finite");
+        return Fail(error, c.line, name() + " has a value that is not finite");
       }
       if (c.r * c.r + c.x * c.x == 0) {
-        return Fail(error, c.line, name + " is in service with r and x both 0");
+        return Fail(error, c.line, name() + " is in service with r and x both 0");
       }
-      if (ratio <= 0) return Fail(error, c.line, name + " has a tap ratio that is not positive");
+      if (ratio <= 0) return Fail(error, c.line, name() + " has a tap ratio that is not positive");
     }
     br.from.push_back(from->second);
     br.to.push_back(to->second);

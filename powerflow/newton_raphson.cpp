@@ -11,9 +11,10 @@ MethodOutcome SolveNewtonRaphson(const ComplexCsc& ybus, const std::vector<Compl
   MethodOutcome outcome;
   const std::vector<int>& position = jacobian.position;
   std::vector<Real> f(static_cast<std::size_t>(jacobian.matrix.size));
+  std::vector<Complex> current;
   voltages.UpdateComplex();
   for (int iteration = 0;; ++iteration) {
-    const std::vector<Complex> current = Multiply(ybus, voltages.v);
+    MultiplyInto(ybus, voltages.v, current);
     outcome.iterations = iteration;
     outcome.max_mismatch =
         LargestMismatch(voltages.v, current, scheduled, position, holds_voltage, &f,

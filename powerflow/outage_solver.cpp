@@ -78,7 +78,7 @@ OutageSolver::OutageSolver(const Network& net, const PowerFlowResult& base,
   const std::vector<Complex> current = Multiply(ybus_, base_.voltages.v);
   FillJacobian(ybus_, base_.voltages.v, current, base_holds_voltage_, jacobian_);
   base_jacobian_ = jacobian_.matrix.value;
-  analysed_ = lu_->Analyse(jacobian_.matrix) && lu_->Factor(base_jacobian_);
+  analysed_ = lu_->Analyse(jacobian_.matrix, jacobian_.order) && lu_->Factor(base_jacobian_);
   pivot_choices_ = lu_->PivotChoices();
   settings_.keep_pivots = true;
 }

@@ -94,7 +94,7 @@ void SolveAc(const Network& net, const SolveOptions& options, const MethodSettin
   if (nr) {
     jacobian = BuildJacobianPattern(eq.ybus, eq.position);
     lu = make_lu();
-    ready = lu->Analyse(jacobian.matrix);
+    ready = lu->Analyse(jacobian.matrix, jacobian.order);
   } else {
     ready = PrepareFastDecoupled(net, eq.position, eq.holds_voltage, make_lu, fd);
   }

@@ -16,8 +16,10 @@ class SparseLu {
  public:
   virtual ~SparseLu() = default;
 
-  // The symbolic analysis of the pattern of `matrix` (its values unused).
-  virtual bool Analyse(const RealCsc& matrix) = 0;
+  // The symbolic analysis of the pattern of `matrix` (its values unused),
+  // eliminating the columns and rows in `order` (a permutation of 0 ..
+  // size - 1) when it is given, else in an order of its own choosing.
+  virtual bool Analyse(const RealCsc& matrix, const std::vector<int>& order = {}) = 0;
   // A numeric factorisation of `values`, choosing its pivots.
   virtual bool Factor(const std::vector<Real>& values) = 0;
   // A numeric factorisation of `values` with the pivots of the last Factor;

@@ -68,7 +68,13 @@ template CscMatrix<Real> AssembleCsc(int, const std::vector<Triplet<Real>>&);
 template CscMatrix<Complex> AssembleCsc(int, const std::vector<Triplet<Complex>>&);
 
 std::vector<Complex> Multiply(const ComplexCsc& a, const std::vector<Complex>& x) {
-  std::vector<Complex> y(x.size());
+  std::vector<Complex> y;
+  MultiplyInto(a, x, y);
+  return y;
+}
+
+void MultiplyInto(const ComplexCsc& a, const std::vector<Complex>& x, std::vector<Complex>& y) {
+  y.assign(x.size(), Complex{});
   for (std::size_t c = 0; c < x.size(); ++c) {
     const Complex xc = x[c];
     for (int s = a.col_start[c]; s < a.col_start[c + 1]; ++s) {
@@ -76,7 +82,6 @@ std::vector<Complex> Multiply(const ComplexCsc& a, const std::vector<Complex>& x
           a.value[static_cast<std::size_t>(s)] * xc;
     }
   }
-  return y;
 }
 
 }  // namespace powerflow

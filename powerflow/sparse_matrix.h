@@ -42,5 +42,8 @@ CscMatrix<T> AssembleCsc(int size, const std::vector<Triplet<T>>& entries);
 
 // y = A·x for a square complex matrix, `x` and the result of its size.
 std::vector<Complex> Multiply(const ComplexCsc& a, const std::vector<Complex>& x);
+// The same into `y`, resized to x's size: a loop that keeps `y` allocates
+// nothing after its first pass.
+void MultiplyInto(const ComplexCsc& a, const std::vector<Complex>& x, std::vector<Complex>& y);
 
 }  // namespace powerflow
