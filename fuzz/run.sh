@@ -24,7 +24,7 @@ for target in $targets; do
   mkdir -p "$work" "$findings"
   before=$(ls "$findings" | wc -l)
   dict=()
-  [ -f "$fuzz/$target.dict" ] && dict=(-dict="$fuzz/$target.dict")
+  fuzz_dictionary "$fuzz" "$target" "$build/fuzz-$target.dict" && dict=(-dict="$build/fuzz-$target.dict")
   "$build/bin/fuzz_$target" -fork="$jobs" -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
     "$work" "$fuzz/corpus/$target" >"$log" 2>&1

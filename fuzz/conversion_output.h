@@ -1,0 +1,29 @@
+// The invariants of a conversion run (--import, --export-mps) that hold for
+// every converter: what it leaves in the folder.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "fuzz/program_run.h"
+
+namespace fuzz {
+
+// The arguments of a conversion of `input` (`mode` is the tool option) to
+// `output`, or to standard output when there is none.
+std::vector<std::string> ConversionArguments(const std::string& mode, const std::string& input,
+                                             const std::optional<std::string>& output);
+
+// Checks the folder after a conversion run to `output` (nullopt: standard
+// output): every entry but the output is as it was before the run (no
+// temporary file is left), and so is the output when the run failed (or it
+// is gone: no part of a conversion is left); a run that succeeded has
+// written the output as a plain file, and a failed one wrote nothing on
+// standard output. Returns the converted text: the output file's content,
+// or standard output.
+std::string CheckConversionOutput(const std::map<std::string, std::string>& before,
+                                  const ProgramOutput& run,
+                                  const std::optional<std::string>& output);
+
+}  // namespace fuzz
