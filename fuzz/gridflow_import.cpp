@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The network written is one that gridflow reads as it is.
   fuzz::WriteScratchFile(fuzz::READ_BACK_NAME, network);
-  if (!fuzz::DialogReads(gridflow::Main, "gridflow", "", fuzz::READ_BACK_NAME, "n\n7\n")) {
+  if (!fuzz::DialogReads(gridflow::Main, "gridflow", std::string(fuzz::READ_BACK_NAME) + "\nn\n7\n",
+                         fuzz::FILE_ERROR_MARK)) {
     fuzz::Fail("gridflow refuses the network that --import wrote", report + "\n" + network);
   }
   return 0;

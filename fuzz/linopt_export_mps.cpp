@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The default output and standard output can be written.
   const bool writable = session.arguments().empty() || !output;
-  const bool reads = fuzz::DialogReads(linopt::Main, "linopt", "n\nn\n", data_file, "");
+  const bool reads =
+      fuzz::DialogReads(linopt::Main, "linopt", "n\nn\n" + data_file + "\n", fuzz::FILE_ERROR_MARK);
   if (writable && (run.status == 0) != reads) {
     fuzz::Fail(reads ? "--export-mps refuses a file that the dialog reads"
                      : "--export-mps exports a file that the dialog refuses",

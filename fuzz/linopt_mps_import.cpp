@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (run.status != 0) return 0;
 
   fuzz::WriteScratchFile(fuzz::READ_BACK_NAME, converted);
-  if (!fuzz::DialogReads(linopt::Main, "linopt", "n\nn\n", fuzz::READ_BACK_NAME, "")) {
+  if (!fuzz::DialogReads(linopt::Main, "linopt",
+                         "n\nn\n" + std::string(fuzz::READ_BACK_NAME) + "\n",
+                         fuzz::FILE_ERROR_MARK)) {
     fuzz::Fail("linopt does not read the data file that --import wrote", converted);
   }
   fuzz::CheckRoundTrip(std::string(fuzz::READ_BACK_NAME));

@@ -3,6 +3,7 @@
 // says whether a file has an error, no file written, and the verdict of the
 // dialog's own reading of the same file.
 #include <cstdint>
+#include <string>
 
 #include "fuzz/check_report.h"
 #include "fuzz/program_run.h"
@@ -14,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::ToolSession session(data, size);
   const auto report = fuzz::RunAndCheckReport(session, opsched::Main, "opsched");
   fuzz::CheckAgreesWithDialog(session, report, [] {
-    return fuzz::DialogReads(opsched::Main, "opsched", "n\n", fuzz::DATA_FILE_NAME, "");
+    return fuzz::DialogReads(opsched::Main, "opsched",
+                             "n\n" + std::string(fuzz::DATA_FILE_NAME) + "\n",
+                             fuzz::RUN_AGAIN_MARK);
   });
   return 0;
 }

@@ -20,10 +20,6 @@ namespace fuzz {
 
 namespace {
 
-// The file-error report of every dialog (see the README: data the programs
-// refuse).
-constexpr std::string_view FILE_ERROR_REPORT = " error on line ";
-
 // Descriptor `fd` on `source` while it lives, then as it was.
 class DescriptorSwap {
  public:
@@ -118,12 +114,15 @@ void WriteScratchFile(std::string_view name, std::string_view content) {
   WorkFolder::WriteFile(name, content);
 }
 
-bool DialogReads(ProgramMain main, std::string_view program, std::string_view answers_before,
-                 std::string_view file_name, std::string_view answers_after) {
-  std::string typed(answers_before);
-  typed.append(file_name).append("\n").append(answers_after);
+bool DialogReads(ProgramMain main, std::string_view program, std::string_view typed,
+                 std::string_view refused_mark) {
   const ProgramOutput run = RunProgram(main, program, {}, typed);
-  return run.out.find(FILE_ERROR_REPORT) == std::string::npos;
+  std::string_view console = run.out;
+  while (console.ends_with('\n')) console.remove_suffix(1);
+  const std::size_t start = console.rfind('\n');
+  const std::string_view last_line =
+      console.substr(start == std::string_view::npos ? 0 : start + 1);
+  return last_line.find(refused_mark) == std::string_view::npos;
 }
 
 }  // namespace fuzz

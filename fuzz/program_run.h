@@ -38,12 +38,18 @@ inline constexpr std::string_view READ_BACK_NAME = "readback.dat";
 // entry has that name (a directive may have made one).
 void WriteScratchFile(std::string_view name, std::string_view content);
 
-// Whether the dialog of `program` reads the data file `file_name` of the
-// current folder without a file failure or a refusal: the program runs
-// without arguments, `answers_before` then the name then `answers_after`
-// typed, until its input ends; the console must then show no " error on
-// line " report.
-bool DialogReads(ProgramMain main, std::string_view program, std::string_view answers_before,
-                 std::string_view file_name, std::string_view answers_after);
+// Whether the dialog of `program` reads a data file without a file failure
+// or a refusal: the program runs without arguments with `typed` (the
+// answers, the data file's name among them) until its input ends. A refused
+// file ends the dialog's console with a line holding `refused_mark` (the
+// file-error report, or the question that follows it); the data file's own
+// lines, which the dialog echoes, are never the last.
+bool DialogReads(ProgramMain main, std::string_view program, std::string_view typed,
+                 std::string_view refused_mark);
+
+// The marks of gridflow's and linopt's file-error report, and of the
+// question after it in opsched.
+inline constexpr std::string_view FILE_ERROR_MARK = " error on line ";
+inline constexpr std::string_view RUN_AGAIN_MARK = "DO YOU WANT TO RUN OPSCHED AGAIN?";
 
 }  // namespace fuzz

@@ -1,5 +1,6 @@
 #include "fuzz/tool_session.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +17,8 @@ constexpr std::string_view NO_SPOOL = "tool.prn";
 
 ToolSession::ToolSession(const std::uint8_t* bytes, std::size_t size)
     : input_(Split(bytes, size)), setup_(TakeSetup(input_.keys, NO_SPOOL)) {
+  // An argument ends at a NUL, as main's arguments do.
+  for (std::string& argument : setup_.arguments) argument.resize(std::strlen(argument.c_str()));
   WorkFolder::WriteFile(DATA_FILE_NAME, input_.data);
   MakeFolderEntries(setup_.entries);
 }
@@ -35,7 +38,9 @@ bool ToolSession::plain() const {
 std::optional<std::string> ToolSession::OutputName() const {
   if (setup_.arguments.empty()) return std::string(OUTPUT_FILE_NAME);
   if (setup_.arguments.front().empty()) return std::nullopt;
-  return ConfineName(setup_.arguments.front());
+  std::string name = ConfineName(setup_.arguments.front());
+  // A name that begins with "-" would be an option.
+  return name.starts_with("-") ? "./" + name : name;
 }
 
 std::map<std::string, std::string> FolderContent() {
