@@ -51,6 +51,9 @@ fuzz_one() {
   echo "$line"
 }
 
+# First, that a finding made under a session's limits is kept whole.
+"$fuzz/limits_check.sh" "$build" || exit 1
+
 running=0
 for target in $targets; do
   if [ $running -ge "$at_once" ]; then
