@@ -13,9 +13,11 @@
 # form the program never writes, a reading it never does). Those that only
 # main can reach still count.
 #   $1  the coverage build folder (default build-fuzz-coverage)
+#   FUZZ_JOBS  parallel build jobs (default: the number of cores)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz-coverage}
+jobs=${FUZZ_JOBS:-$(nproc)}
 flags="-fprofile-instr-generate -fcoverage-mapping"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DPOWERSTUDIES_STATIC_RUNTIME=OFF -DCMAKE_CXX_FLAGS="$flags -Wno-sign-conversion" \
@@ -23,7 +25,7 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Deb
 cmake -S "$root" -B "$build/linked" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DPOWERSTUDIES_STATIC_RUNTIME=OFF -DCMAKE_CXX_FLAGS="-ffunction-sections -Wno-sign-conversion" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,--gc-sections" >/dev/null
-cmake --build "$build/linked" -j "$(nproc)" --target gridflow opsched linopt >/dev/null 2>&1
+cmake --build "$build/linked" -j "$jobs" --target gridflow opsched linopt >/dev/null 2>&1
 # The targets of a program's corpora.
 program_targets() {
   case $1 in
@@ -35,7 +37,7 @@ program_targets() {
 for program in gridflow opsched linopt; do
   kinds=$(program_targets $program)
   # shellcheck disable=SC2046
-  cmake --build "$build" -j "$(nproc)" --target $(printf 'fuzz_replay_%s ' $kinds) >/dev/null 2>&1
+  cmake --build "$build" -j "$jobs" --target $(printf 'fuzz_replay_%s ' $kinds) >/dev/null 2>&1
   profiles="$build/coverage-$program"
   rm -rf "$profiles" && mkdir -p "$profiles"
   objects=()
