@@ -71,7 +71,7 @@ package:
 # Every Debian package the project uses: to build and test; charts, manual
 # pages, the package and its check; the reference solvers of the tests;
 # fuzzing, clang-tidy and the timings.
-DEB_PACKAGES = cmake make g++ libgtest-dev gnuplot-nox groff man-db dpkg-dev lintian \
+DEB_PACKAGES = cmake make g++ libgtest-dev libsuitesparse-dev gnuplot-nox groff man-db dpkg-dev lintian \
   glpk-utils python3-scipy clang libclang-rt-14-dev clang-tidy clang-format \
   libbenchmark-dev valgrind
 

@@ -15,14 +15,18 @@
 #include "common/keyboard.h"
 #include "common/number_format.h"
 #include "gridflow/gauss_seidel.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/jacobian_blocks.h"
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
+#include "gridflow/progress_blocks.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/linopt_state.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
 #include "opsched/commitment_study.h"
+#include "opsched/opsched_state.h"
+#include "opsched/study_report.h"
 #include "opsched/unit_data_reader.h"
 
 namespace {
@@ -46,94 +50,82 @@ void CopyBenchFile(const char* name) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-const gridflow::Network& Network25() {
-  static const std::unique_ptr<gridflow::Network> net = [] {
+const gridflow::GridflowState& State25() {
+  static const std::unique_ptr<gridflow::GridflowState> st = [] {
     CopyBenchFile("net25.dat");
-    auto n = std::make_unique<gridflow::Network>();
+    auto read = std::make_unique<gridflow::GridflowState>();
     NullOutput null;
     std::istringstream answers("net25.dat\nn\n");
     common::Keyboard keyboard(answers);
-    gridflow::ReadNetworkData(*n, null.console, keyboard);
-    return n;
+    gridflow::ReadNetworkData(*read, null.console, keyboard);
+    return read;
   }();
-  return *net;
+  return *st;
 }
 
-// Copies the solver's state from the network as read; Network holds
-// strings, so the plain copy is not free of allocation. It is timed apart.
-void CopyNetwork(benchmark::State& state) {
-  auto net = std::make_unique<gridflow::Network>();
+// Copies the solver's starting bus state from the state as read; the
+// network itself is only read by the methods. It is timed apart.
+void CopyLoadFlowRun(benchmark::State& state) {
+  auto run = std::make_unique<gridflow::LoadFlowRun>();
   for (auto _ : state) {
-    *net = Network25();
-    benchmark::DoNotOptimize(net->bus_v[1]);
+    *run = State25().run;
+    benchmark::DoNotOptimize(run->bus_v[1]);
   }
 }
-BENCHMARK(CopyNetwork);
+BENCHMARK(CopyLoadFlowRun);
 
 void GaussSeidel25Bus(benchmark::State& state) {
-  auto net = std::make_unique<gridflow::Network>();
+  auto run = std::make_unique<gridflow::LoadFlowRun>();
   NullOutput null;
+  gridflow::ConsoleProgress progress(null.console);
   for (auto _ : state) {
-    *net = Network25();
-    gridflow::GaussSeidelSolve(*net, null.console);
-    benchmark::DoNotOptimize(net->bus_v[2]);
+    *run = State25().run;
+    benchmark::DoNotOptimize(gridflow::GaussSeidelSolve(State25().net, *run, progress));
+    benchmark::DoNotOptimize(run->bus_v[2]);
   }
-  state.counters["iterations"] = net->iteration;
+  state.counters["iterations"] = run->iteration;
 }
 BENCHMARK(GaussSeidel25Bus)->Unit(benchmark::kMicrosecond);
 
 void NewtonRaphson25Bus(benchmark::State& state) {
-  auto net = std::make_unique<gridflow::Network>();
+  auto run = std::make_unique<gridflow::LoadFlowRun>();
+  auto work = std::make_unique<gridflow::NewtonRaphsonWork>();
   NullOutput null;
+  gridflow::ConsoleProgress progress(null.console);
   for (auto _ : state) {
-    *net = Network25();
-    gridflow::NewtonRaphsonSolve(*net, null.console);
-    benchmark::DoNotOptimize(net->bus_v[2]);
+    *run = State25().run;
+    benchmark::DoNotOptimize(gridflow::NewtonRaphsonSolve(State25().net, *run, *work, progress));
+    benchmark::DoNotOptimize(run->bus_v[2]);
   }
-  state.counters["iterations"] = net->iteration;
+  state.counters["iterations"] = run->iteration;
 }
 BENCHMARK(NewtonRaphson25Bus)->Unit(benchmark::kMicrosecond);
 
 // The blocks of the first iteration from the flat start, restored before
 // every elimination; the restore alone is timed as well.
-struct JacobianCopy {
-  gridflow::BusMatrix<gridflow::Real> h, n, j, l;
-  gridflow::Table<gridflow::Real, gridflow::MAX_BUSES> p, q;
-};
-
-void KeepBlocks(const gridflow::Network& net, JacobianCopy& copy) {
-  copy = {net.jac_h, net.jac_n, net.jac_j, net.jac_l, net.p_mismatch, net.q_mismatch};
-}
-
-void RestoreBlocks(gridflow::Network& net, const JacobianCopy& copy) {
-  net.jac_h = copy.h;
-  net.jac_n = copy.n;
-  net.jac_j = copy.j;
-  net.jac_l = copy.l;
-  net.p_mismatch = copy.p;
-  net.q_mismatch = copy.q;
-}
-
 void BlockElimination25Bus(benchmark::State& state) {
-  auto net = std::make_unique<gridflow::Network>(Network25());
+  auto run = std::make_unique<gridflow::LoadFlowRun>(State25().run);
+  auto work = std::make_unique<gridflow::NewtonRaphsonWork>();
   gridflow::LargestMismatch largest;
-  gridflow::BuildNewtonRaphsonEquations(*net, largest);
-  auto copy = std::make_unique<JacobianCopy>();
-  KeepBlocks(*net, *copy);
+  gridflow::BuildNewtonRaphsonEquations(State25().net, *run, *work, largest);
+  auto copy = std::make_unique<gridflow::NewtonRaphsonWork>(*work);
   const bool restore_only = state.range(0) == 0;
   for (auto _ : state) {
-    RestoreBlocks(*net, *copy);
-    if (!restore_only) benchmark::DoNotOptimize(gridflow::SolveJacobianBlocks(*net));
+    *work = *copy;
+    if (!restore_only) {
+      benchmark::DoNotOptimize(gridflow::SolveJacobianBlocks(State25().net, *run, *work));
+    }
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BlockElimination25Bus)->ArgName("eliminate")->Arg(0)->Arg(1);
 
 void EquationBuild25Bus(benchmark::State& state) {
-  auto net = std::make_unique<gridflow::Network>(Network25());
+  auto run = std::make_unique<gridflow::LoadFlowRun>(State25().run);
+  auto work = std::make_unique<gridflow::NewtonRaphsonWork>();
   for (auto _ : state) {
     gridflow::LargestMismatch largest;
-    gridflow::BuildNewtonRaphsonEquations(*net, largest);
+    gridflow::BuildNewtonRaphsonEquations(State25().net, *run, *work, largest);
     benchmark::DoNotOptimize(largest);
   }
 }
@@ -141,18 +133,20 @@ BENCHMARK(EquationBuild25Bus);
 
 void CommitmentStudy8Units(benchmark::State& state) {
   CopyBenchFile("units8.dat");
-  auto read = std::make_unique<opsched::OpschedState>();
-  NullOutput null;
-  read->input_file_name = "units8.dat";
-  opsched::ReadUnitData(*read, null.console);
-  read->order_option = 2;  // complete enumeration
-  read->search_n = 300;
-  read->search_x = 300;
   auto st = std::make_unique<opsched::OpschedState>();
+  NullOutput null;
+  st->data_file.input_file_name = "units8.dat";
+  opsched::ReadUnitData(st->data_file, st->data, null.console);
+  st->options.order_option = 2;  // complete enumeration
+  st->options.search_n = 300;
+  st->options.search_x = 300;
+  // The study reads the data and the options and starts its run afresh.
+  opsched::ReportProgress progress(st->data, st->run, null.out);
   for (auto _ : state) {
-    *st = *read;
-    opsched::CommitmentStudy(*st, null.out);
-    benchmark::DoNotOptimize(st->period[8].fcost[1]);
+    opsched::StudyOutcome outcome =
+        opsched::CommitmentStudy(st->data, st->options, st->run, st->work, progress);
+    opsched::PrintStudyEnd(outcome, st->data, st->run, null.out);
+    benchmark::DoNotOptimize(st->run.period[8].fcost[1]);
   }
 }
 BENCHMARK(CommitmentStudy8Units)->Unit(benchmark::kMicrosecond);
@@ -166,7 +160,7 @@ void DualSimplex20x30(benchmark::State& state) {
   linopt::ReadProblemFile(st->data_file, st->problem, null.console);
   for (auto _ : state) {
     linopt::SetupStartingBasis(st->problem, st->run);
-    linopt::RunSimplex(st->run, settings, null.out);
+    benchmark::DoNotOptimize(linopt::RunSimplex(st->run, settings, null.out));
     benchmark::DoNotOptimize(st->run.x_val[1]);
   }
   state.counters["iterations"] = st->run.iteration;

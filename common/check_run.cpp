@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/file_input.h"
 #include "common/file_output.h"
+#include "common/line_source.h"
+#include "common/quoted_text.h"
 
 namespace common {
 
@@ -43,14 +44,16 @@ class StreamCopy {
   bool cut() const { return cut_; }
   // Why the copy could not be made whole (an errno value), or 0.
   int error() const { return error_; }
+  // Why the source could not be read to its end (an errno value), or 0.
+  int read_error() const { return read_error_; }
 
  private:
   void Copy(int source) {
     char buffer[65536];
     std::size_t total = 0;
     for (;;) {
-      ssize_t n = ::read(source, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
+      const long n = ReadBlock(source, buffer, sizeof buffer);
+      if (n < 0) read_error_ = errno;  // not the end: the rest cannot be read
       if (n <= 0) return;
       total += static_cast<std::size_t>(n);
       if (total > STREAM_COPY_LIMIT) {
@@ -69,15 +72,19 @@ class StreamCopy {
   std::string path_;
   bool cut_ = false;
   int error_ = 0;
+  int read_error_ = 0;
 };
 
 // A descriptor on `path` when it names a pipe or a device, which can be
-// read only once: opened without waiting for a writer, as the readers do,
-// then made to wait on reads. -1 for a regular file, a folder, or a name
-// that cannot be opened (the check reads those by name itself).
+// read only once, or a regular file of size 0, which may be one of the
+// system's (/proc) that has content all the same and fails to be read:
+// opened without waiting for a writer, as the readers do, then made to wait
+// on reads. -1 for another regular file, a folder, or a name that cannot be
+// opened (the check reads those by name itself).
 int OpenStream(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) {
+  if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode) ||
+      (S_ISREG(info.st_mode) && info.st_size > 0)) {
     return -1;
   }
   return OpenForReading(path);
@@ -87,6 +94,10 @@ std::vector<Finding> CheckOperand(const std::string& operand, const FileCheck& c
   int source = operand == STDIN_OPERAND ? STDIN_FILENO : OpenStream(operand);
   if (source < 0) return check(operand);
   const StreamCopy copy(source);
+  if (copy.read_error() != 0) {
+    return {{0, Severity::kError,
+             std::string("the file cannot be read (") + std::strerror(copy.read_error()) + ")"}};
+  }
   if (copy.error() != 0) {
     // Half a copy would be checked as if it were the whole stream.
     return {{0, Severity::kError,
@@ -108,7 +119,8 @@ int RunFileChecks(const std::vector<std::string>& operands, std::ostream& out,
   bool any_error = false;
   for (const std::string& operand : operands) {
     const std::vector<Finding> findings = CheckOperand(operand, check);
-    const std::string name = operand == STDIN_OPERAND ? STDIN_NAME : operand;
+    // A name holding control characters must not reach the terminal raw.
+    const std::string name = operand == STDIN_OPERAND ? STDIN_NAME : ShownFileName(operand);
     FindingCounts counts;
     for (const Finding& f : findings) {
       WriteFinding(out, name, f);

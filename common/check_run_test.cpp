@@ -35,6 +35,8 @@ TEST(RunFileChecks, FindingsThenOneSummaryPerFile) {
        0,
        "odd:2: warning: odd\nodd: note: see\nodd: 1 warning\n"
        "good: no problems found\n"},
+      // A name's control characters do not reach the terminal raw.
+      {{"new\x1b[2J\x9B.dat"}, 0, "new\\x1B[2J\\x9B.dat: no problems found\n"},
       {{"bad", "odd"},
        1,
        "bad:4: error: broken\nbad: 1 error\n"
@@ -109,6 +111,21 @@ TEST(RunFileChecks, AStreamThatCannotBeCopiedWholeIsAnError) {
         std::_Exit(status == 1 && out.str() == expected ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// A file that fails to be read is not an empty file: /proc/self/mem has
+// size 0, like an empty file, and its first read fails.
+TEST(RunFileChecks, AReadErrorIsNamedNotTakenForTheEnd) {
+  std::ostringstream out;
+  EXPECT_EQ(RunFileChecks({"/proc/self/mem"}, out, ContentCheck), 1);
+  EXPECT_EQ(out.str(),
+            "/proc/self/mem: error: the file cannot be read (Input/output error)\n"
+            "/proc/self/mem: 1 error\n");
+  const testing_support::FixtureFile empty("empty", "");
+  out.str("");
+  EXPECT_EQ(RunFileChecks({empty.name()}, out, ContentCheck), 0);
+  EXPECT_EQ(out.str(),
+            empty.name() + ": note: holds \"\"\n" + empty.name() + ": no problems found\n");
 }
 
 }  // namespace

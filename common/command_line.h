@@ -1,7 +1,5 @@
 #pragma once
 
-#include <getopt.h>
-
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -12,12 +10,43 @@
 
 namespace common {
 
+// How an option takes its argument.
+enum class ArgumentKind {
+  kNone,      // none: a switch (--duals)
+  kValue,     // one, which the program's handler checks (--iteration-limit N)
+  kFile,      // one, a file or folder name; an empty one is refused (-o FILE)
+  kOperands,  // none of its own: it takes the operands, at least one (--check FILE...)
+};
+
+// What an option does to the program's mode.
+enum class OptionRole {
+  kTool,      // picks a tool mode (--import CASE); one tool option at most
+  kAlone,     // picks a tool mode that takes no other option (--check)
+  kModifier,  // changes what the dialog or a tool does (-o, --duals)
+};
+
+// One entry of a program's option table, which drives both getopt_long and
+// the --help text. Written with designated initializers; what is left out
+// is a switch that goes with the dialog.
+struct OptionEntry {
+  std::string_view long_name{};  // "iteration-limit", without the dashes; a string literal
+  char short_name = 0;           // 'o', or 0 for none
+  std::string_view argument{};   // its name in --help ("N", "FILE..."); empty for a switch
+  std::string_view help{};       // the --help description; each "\n" begins a continued line
+  int code = 0;                  // what the program's handler is given for it; not 0
+  ArgumentKind kind = ArgumentKind::kNone;
+  OptionRole role = OptionRole::kModifier;
+  // A modifier: the long names of the tool options it goes with, separated
+  // by blanks ("import export-mps"); empty: it goes with the dialog only.
+  std::string_view goes_with{};
+};
+
 // What a program says about itself on --help and --version.
 struct ProgramInfo {
   std::string_view name;      // "gridflow"
   std::string_view purpose;   // one line: what it computes
   std::string_view synopsis;  // further usage lines, each "       NAME ...\n"; may be empty
-  std::string_view options;   // the options' descriptions, each "  --x  ...\n"; may be empty
+  std::span<const OptionEntry> options;  // its option table; --help and --version are added
 };
 
 // The project's version, set by the build.
@@ -29,34 +58,29 @@ inline constexpr int USAGE_ERROR = 2;
 // Writes one line on `err`: "NAME: WHAT; try NAME --help". Returns USAGE_ERROR.
 int RefuseCommandLine(const ProgramInfo& program, std::string_view what, std::ostream& err);
 
-// The refusal of an operand that no option takes: "unknown argument 'ARG'"
-// by RefuseCommandLine. Returns USAGE_ERROR.
-int RefuseOperand(const ProgramInfo& program, std::string_view operand, std::ostream& err);
-
-// The operands of a command line: with --check (`check`) its files, every
-// operand, at least one ("--check needs a file" otherwise); without, none
-// may stand ("unknown argument 'ARG'"). Returns USAGE_ERROR after one line
-// on `err` by RefuseCommandLine, else nullopt with `files` set.
-std::optional<int> TakeOperands(const ProgramInfo& program, bool check,
-                                const std::vector<std::string>& operands,
-                                std::vector<std::string>& files, std::ostream& err);
-
-// Called for each option found, with its code (the `val` of its table
-// entry) and its argument (nullptr where it takes none). Returns the
-// refusal text for a bad argument, or an empty string.
+// Called for each option found, in order, with its entry's code and its
+// argument (nullptr where it takes none). Returns the refusal text for a bad
+// argument ("--iteration-limit takes ..."), or an empty string.
 using OptionHandler = std::function<std::string(int code, const char* argument)>;
 
-// Parses main's arguments with getopt_long against `options` (each with a
-// `val` that is not 0, '?', ':', 'h' or 'V') and the short options of
-// `short_options` (getopt's form, "o:"), with --help and --version
-// added. Operands, and everything after "--", go to `operands`. Returns a
-// status when the command line is finished with: 0 after --help or
-// --version (written to `out`), USAGE_ERROR after an unknown option, a
-// missing argument or a refusal of `handle` (one line on `err`). nullopt:
-// the program goes on with what `handle` recorded.
+// A command line that the program goes on to carry out.
+struct CommandLine {
+  int tool = 0;                       // the code of the tool option given; 0: the dialog
+  std::vector<std::string> operands;  // the operands, taken by a kOperands tool (--check)
+};
+
+// Parses main's arguments with getopt_long against `program.options`, with
+// --help and --version added; options and operands may stand in any order,
+// "--" ends the options, and a long option may be abbreviated. Each option
+// goes to `handle`. Returns a status when the command line is finished with:
+// 0 after --help or --version (written to `out`), USAGE_ERROR after one line
+// on `err` for an unknown option, a missing or empty file argument, a
+// refusal of `handle`, an option that goes alone given with others, two tool
+// options, operands where no option takes them or a kOperands tool without
+// them, or a modifier without the tool it goes with. nullopt: the program
+// goes on with `line` and what `handle` recorded.
 std::optional<int> ParseCommandLine(const ProgramInfo& program, int argc, char** argv,
-                                    std::span<const option> options, std::string_view short_options,
-                                    const OptionHandler& handle, std::vector<std::string>& operands,
+                                    const OptionHandler& handle, CommandLine& line,
                                     std::ostream& out, std::ostream& err);
 
 }  // namespace common

@@ -16,7 +16,6 @@ class Console {
 
   std::ostream& out;  // the console as a text stream (reports take it)
 
-  bool IsTerminal() const { return is_terminal_; }
   bool AtLineStart() const { return tracker_.at_line_start; }
 
   // Writes a line end, also at the start of a line.

@@ -57,6 +57,7 @@ TEST(Diagnostics, SortByLineKeepsTheOrderOnOneLineAndPutsTheWholeFileLast) {
                                    {9, Severity::kNote, "9b"},     {3, Severity::kError, "3b"}};
   SortByLine(findings);
   std::vector<std::string> order;
+  order.reserve(findings.size());
   for (const Finding& f : findings) order.push_back(f.message);
   EXPECT_EQ(order, (std::vector<std::string>{"3a", "3b", "9a", "9b", "file a", "file b"}));
 }

@@ -7,24 +7,25 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "common/line_source.h"
 
 namespace common {
 
 // A data file walked with the item rules of TextReader (numbers end at a
 // character of code 32 or less, line ends are separators, a character read
-// at a line end is TextReader::LINE_END) that also knows the number of the
-// file line every item stands on. The data-file checks use it to say on
+// at a line end is TextReader::LINE_END) over the same LineSource, that also
+// knows the number of the file line every item stands on. The data-file checks use it to say on
 // which line of the file each item the reader took stood, which the
 // readers' own counters (one per record) do not tell.
 class LineCursor {
  public:
-  // Opens `path` for reading; Opened() is false when it cannot be.
+  // Opens `path` for reading as the readers do; Opened() is false when it
+  // cannot be. A read that fails ends the lines as the end of the file does.
   explicit LineCursor(const std::string& path);
-  ~LineCursor();
   LineCursor(const LineCursor&) = delete;
   LineCursor& operator=(const LineCursor&) = delete;
 
-  bool Opened() const { return fd_ >= 0; }
+  bool Opened() const { return source_.has_value(); }
 
   // The number of the line the cursor stands on, counted from 1; 0 before
   // the first line has been read.
@@ -51,22 +52,25 @@ class LineCursor {
   // taking them (0 when the cursor is between lines).
   int ItemsLeftOnLine() const;
   // The length of the current line, line end not counted.
-  std::size_t LineLength() const { return line_.size(); }
+  std::size_t LineLength() const { return line_.text.size(); }
+  // The text of the line the cursor stands on (the last line read, also
+  // once it has been passed), until the next line is read.
+  std::string_view LineText() const { return line_.text; }
 
  private:
   bool CurrentLine();
-  bool NextByte(char& c);
 
-  int fd_ = -1;
-  std::string block_;
-  std::size_t block_pos_ = 0;
-  bool ended_ = false;
-  std::string line_;
+  std::optional<LineSource> source_;
+  SplitLine line_;  // a view into the source
   std::size_t pos_ = 0;
   bool present_ = false;  // line_ is the current line
   int line_number_ = 0;
   bool too_long_ = false;
 };
+
+// The number of items of `text` when every one is a number (0 when it has
+// none), -1 when one is not: a title of numbers only may be a count line.
+int NumbersOnly(std::string_view text);
 
 // The finding where a walk of a data file meets no line for `what`: the line
 // the cursor stands on was too long, the file is empty (it begins with two

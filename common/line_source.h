@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/diagnostics.h"
 #include "common/line_splitter.h"
 
 namespace common {
@@ -13,6 +15,17 @@ namespace common {
 // Reads on the descriptor wait as usual. Returns the descriptor, or -1 with
 // errno telling why (a folder opens; the caller tells it apart).
 int OpenForReading(const std::string& name);
+
+// Opens the text file `name` as OpenForReading does, for the tools that
+// report on a file: the descriptor, or -1 with `failure` set ("cannot open:
+// REASON", "cannot open: it is a directory"; line 0).
+int OpenTextFile(const std::string& name, Finding& failure);
+
+// One read(2) of up to `size` bytes from `fd` into `buffer`, tried again when
+// a signal interrupts it: the count read, 0 at the end of the file, -1 with
+// errno on a failure. The one read loop over a file descriptor, also for the
+// byte copy that --check makes of a stream.
+long ReadBlock(int fd, char* buffer, std::size_t size);
 
 // The lines of a file descriptor or of bytes in memory, one at a time, cut by
 // LineSplitter: the one read loop over a file. A file of any size costs one

@@ -36,12 +36,20 @@ void LineSplitter::Yield(std::string_view text, bool ended_by_lf, SplitLine& lin
 
 bool LineSplitter::Next(SplitLine& line) {
   DropYieldedCarry();
+  if (skipping_ && !SkipRest()) return false;
   if (block_.empty()) return false;
   const void* lf = std::memchr(block_.data(), '\n', block_.size());
   if (lf == nullptr) {
     Carry(block_);
     block_ = {};
-    return false;
+    if (!overflow_) return false;
+    // Too long already: given now, so that a line that never ends (a
+    // device, a file of NULs) does not keep its reader waiting for its end.
+    Yield(carry_, false, line);
+    carrying_ = false;
+    carry_yielded_ = true;
+    skipping_ = true;
+    return true;
   }
   std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - block_.data());
   std::string_view head = block_.substr(0, length);
@@ -57,9 +65,22 @@ bool LineSplitter::Next(SplitLine& line) {
   return true;
 }
 
+bool LineSplitter::SkipRest() {
+  if (block_.empty()) return false;  // memchr is not given an empty block's null data
+  const void* lf = std::memchr(block_.data(), '\n', block_.size());
+  if (lf == nullptr) {
+    block_ = {};
+    return false;
+  }
+  block_.remove_prefix(static_cast<std::size_t>(static_cast<const char*>(lf) - block_.data()) + 1);
+  skipping_ = false;
+  return true;
+}
+
 bool LineSplitter::Finish(SplitLine& line) {
   DropYieldedCarry();
   block_ = {};
+  skipping_ = false;
   if (!carrying_) return false;
   Yield(carry_, false, line);
   carrying_ = false;

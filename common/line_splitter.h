@@ -26,7 +26,9 @@ struct SplitLine {
 // CR LF end a line, a CR before anything else is an ordinary character, the
 // last line may lack its line end, and a line longer than MAX_LINE_LENGTH is
 // marked too long (only its first MAX_LINE_LENGTH characters are kept, so a
-// line that never ends costs no more memory than that).
+// line that never ends costs no more memory than that). A line too long is
+// yielded as soon as it has passed the limit, before its end is seen; the
+// rest of it, up to its line end, is passed over.
 //
 // It is fed blocks of bytes and yields lines from them; a line that lies
 // whole inside the block is a view of the block, with no copy. A line from
@@ -51,12 +53,16 @@ class LineSplitter {
   void Yield(std::string_view text, bool ended_by_lf, SplitLine& line);
   // Forgets the carried line once it has been yielded and taken.
   void DropYieldedCarry();
+  // Passes over the rest of a line yielded too long; false while its end is
+  // not in the block.
+  bool SkipRest();
 
-  std::string_view block_;  // the bytes fed and not yet split
-  std::string carry_;       // the start of a line begun in an earlier block
-  bool carrying_ = false;   // a line has begun in carry_ (it may be empty: a lone CR cut off)
+  std::string_view block_;      // the bytes fed and not yet split
+  std::string carry_;           // the start of a line begun in an earlier block
+  bool carrying_ = false;       // a line has begun in carry_ (it may be empty: a lone CR cut off)
   bool carry_yielded_ = false;  // the last line yielded is carry_
   bool overflow_ = false;       // bytes of the carried line were dropped
+  bool skipping_ = false;       // the rest of a line yielded too long is passed over
   int number_ = 0;
 };
 

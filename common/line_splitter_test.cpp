@@ -1,14 +1,16 @@
 #include "common/line_splitter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/line_source.h"
+#include "tests/fixture_file.h"
 
 namespace common {
 namespace {
@@ -65,6 +67,33 @@ TEST(LineSplitter, CutsLinesByOneRuleWhateverTheBlocks) {
   }
 }
 
+TEST(LineSplitter, ALineTooLongIsGivenBeforeItsEnd) {
+  // Blocks that never end their line must not keep the reader waiting.
+  const std::string block(65536, '\0');
+  LineSplitter splitter;
+  SplitLine line;
+  std::size_t fed = 0;
+  bool given = false;
+  while (!given && fed <= 2 * MAX_LINE_LENGTH) {
+    splitter.Feed(block);
+    fed += block.size();
+    given = splitter.Next(line);
+  }
+  ASSERT_TRUE(given);
+  EXPECT_LE(fed, MAX_LINE_LENGTH + block.size());
+  EXPECT_TRUE(line.too_long);
+  EXPECT_EQ(line.number, 1);
+  EXPECT_EQ(line.text.size(), MAX_LINE_LENGTH);
+  // The rest of it is passed over up to its end; the next line follows.
+  splitter.Feed(block);
+  EXPECT_FALSE(splitter.Next(line));
+  splitter.Feed("tail\nnext\n");
+  ASSERT_TRUE(splitter.Next(line));
+  EXPECT_EQ(line.text, "next");
+  EXPECT_EQ(line.number, 2);
+  EXPECT_FALSE(splitter.Finish(line));
+}
+
 TEST(LineSource, GivesTheLinesOfBytesAndOfAFile) {
   const std::string bytes = "first\r\nsecond\nthird";
   std::vector<std::string> from_bytes;
@@ -83,6 +112,35 @@ TEST(LineSource, GivesTheLinesOfBytesAndOfAFile) {
   while (file.Next(line)) from_file.emplace_back(line.text);
   EXPECT_EQ(from_file, from_bytes);
   EXPECT_EQ(file.ReadError(), 0);
+}
+
+TEST(LineSource, ADeviceThatNeverEndsItsLineGivesOneLineTooLong) {
+  LineSource source(OpenForReading("/dev/zero"));
+  SplitLine line;
+  ASSERT_TRUE(source.Next(line));
+  EXPECT_TRUE(line.too_long);
+  EXPECT_EQ(source.LinesRead(), 1);
+}
+
+TEST(LineSource, AFifoWithNoWriterReadsAsEmptyWithoutWaiting) {
+  const std::string fifo = testing_support::ProcessFileName("fifo", ".txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Finding failure;
+  const int fd = OpenTextFile(fifo, failure);  // a blocking open would never return here
+  std::remove(fifo.c_str());
+  ASSERT_GE(fd, 0) << failure.message;
+  LineSource source(fd);
+  SplitLine line;
+  EXPECT_FALSE(source.Next(line));
+  EXPECT_EQ(source.ReadError(), 0);
+}
+
+TEST(LineSource, WhatCannotBeOpenedIsAFinding) {
+  Finding failure;
+  EXPECT_LT(OpenTextFile("no/such/file", failure), 0);
+  EXPECT_EQ(failure.message, "cannot open: No such file or directory");
+  EXPECT_LT(OpenTextFile(".", failure), 0);
+  EXPECT_EQ(failure.message, "cannot open: it is a directory");
 }
 
 TEST(LineSource, AReadThatFailsEndsTheLinesWithItsError) {

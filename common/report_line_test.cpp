@@ -84,11 +84,14 @@ TEST(ReportLine, LinesReachTheirStreamInTheOrderTheyAreWritten) {
   }
   EXPECT_EQ(out.str(), "a\nbd");
   EXPECT_EQ(other.str(), "c");
-#ifdef NDEBUG
-  GTEST_SKIP() << "the order is checked in debug builds only";
-#else
-  // A line begun while another still holds text for the stream would reach
-  // it first.
+}
+
+// The order is held by an assertion, so this test exists in builds with
+// assertions only (CI's sanitizer build is one); make test's optimised build
+// has neither the check nor the test.
+#ifndef NDEBUG
+TEST(ReportLineDeathTest, ALineBegunWhileAnotherHoldsTextForItsStreamStopsTheProgram) {
+  // That line would reach the stream first.
   auto interleaved = [] {
     std::ostringstream stream;
     ReportLine outer(stream);
@@ -97,8 +100,8 @@ TEST(ReportLine, LinesReachTheirStreamInTheOrderTheyAreWritten) {
     inner << "inner";
   };
   EXPECT_DEATH(interleaved(), "out of order");
-#endif
 }
+#endif
 
 }  // namespace
 

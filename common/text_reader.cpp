@@ -7,18 +7,10 @@
 #include <cerrno>
 
 #include "common/blank.h"
-#include "common/file_input.h"
 #include "common/number_syntax.h"
 #include "common/os_status.h"
 
 namespace common {
-
-namespace {
-
-// Bytes taken from the file with one read.
-constexpr std::size_t READ_BLOCK = 65536;
-
-}  // namespace
 
 TextReader::TextReader(IoStatus& io) : io_(io) {}
 
@@ -45,73 +37,35 @@ void TextReader::Open() {
     SetPendingStatus(io_, IO_ACCESS_DENIED);
     return;
   }
-  fd_ = fd;
+  source_.emplace(fd);
 }
 
 void TextReader::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  block_size_ = 0;
-  buffer_pos_ = 0;
-  file_ended_ = false;
-  line_.clear();
+  source_.reset();
+  line_ = {};
   pos_ = 0;
   state_ = LineState::kToRead;
-}
-
-bool TextReader::FillBuffer() {
-  if (file_ended_) return false;
-  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(READ_BLOCK);
-  block_size_ = 0;
-  buffer_pos_ = 0;
-  for (;;) {
-    ssize_t n = ::read(fd_, block_.get(), READ_BLOCK);
-    if (n > 0) {
-      block_size_ = static_cast<std::size_t>(n);
-      return true;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    file_ended_ = true;
-    if (n < 0) SetPendingStatus(io_, IO_READ_ERROR);
-    return false;
-  }
 }
 
 bool TextReader::CurrentLine() {
   if (state_ == LineState::kPresent) return true;
   if (state_ == LineState::kAbsent) return false;
-  line_.clear();
   pos_ = 0;
-  bool line_begun = false;
-  bool line_ended = false;
-  while (!line_ended) {
-    if (buffer_pos_ == block_size_ && !FillBuffer()) break;
-    line_begun = true;
-    const char* start = block_.get() + buffer_pos_;
-    const char* end = block_.get() + block_size_;
-    const char* lf = std::find(start, end, '\n');
-    std::size_t take = static_cast<std::size_t>(lf - start);
-    // One more than the limit leaves room for the CR of a CR LF.
-    if (line_.size() + take > MAX_LINE_LENGTH + 1) {
-      SetPendingStatus(io_, IO_READ_ERROR);
-      break;
-    }
-    line_.append(start, take);
-    buffer_pos_ += take;
-    if (lf != end) {
-      ++buffer_pos_;
-      line_ended = true;
-      if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    }
+  const int before = line_.number;
+  if (source_->Next(line_) && !line_.too_long) {
+    state_ = LineState::kPresent;
+    return true;
   }
-  if (line_.size() > MAX_LINE_LENGTH) SetPendingStatus(io_, IO_READ_ERROR);
-  if (!line_begun || io_.pending != 0) {
-    line_.clear();
-    state_ = LineState::kAbsent;
-    return false;
+  // A failed read or a line too long is status 100 on the line it stopped;
+  // at the end of the file the operation decides.
+  if (source_->ReadError() != 0) {
+    line_.number = before + 1;
+    SetPendingStatus(io_, IO_READ_ERROR);
   }
-  state_ = LineState::kPresent;
-  return true;
+  if (line_.too_long) SetPendingStatus(io_, IO_READ_ERROR);
+  line_.text = {};
+  state_ = LineState::kAbsent;
+  return false;
 }
 
 std::string TextReader::ReadString(std::size_t max_length) {
@@ -120,8 +74,8 @@ std::string TextReader::ReadString(std::size_t max_length) {
     SetPendingStatus(io_, IO_READ_ERROR);
     return {};
   }
-  std::size_t length = std::min(max_length, line_.size() - pos_);
-  std::string result = line_.substr(pos_, length);
+  std::size_t length = std::min(max_length, line_.text.size() - pos_);
+  std::string result(line_.text.substr(pos_, length));
   pos_ += length;
   return result;
 }
@@ -132,13 +86,15 @@ std::string_view TextReader::NextToken() {
       SetPendingStatus(io_, IO_READ_ERROR);
       return {};
     }
-    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
-    if (pos_ < line_.size()) break;
+    const std::string_view text = line_.text;
+    while (pos_ < text.size() && IsBlank(text[pos_])) ++pos_;
+    if (pos_ < text.size()) break;
     state_ = LineState::kToRead;  // the line end is a separator too
   }
+  const std::string_view text = line_.text;
   std::size_t start = pos_;
-  while (pos_ < line_.size() && !IsBlank(line_[pos_])) ++pos_;
-  return std::string_view(line_).substr(start, pos_ - start);
+  while (pos_ < text.size() && !IsBlank(text[pos_])) ++pos_;
+  return text.substr(start, pos_ - start);
 }
 
 template <typename Number>
@@ -164,8 +120,8 @@ char TextReader::ReadChar() {
     SetPendingStatus(io_, IO_READ_ERROR);
     return '\0';
   }
-  if (pos_ == line_.size()) return LINE_END;
-  return line_[pos_++];
+  if (pos_ == line_.text.size()) return LINE_END;
+  return line_.text[pos_++];
 }
 
 void TextReader::SkipLine() {

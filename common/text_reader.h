@@ -1,22 +1,22 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/io_status.h"
-#include "common/line_splitter.h"
+#include "common/line_source.h"
 #include "common/real.h"
 
 namespace common {
 
-
 // A data file read item by item, one line in memory at a time. Every operation
 // leaves its failure status pending in the IoStatus (see IoErrorReport); while
-// a status is pending, operations do nothing and return 0 or empty. LF and
-// CR LF end a line; a CR before anything else is an ordinary character; the
-// last line may lack its line end.
+// a status is pending, operations do nothing and return 0 or empty. Its lines
+// are LineSource's, cut by LineSplitter's rules (LF and CR LF end a line, a
+// lone CR is a character, the last line may lack its end); a line longer
+// than MAX_LINE_LENGTH, or a read that fails, is status 100 on that line.
 class TextReader {
  public:
   // What ReadChar gives at a line end: LF never stands inside a line.
@@ -52,14 +52,16 @@ class TextReader {
   char ReadChar();
   // Discards the rest of the line and its line end; never fails by itself.
   void SkipLine();
+  // The number of the line the last item was taken from (or that failed),
+  // counted from 1; 0 before the first line has been begun.
+  int Line() const { return line_.number; }
 
  private:
   enum class LineState { kToRead, kPresent, kAbsent };
   // Makes the next line of the file current unless one already is; false
   // when no line is left (end of file, a read failure, a line too long).
   bool CurrentLine();
-  bool FillBuffer();
-  bool Blocked() const { return io_.pending != 0 || fd_ < 0; }
+  bool Blocked() const { return io_.pending != 0 || !source_; }
   std::string_view NextToken();
   // The next token as a number by `parse`: 106 when it is not one.
   template <typename Number>
@@ -67,12 +69,8 @@ class TextReader {
 
   IoStatus& io_;
   std::string name_;
-  int fd_ = -1;
-  std::unique_ptr<char[]> block_;  // the last bytes read from the file
-  std::size_t block_size_ = 0;
-  std::size_t buffer_pos_ = 0;  // the first byte of the block still to be taken
-  bool file_ended_ = false;
-  std::string line_;  // the current line, without its line end
+  std::optional<LineSource> source_;  // while the file is open
+  SplitLine line_;                    // the current line, a view into the source
   std::size_t pos_ = 0;
   LineState state_ = LineState::kToRead;
 };

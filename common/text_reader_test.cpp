@@ -24,12 +24,16 @@ TEST(TextReader, ReadsItemsAcrossLinesAndLineEnds) {
   reader.Name(file.name());
   reader.Open();
   EXPECT_EQ(io.pending, 0);
+  EXPECT_EQ(reader.Line(), 0);
   EXPECT_EQ(reader.ReadString(10), "title line");
+  EXPECT_EQ(reader.Line(), 1);
   reader.SkipLine();
   EXPECT_EQ(reader.ReadInteger(), 12);
   EXPECT_EQ(reader.ReadInteger(), -3);
+  EXPECT_EQ(reader.Line(), 2);
   EXPECT_DOUBLE_EQ(reader.ReadReal(), 1.5);
   EXPECT_DOUBLE_EQ(reader.ReadReal(), 20.0);
+  EXPECT_EQ(reader.Line(), 5);  // the empty line 4 is passed over as a separator
   EXPECT_EQ(reader.ReadChar(), ' ');
   EXPECT_EQ(reader.ReadChar(), 'x');
   EXPECT_EQ(reader.ReadChar(), TextReader::LINE_END);  // the line end is not passed

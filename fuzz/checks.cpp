@@ -108,11 +108,11 @@ void TextLineCheck::Check(std::string_view console, std::string_view spool) {
 bool ParseNumber(std::string_view token, double& value) {
   std::string text(token);
   if (text == "Inf") {
-    value = INFINITY;
+    value = HUGE_VAL;
     return true;
   }
   if (text == "-Inf") {
-    value = -INFINITY;
+    value = -HUGE_VAL;
     return true;
   }
   if (text == "NaN") {

@@ -10,26 +10,26 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "fuzz/checks.h"
-#include "gridflow/network.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network_data.h"
 
 namespace fuzz {
 
-// The network read from the file `file_name` of the working folder, typed
+// The session state whose network was read from the file `file_name` of the working folder, typed
 // at the reader's prompts with no printer asked for; the reader's reports go
-// to `console` and a refused file leaves io.io_failed set. Fails the input
+// to `console` and a refused file leaves data_file.io.io_failed set. Fails the input
 // when the reader asks more than the file name and the printer.
-inline std::unique_ptr<gridflow::Network> ReadNetworkFile(std::string_view file_name,
-                                                          common::Console& console) {
+inline std::unique_ptr<gridflow::GridflowState> ReadNetworkFile(std::string_view file_name,
+                                                                common::Console& console) {
   std::istringstream typed(std::string(file_name) + "\nn\n");
   common::Keyboard keyboard(typed);
-  auto net = std::make_unique<gridflow::Network>();
+  auto st = std::make_unique<gridflow::GridflowState>();
   try {
-    gridflow::ReadNetworkData(*net, console, keyboard);
+    gridflow::ReadNetworkData(*st, console, keyboard);
   } catch (const common::EndOfInput&) {
     Fail("the reader asked more than the file name and the printer");
   }
-  return net;
+  return st;
 }
 
 }  // namespace fuzz

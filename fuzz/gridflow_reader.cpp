@@ -9,19 +9,19 @@
 #include "fuzz/gridflow_network_file.h"
 #include "fuzz/harness.h"
 #include "fuzz/readers.h"
-#include "gridflow/network.h"
+#include "gridflow/gridflow_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace gridflow;
   fuzz::ReaderInput input(data, size);
   const std::string& file = input.file;
   common::Console& console = input.console;
-  std::unique_ptr<Network> net = fuzz::ReadNetworkFile(fuzz::DATA_FILE_NAME, console);
+  std::unique_ptr<GridflowState> st = fuzz::ReadNetworkFile(fuzz::DATA_FILE_NAME, console);
   // Reading past the last line: the next record's line is the one named.
-  fuzz::CheckReadReport(net->io, input.sink.text(), fuzz::LineCount(file) + 1);
-  if (net->io.io_failed) return 0;
+  fuzz::CheckReadReport(st->data_file.io, input.sink.text(), fuzz::LineCount(file) + 1);
+  if (st->data_file.io.io_failed) return 0;
 
-  const Network& n = *net;
+  const Network& n = st->net;
   if (n.bus_count < 1 || n.bus_count > MAX_BUSES || n.gen_count < 0 ||
       n.gen_count > MAX_GENERATORS || n.branch_count < 0 || n.branch_count > MAX_BRANCH_RECORDS ||
       n.be_count > MAX_BRANCH_ENDS || n.transformer_count > MAX_TRANSFORMERS || n.swing_bus < 1 ||

@@ -10,13 +10,13 @@
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "fuzz/harness.h"
-#include "gridflow/network.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/options.h"
 #include "gridflow/session.h"
 
 namespace {
 
-using gridflow::Network;
+using gridflow::GridflowState;
 
 // The widest report line (the solution report's 79 columns, a title of 80).
 constexpr std::size_t REPORT_COLUMNS = 80;
@@ -36,20 +36,20 @@ void RequireFinite(bool finite, const std::string& what, int index, const std::s
 
 class GridflowChecks {
  public:
-  GridflowChecks(Network& net, fuzz::Session& session) : net_(net), session_(session) {}
+  GridflowChecks(GridflowState& st, fuzz::Session& session) : st_(st), session_(session) {}
 
   // Runs while the program waits for an answer.
   void BeforeRead() {
     lines_.Check(session_.NewConsoleText(), session_.NewSpoolText());
     // The network is built once its file has been read without a failure:
     // the only answer before it is the file's name.
-    if (net_.bus_count == 0 || net_.io.io_failed) return;
+    if (st_.net.bus_count == 0 || st_.data_file.io.io_failed) return;
     const std::string& console = session_.console_text();
     // The admittance matrix is built once from data whose branches all have
     // a finite admittance.
-    for (int i = 1; i <= net_.bus_count; ++i) {
-      for (int k = 1; k <= net_.bus_count; ++k) {
-        RequireFinite(Finite(net_.ybus[i][k]), "ybus element " + std::to_string(k), i, console);
+    for (int i = 1; i <= st_.net.bus_count; ++i) {
+      for (int k = 1; k <= st_.net.bus_count; ++k) {
+        RequireFinite(Finite(st_.net.ybus[i][k]), "ybus element " + std::to_string(k), i, console);
       }
     }
     // A run ended when the main menu asks again after option 2 or 3.
@@ -60,22 +60,23 @@ class GridflowChecks {
     if (menu_option_ != 2 && menu_option_ != 3) return;
     // A stopped run leaves the voltages of the last complete iteration, and
     // every complete iteration has finite voltages.
-    for (int i = 1; i <= net_.bus_count; ++i) {
-      RequireFinite(Finite(net_.bus_v[i]), "the voltage", i, console);
-      RequireFinite(Finite(net_.bus_v_polar[i]), "the polar voltage", i, console);
+    for (int i = 1; i <= st_.net.bus_count; ++i) {
+      RequireFinite(Finite(st_.run.bus_v[i]), "the voltage", i, console);
+      RequireFinite(Finite(st_.run.bus_v_polar[i]), "the polar voltage", i, console);
     }
     bool stopped = run_text.find(" Gauss-Seidel run stopped in iteration") != std::string::npos ||
                    run_text.find(" Newton-Raphson run stopped in iteration") != std::string::npos;
     if (stopped) return;
-    for (int i = 1; i <= net_.bus_count; ++i) {
-      RequireFinite(std::isfinite(net_.p_calc[i]) && std::isfinite(net_.q_calc[i]),
+    for (int i = 1; i <= st_.net.bus_count; ++i) {
+      RequireFinite(std::isfinite(st_.run.p_calc[i]) && std::isfinite(st_.run.q_calc[i]),
                     "the computed injection", i, console);
-      RequireFinite(std::isfinite(net_.p_sched[i]) && std::isfinite(net_.q_sched[i]),
+      RequireFinite(std::isfinite(st_.run.p_sched[i]) && std::isfinite(st_.run.q_sched[i]),
                     "the scheduled injection", i, console);
       // The mismatches are Newton-Raphson's; Gauss-Seidel leaves them alone.
       if (menu_option_ == 3) {
-        RequireFinite(std::isfinite(net_.p_mismatch[i]) && std::isfinite(net_.q_mismatch[i]),
-                      "the mismatch", i, console);
+        RequireFinite(
+            std::isfinite(st_.nr_work.p_mismatch[i]) && std::isfinite(st_.nr_work.q_mismatch[i]),
+            "the mismatch", i, console);
       }
     }
   }
@@ -104,7 +105,7 @@ class GridflowChecks {
     }
   }
 
-  Network& net_;
+  GridflowState& st_;
   fuzz::Session& session_;
   fuzz::TextLineCheck lines_{REPORT_COLUMNS, session_.terminal()};
   std::size_t run_start_ = 0;
@@ -120,14 +121,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return gridflow::ParseOptions(argc, argv, options, out, err);
   };
   if (session.CommandLine("gridflow", parse) || options.mode != gridflow::Mode::kDialog) return 0;
-  auto net = std::make_unique<Network>();
-  GridflowChecks checks(*net, session);
+  auto st = std::make_unique<GridflowState>();
+  GridflowChecks checks(*st, session);
   session.feed().OnRead([&] { checks.BeforeRead(); },
                         [&](const std::string& line) { return checks.Answer(line); });
   {
     common::Keyboard keyboard(session.keyboard_input());
     common::Printer printer("gridflow.prn", session.console());
-    gridflow::RunSession(*net, session.console(), keyboard, printer);
+    gridflow::RunSession(*st, session.console(), keyboard, printer);
     // Ended by option 7 or a refused file; at the end of the input the feed
     // has checked already.
     if (!keyboard.InputEnded()) checks.BeforeRead();

@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     linopt::RunSession(*st, session.console(), keyboard, printer);
     // A session whose input ended during the questions reports nothing.
     reported = !keyboard.InputEnded() && !st->data_file.io.io_failed &&
-               linopt::RunOutcome(st->run) != linopt::LpOutcome::kInfeasible;
+               st->outcome != linopt::LpOutcome::kInfeasible;
   }
   std::string console = session.NewConsoleText();
   std::string spool = session.NewSpoolText();

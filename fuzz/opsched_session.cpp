@@ -54,6 +54,18 @@ class OpschedChecks {
  private:
   [[noreturn]] void Fail(const std::string& what) const { fuzz::Fail(what, report_); }
 
+  void CheckCostsFinite() const {
+    for (int t = 0; t <= st_.data.period_count; ++t) {
+      for (int s = 1; s <= st_.run.state_count; ++s) {
+        if (!std::isfinite(st_.run.period[t].pcost[s]) ||
+            !std::isfinite(st_.run.period[t].fcost[s])) {
+          Fail("a cost of period " + std::to_string(t) + " state " + std::to_string(s) +
+               " is not finite");
+        }
+      }
+    }
+  }
+
   // The tables of a study that ran hold finite costs, and its schedule's
   // total is the sum of its production and start-up costs.
   void CheckRun(const std::string& report) const {
@@ -62,14 +74,7 @@ class OpschedChecks {
     bool studied = report.find(SCHEDULE) != std::string::npos ||
                    report.find("\nTHERE IS NO SOLUTION\n") != std::string::npos;
     if (!studied) return;
-    for (int t = 0; t <= st_.period_count; ++t) {
-      for (int s = 1; s <= st_.state_count; ++s) {
-        if (!std::isfinite(st_.period[t].pcost[s]) || !std::isfinite(st_.period[t].fcost[s])) {
-          Fail("a cost of period " + std::to_string(t) + " state " + std::to_string(s) +
-               " is not finite");
-        }
-      }
-    }
+    CheckCostsFinite();
     std::size_t at = report.rfind(SCHEDULE);
     if (at == std::string::npos) return;
     at += SCHEDULE.size();
@@ -83,23 +88,24 @@ class OpschedChecks {
     if (dashes == std::string::npos) Fail("the schedule has no table");
     std::vector<std::string_view> lines =
         fuzz::Lines(std::string_view(report).substr(report.find('\n', dashes + 1) + 1));
-    if (static_cast<int>(lines.size()) < st_.period_count) Fail("the schedule has too few rows");
-    std::vector<int> state(static_cast<std::size_t>(st_.period_count) + 1, 0);
-    state[0] = st_.init_state;
-    for (int row = 0; row < st_.period_count; ++row) {
+    if (static_cast<int>(lines.size()) < st_.data.period_count)
+      Fail("the schedule has too few rows");
+    std::vector<int> state(static_cast<std::size_t>(st_.data.period_count) + 1, 0);
+    state[0] = st_.run.init_state;
+    for (int row = 0; row < st_.data.period_count; ++row) {
       std::vector<std::string_view> words = fuzz::Words(lines[static_cast<std::size_t>(row)]);
       double period = 0, s = 0, pcost = 0;
       if (words.size() < 4 || !fuzz::ParseNumber(words[0], period) ||
           !fuzz::ParseNumber(words[1], s) || !fuzz::ParseNumber(words[words.size() - 2], pcost)) {
         Fail("a schedule row cannot be read");
       }
-      int t = st_.period_count - row;
+      int t = st_.data.period_count - row;
       int b = static_cast<int>(s);
-      if (static_cast<int>(period) != t || b < 1 || b > st_.state_count) {
+      if (static_cast<int>(period) != t || b < 1 || b > st_.run.state_count) {
         Fail("schedule row of period " + std::to_string(t) + " names period " +
              std::to_string(period) + " state " + std::to_string(s));
       }
-      if (!Agrees(pcost, st_.period[t].pcost[b], 1)) {
+      if (!Agrees(pcost, st_.run.period[t].pcost[b], 1)) {
         Fail("PCOST of period " + std::to_string(t) + " is not the state's production cost");
       }
       state[static_cast<std::size_t>(t)] = b;
@@ -107,15 +113,16 @@ class OpschedChecks {
     // Summed again: a unit starts when it is on in a period and was off in
     // the one before (an initial status below 0 is off).
     Real sum = 0;
-    for (int t = 1; t <= st_.period_count; ++t) {
+    for (int t = 1; t <= st_.data.period_count; ++t) {
       int b = state[static_cast<std::size_t>(t)];
       int r = state[static_cast<std::size_t>(t) - 1];
       Real start = 0;
-      for (int u = 1; u <= st_.unit_count; ++u) {
-        bool was_off = t == 1 ? st_.init_status[u] < 0 : !opsched::InSet(st_.state_units[r], u);
-        if (opsched::InSet(st_.state_units[b], u) && was_off) start += st_.start_cost[u];
+      for (int u = 1; u <= st_.data.unit_count; ++u) {
+        bool was_off =
+            t == 1 ? st_.data.init_status[u] < 0 : !opsched::InSet(st_.run.state_units[r], u);
+        if (opsched::InSet(st_.run.state_units[b], u) && was_off) start += st_.data.start_cost[u];
       }
-      sum = (sum + start) + st_.period[t].pcost[b];
+      sum = (sum + start) + st_.run.period[t].pcost[b];
     }
     if (!Agrees(total, sum, 0.01)) {
       Fail("TOTAL COST " + std::to_string(total) + " is not the schedule's costs summed again (" +

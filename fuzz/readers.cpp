@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/line_source.h"
 #include "fuzz/harness.h"
 
 namespace fuzz {
@@ -36,10 +37,11 @@ void CheckReadReport(const common::IoStatus& io, const std::string& console, int
 }
 
 int LineCount(std::string_view data) {
-  int lines = 0;
-  for (char c : data) lines += c == '\n';
-  if (!data.empty() && data.back() != '\n') ++lines;
-  return lines;
+  common::LineSource source(data);
+  common::SplitLine line;
+  while (source.Next(line)) {
+  }
+  return source.LinesRead();
 }
 
 }  // namespace fuzz

@@ -97,7 +97,7 @@ class DescriptorHold {
     if (taken_) return;
     if (getrlimit(RLIMIT_NOFILE, &saved_) != 0) Fail("cannot read the descriptor limit");
     rlimit lowered = saved_;
-    lowered.rlim_cur = static_cast<rlim_t>(HighestInUse() + 1);
+    lowered.rlim_cur = static_cast<rlim_t>(HighestInUse()) + 1;
     if (lowered.rlim_cur < saved_.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) != 0) {
       Fail("cannot lower the descriptor limit");
     }

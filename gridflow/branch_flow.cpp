@@ -4,16 +4,16 @@
 
 namespace gridflow {
 
-BranchEndFlow ComputeBranchEndFlow(const Network& net, int e) {
+BranchEndFlow ComputeBranchEndFlow(const Network& net, const LoadFlowRun& run, int e) {
   int f = net.be_from[e];
   int t = net.be_to[e];
-  Complex vf = net.bus_v[f];
+  Complex vf = run.bus_v[f];
   Complex y = net.ybus[f][t];
   Real c = net.be_charging[e];
   BranchEndFlow flow;
 
   Complex series;
-  CSub(series, vf, net.bus_v[t]);
+  CSub(series, vf, run.bus_v[t]);
   CMul(series, y, series);
   if (f < t) {
     Real series_abs, y_abs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gridflow/load_flow_run.h"
 #include "gridflow/network.h"
 
 namespace gridflow {
@@ -17,6 +18,6 @@ struct BranchEndFlow {
 // The series current comes from ybus between the two buses (parallel
 // branches share it); the charging term is the branch's own. Tap ratios take
 // no part. A zero ybus element (branches that cancel) gives NaN losses.
-BranchEndFlow ComputeBranchEndFlow(const Network& net, int e);
+BranchEndFlow ComputeBranchEndFlow(const Network& net, const LoadFlowRun& run, int e);
 
 }  // namespace gridflow

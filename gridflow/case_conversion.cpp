@@ -3,13 +3,18 @@
 #include <cmath>
 #include <map>
 
+#include "cases/case_number.h"
 #include "common/number_syntax.h"
 #include "common/short_string.h"
-#include "gridflow/case_number.h"
 #include "gridflow/network.h"
 
 namespace gridflow {
 
+using cases::CaseBranch;
+using cases::CaseBus;
+using cases::CaseBusType;
+using cases::CaseGenerator;
+using cases::NumberText;
 using common::Counted;
 
 namespace {
@@ -105,12 +110,22 @@ struct Converter {
     q_load_mvar.push_back(bus.q_load);
     generator_of.push_back(0);
     if (bus.g_shunt != 0 || bus.b_shunt != 0) {
-      std::string shunt = bus.g_shunt != 0 ? DataFileReal(bus.g_shunt) + " MW and " : "";
+      std::string shunt = bus.g_shunt != 0 ? NumberText(bus.g_shunt) + " MW and " : "";
       Warning(bus.line, "bus " + Number(bus.number) + ": shunt of " + shunt +
-                            DataFileReal(bus.b_shunt) +
+                            NumberText(bus.b_shunt) +
                             " Mvar left out (the network model holds no bus shunts)");
       ++differences.shunts;
     }
+  }
+
+  // gridflow's swing bus is its angle reference, at 0.
+  void SwingAngle(const CaseBus& bus) {
+    if (bus.va == 0) return;
+    Warning(bus.line, "bus " + Number(bus.number) + ": the swing bus's angle of " +
+                          NumberText(bus.va) +
+                          " degrees is taken as 0: every angle of the solution is shifted by " +
+                          NumberText(-bus.va) + " degrees from the case's own");
+    ++differences.swing_angles;
   }
 
   void Buses() {
@@ -131,6 +146,7 @@ struct Converter {
                             Number(c.buses[swing - 1].number) + ": gridflow has one swing bus");
       } else if (bus.type == CaseBusType::kSwing) {
         swing = i + 1;
+        SwingAngle(bus);
       }
       Bus(i);
     }
@@ -142,21 +158,48 @@ struct Converter {
     if (std::isfinite(limit)) return limit;
     Real taken = limit > 0 ? UNLIMITED_MVAR : -UNLIMITED_MVAR;
     Warning(gen.line, "generator at bus " + Number(gen.bus) + ": " + what + " " +
-                          (limit > 0 ? "Inf" : "-Inf") + " taken as " + DataFileReal(taken) +
+                          (limit > 0 ? "Inf" : "-Inf") + " taken as " + NumberText(taken) +
                           " Mvar");
     return taken;
+  }
+
+  // What makes a generator of a generator bus (the swing one has no limits
+  // in gridflow) behave otherwise than in the case's own answer: limits that
+  // answer passes, limits left blank, another bus's voltage held.
+  void CompareWithCase(const CaseGenerator& gen) {
+    std::string at = "generator at bus " + Number(gen.bus);
+    if (!gen.has_q_limits) {
+      Warning(gen.line, at + ": the case gives no var limits (columns 91-106 blank): gridflow "
+                             "takes Q max and Q min as 0 Mvar, so it gives no Mvar and cannot "
+                             "hold its voltage");
+      ++differences.without_var_limits;
+    } else if (gen.q > gen.q_max || gen.q < gen.q_min) {
+      Warning(gen.line, at + ": its " + NumberText(gen.q) + " Mvar in the case lie outside Q min " +
+                            NumberText(gen.q_min) + " to Q max " + NumberText(gen.q_max) +
+                            " Mvar: gridflow holds it at the limit, so the voltages differ");
+      ++differences.beyond_var_limits;
+    } else if (std::isfinite(gen.q_max) || std::isfinite(gen.q_min)) {
+      differences.var_limits_reachable = true;
+    }
+    if (gen.regulated_bus != 0 && gen.regulated_bus != gen.bus) {
+      Warning(gen.line, "bus " + Number(gen.bus) + " controls the voltage of bus " +
+                            Number(gen.regulated_bus) + " (columns 124-127): gridflow holds bus " +
+                            Number(gen.bus) + " itself at " + NumberText(gen.v_set) + " pu");
+      ++differences.remote_controls;
+    }
   }
 
   void Generator(const CaseGenerator& gen, std::size_t place) {
     const CaseBus& bus = c.buses[place];
     auto here = static_cast<std::size_t>(number_here[place] - 1);
     if (bus.type == CaseBusType::kLoad) {
-      Warning(gen.line, "generator at load bus " + Number(gen.bus) + " (" + DataFileReal(gen.p) +
-                            " MW, " + DataFileReal(gen.q) + " Mvar) becomes a negative load");
+      Warning(gen.line, "generator at load bus " + Number(gen.bus) + " (" + NumberText(gen.p) +
+                            " MW, " + NumberText(gen.q) + " Mvar) becomes a negative load");
       p_load_mw[here] -= gen.p;
       q_load_mvar[here] -= gen.q;
       return;
     }
+    if (bus.type == CaseBusType::kGenerator) CompareWithCase(gen);
     Real q_max = VarLimit(gen, gen.q_max, "Qmax");
     Real q_min = VarLimit(gen, gen.q_min, "Qmin");
     if (std::size_t g = generator_of[here]; g != 0) {
@@ -169,8 +212,8 @@ struct Converter {
                          " (P, Q max and Q min added)");
       if (gen.v_set != out.generators[g].v_sched) {
         Warning(gen.line, "generator at bus " + Number(gen.bus) + " holds " +
-                              DataFileReal(gen.v_set) + " pu, the first one there " +
-                              DataFileReal(out.generators[g].v_sched) + " pu, which is kept");
+                              NumberText(gen.v_set) + " pu, the first one there " +
+                              NumberText(out.generators[g].v_sched) + " pu, which is kept");
         ++differences.set_points;
       }
       return;
@@ -230,14 +273,18 @@ struct Converter {
       Error(b.line, "branch " + BranchName(b) + ": impedance too small (R*R + X*X is 0)");
       return;
     }
-    record.mva_limit = std::isfinite(b.rating) ? b.rating : 0;
+    record.mva_limit = std::isfinite(b.rate_a) ? b.rate_a : 0;
     if (b.ratio != 0) {
       record.transformer = true;
       record.tap_ratio = b.ratio;
-      if (b.ratio != 1) ++differences.off_nominal_taps;
+      if (b.ratio != 1) {
+        Warning(b.line, "branch " + BranchName(b) + ": transformer tap " + NumberText(b.ratio) +
+                            " taken as 1 (gridflow only reports a tap)");
+        ++differences.off_nominal_taps;
+      }
     }
     if (b.shift != 0) {
-      Warning(b.line, "branch " + BranchName(b) + ": phase shift of " + DataFileReal(b.shift) +
+      Warning(b.line, "branch " + BranchName(b) + ": phase shift of " + NumberText(b.shift) +
                           " degrees dropped");
       ++differences.phase_shifts;
     }
@@ -276,42 +323,46 @@ struct Converter {
     }
   }
 
-  // Per unit on 100 MVA, once every generator has been merged.
-  // An error where a value passes what a network data file holds.
-  void InRange(int line, const std::string& record, const char* what, Real value) {
+  // An error where `value`, as written to the network data file, passes what
+  // the file holds; the finding gives the value as the case has it,
+  // `case_value` in `unit`.
+  void InRange(int line, const std::string& record, const char* what, Real value, Real case_value,
+               const std::string& unit) {
     if (std::abs(value) <= common::MAX_REAL_MAGNITUDE) return;
-    Error(line, record + ": " + what + " " + DataFileReal(value) +
-                    " is beyond 1.7E38, the largest number of a network data file");
+    Error(line, record + ": " + what + " " + NumberText(case_value) + " " + unit +
+                    " is beyond what a network data file holds (1.7E38, in per unit on 100 MVA)");
   }
 
+  // Once every generator has been merged and turned to per unit.
   void CheckRanges() {
     for (std::size_t k = 0; k < out.buses.size(); ++k) {
       const NetworkRecords::Bus& b = out.buses[k];
       int line = bus_source[k]->line;
       std::string record = "bus " + Number(bus_source[k]->number);
-      InRange(line, record, "P load", b.p_load);
-      InRange(line, record, "Q load", b.q_load);
-      InRange(line, record, "V min", b.v_min);
-      InRange(line, record, "V max", b.v_max);
+      InRange(line, record, "P load", b.p_load, p_load_mw[k], "MW");
+      InRange(line, record, "Q load", b.q_load, q_load_mvar[k], "Mvar");
+      InRange(line, record, "V min", b.v_min, b.v_min, "pu");
+      InRange(line, record, "V max", b.v_max, b.v_max, "pu");
     }
     for (std::size_t g = 0; g < out.generators.size(); ++g) {
       const NetworkRecords::Generator& gen = out.generators[g];
       std::string record =
           "generator at bus " + Number(bus_source[static_cast<std::size_t>(gen.bus - 1)]->number);
-      InRange(generator_line[g], record, "P", gen.p);
-      InRange(generator_line[g], record, "V set-point", gen.v_sched);
-      InRange(generator_line[g], record, "Q max", gen.q_max);
-      InRange(generator_line[g], record, "Q min", gen.q_min);
+      InRange(generator_line[g], record, "P", gen.p, p_mw[g], "MW");
+      InRange(generator_line[g], record, "V set-point", gen.v_sched, gen.v_sched, "pu");
+      InRange(generator_line[g], record, "Q max", gen.q_max, q_max_mvar[g], "Mvar");
+      InRange(generator_line[g], record, "Q min", gen.q_min, q_min_mvar[g], "Mvar");
     }
+    const std::string case_base = "pu on " + NumberText(c.base_mva) + " MVA";
     for (std::size_t l = 0; l < out.branches.size(); ++l) {
       const NetworkRecords::Branch& b = out.branches[l];
       const CaseBranch& source = *branch_source[l];
       std::string record = "branch " + BranchName(source);
-      InRange(source.line, record, "R", b.r);
-      InRange(source.line, record, "X", b.x);
-      InRange(source.line, record, "charging", b.charging);
-      InRange(source.line, record, "MVA limit", b.mva_limit);
-      InRange(source.line, record, "tap ratio", b.tap_ratio);
+      InRange(source.line, record, "R", b.r, source.r, case_base);
+      InRange(source.line, record, "X", b.x, source.x, case_base);
+      InRange(source.line, record, "line charging B", b.charging, source.b, case_base);
+      InRange(source.line, record, "MVA limit", b.mva_limit, source.rate_a, "MVA");
+      InRange(source.line, record, "tap ratio", b.tap_ratio, source.ratio, "pu");
     }
   }
 
@@ -331,28 +382,25 @@ struct Converter {
   void Summary() {
     int transformers = TransformerCount(out);
     if (c.base_mva != BASE_MVA) {
-      Note(c.base_line, "impedances and line charging rebased from " + DataFileReal(c.base_mva) +
+      Note(c.base_line, "impedances and line charging rebased from " + NumberText(c.base_mva) +
                             " MVA to 100 MVA");
     }
     if (default_limits > 0) {
       Note(0, "voltage limits 0.95 and 1.05 pu for the " + Counted(default_limits, "bus", "buses") +
                   " whose limits the case does not give");
     }
-    if (differences.off_nominal_taps > 0) {
-      Warning(0, Counted(differences.off_nominal_taps, "transformer", "transformers") +
-                     " with a tap other than 1: gridflow only reports a tap, its solution "
-                     "takes every tap as 1");
-    }
     auto buses = static_cast<int>(out.buses.size());
     auto generators = static_cast<int>(out.generators.size());
     auto branches = static_cast<int>(out.branches.size());
     if (buses > MAX_BUSES || generators > MAX_GENERATORS || branches > MAX_BRANCHES ||
         transformers > MAX_TRANSFORMERS) {
-      Error(0, "too large for gridflow: " + std::to_string(buses) + " buses (at most " +
-                   std::to_string(MAX_BUSES) + "), " + std::to_string(generators) +
-                   " generators (at most " + std::to_string(MAX_GENERATORS) + "), " +
-                   std::to_string(branches) + " branches (at most " + std::to_string(MAX_BRANCHES) +
-                   "), " + std::to_string(transformers) + " transformers (at most " +
+      Error(0, "too large for gridflow: " + Counted(buses, "bus", "buses") + " (at most " +
+                   std::to_string(MAX_BUSES) + "), " +
+                   Counted(generators, "generator", "generators") + " (at most " +
+                   std::to_string(MAX_GENERATORS) + "), " +
+                   Counted(branches, "branch", "branches") + " (at most " +
+                   std::to_string(MAX_BRANCHES) + "), " +
+                   Counted(transformers, "transformer", "transformers") + " (at most " +
                    std::to_string(MAX_TRANSFORMERS) + ")");
     }
   }

@@ -46,7 +46,8 @@ void GeneratorDialog(Network& net, common::Console& console, common::Keyboard& k
 
 }  // namespace
 
-void ChangeInputData(Network& net, common::Console& console, common::Keyboard& keyboard) {
+void ChangeInputData(Network& net, LoadFlowRun& run, common::Console& console,
+                     common::Keyboard& keyboard) {
   int option = 0;
   do {
     ShowSubMenu(console.out);
@@ -65,7 +66,7 @@ void ChangeInputData(Network& net, common::Console& console, common::Keyboard& k
         break;
     }
   } while (option != RETURN_OPTION);
-  InitBusState(net);
+  InitBusState(net, run);
 }
 
 void ChangeSystemLoad(Network& net, common::Console& console, common::Keyboard& keyboard) {

@@ -2,14 +2,17 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "gridflow/load_flow_run.h"
 #include "gridflow/network.h"
 
 namespace gridflow {
 
 // The change-input-data sub-menu: scale the system load, set generator
-// scheduled voltages or MW, until option 4; then the bus state is rebuilt
-// (InitBusState), so the next solution run starts afresh.
-void ChangeInputData(Network& net, common::Console& console, common::Keyboard& keyboard);
+// scheduled voltages or MW, until option 4; then the bus state `run` is
+// rebuilt from the network (InitBusState), so the next solution run starts
+// afresh.
+void ChangeInputData(Network& net, LoadFlowRun& run, common::Console& console,
+                     common::Keyboard& keyboard);
 
 // Scales every bus load, real and reactive, by new total / present total of
 // the real loads (MW typed, per unit held). A present total of 0 leaves the

@@ -1,7 +1,6 @@
 #include "gridflow/data_check.h"
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -53,14 +52,71 @@ const char* KindWord(RecordKind kind) {
   return "a branch record";
 }
 
+const char* KindWords(RecordKind kind) {
+  if (kind == RecordKind::kBus) return "bus records";
+  if (kind == RecordKind::kGenerator) return "generator records";
+  return "branch records";
+}
+
+// A note when the first lines look shifted by one: a title that holds one
+// integer alone, as a count does, and a count line that holds a record.
+std::optional<Finding> MissingTitleNote(const RecordLayout& layout) {
+  const LayoutLine* number_title = nullptr;
+  for (const LayoutLine& l : layout.lines) {
+    if (l.kind == RecordKind::kTitle && l.looks_like == RecordKind::kCount) number_title = &l;
+    if (number_title != nullptr && l.kind == RecordKind::kCount && IsRecord(l.looks_like)) {
+      return common::MissingTitleNote(number_title->line, number_title->index,
+                                      "line " + std::to_string(l.line) + ", read as " +
+                                          RecordName(l) + ", looks like " + KindWord(l.looks_like));
+    }
+  }
+  return std::nullopt;
+}
+
+// A note on the record lines up to `last` (all of them when nullptr) that
+// moved the records: two records joined on one line, or a bus record line
+// that repeats the one before it.
+std::optional<Finding> StructureNote(const RecordLayout& layout, const LayoutLine* last) {
+  for (const LayoutLine& l : layout.lines) {
+    if (l.joined) {
+      return Finding{l.line, Severity::kNote,
+                     "this line holds " + std::string(KindWords(l.kind)) + " " +
+                         std::to_string(l.index) + " and " + std::to_string(l.index + 1) + "?"};
+    }
+    // Two equal branch or generator lines are often meant (parallel
+    // circuits, twin units); two equal bus lines never are.
+    if (l.repeats != 0 && l.kind == RecordKind::kBus) {
+      return Finding{l.line, Severity::kNote,
+                     "this line is the same as line " + std::to_string(l.repeats) + ", where " +
+                         RecordName(l) + " belongs: a line given twice?"};
+    }
+    if (&l == last) break;
+  }
+  return std::nullopt;
+}
+
+// The finding the three programs' checks share for `first`, where the
+// layout ends: a line too long, an empty file, a file that ends before the
+// titles or the counts.
+std::optional<Finding> SharedFinding(const LayoutLine* first) {
+  if (first == nullptr) return std::nullopt;
+  if (first->problem == LineProblem::kTooLong) return common::LineTooLongFinding(first->line);
+  if (first->problem != LineProblem::kMissing || IsRecord(first->kind)) return std::nullopt;
+  if (first->line == 1) return common::EmptyFileFinding();
+  return common::FileEndsFinding(first->line - 1, RecordName(*first));
+}
+
 // The findings of a file the reader refused or failed on, at `line` with
 // `said`.
 std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
                                      const std::string& said) {
   std::string quoted = "\"" + said + "\"";
-  if (line == 0) return {{0, Severity::kError, "the file cannot be opened (" + quoted + ")"}};
+  if (line == 0) return {common::CannotOpenFinding(said)};
   std::vector<Finding> found;
   const LayoutLine* first = FirstProblem(layout);
+  if (std::optional<Finding> shared = SharedFinding(first)) {
+    return {common::WithReaderMessage(*shared, said, "gridflow", line)};
+  }
   if (first == nullptr || first->line > line) {
     // Nothing on the lines up to the reader's explains it (a read failure).
     std::string where = "line " + std::to_string(line);
@@ -77,17 +133,59 @@ std::vector<Finding> RefusalFindings(const RecordLayout& layout, int line,
             (first->problem == LineProblem::kEmpty ? "empty line" : "short record");
   }
   found.push_back({line, Severity::kNote, note});
-  // A count that does not match the records that follow it.
-  if (first->problem == LineProblem::kMissing && IsRecord(first->kind)) {
+  if (std::optional<Finding> title = MissingTitleNote(layout)) {
+    found.push_back(*title);
+    return found;
+  }
+  // A count that does not match the records that follow it: the first
+  // record line with the shape of another kind names it (the kinds come in
+  // file order, so the count of the earlier kind is off); a file that ends
+  // early with every record in its shape names the count of the last kind.
+  if (first->problem == LineProblem::kTooLong || !IsRecord(first->kind)) return found;
+  const LayoutLine* odd = nullptr;
+  for (const LayoutLine& l : layout.lines) {
+    if (&l == first && first->problem == LineProblem::kMissing) break;
+    if (IsRecord(l.kind) && IsRecord(l.looks_like) && l.looks_like != l.kind) {
+      odd = &l;
+      break;
+    }
+    if (&l == first) break;
+  }
+  // Where the records have moved (the file ends early, a record stands in
+  // another kind's place, or a bus record is refused as a repeated line,
+  // its number given twice), lines that moved them explain more than a
+  // count.
+  const bool repeated_bus = first->repeats != 0 && first->kind == RecordKind::kBus;
+  if (odd != nullptr || first->problem == LineProblem::kMissing || repeated_bus) {
+    if (std::optional<Finding> moved = StructureNote(layout, first)) {
+      found.push_back(*moved);
+      return found;
+    }
+  }
+  if (odd != nullptr) {
+    RecordKind earlier = odd->looks_like < odd->kind ? odd->looks_like : odd->kind;
+    found.push_back(CountNote(
+        layout, earlier,
+        "line " + std::to_string(odd->line) + " looks like " + KindWord(odd->looks_like) + "; "));
+  } else if (first->problem == LineProblem::kMissing) {
     found.push_back(CountNote(layout, first->kind, ""));
-  } else if (IsRecord(first->kind) && first->looks_like != first->kind) {
-    // The kinds come in file order: the count of the earlier kind is off.
-    RecordKind earlier = first->looks_like < first->kind ? first->looks_like : first->kind;
-    found.push_back(CountNote(layout, earlier,
-                              "line " + std::to_string(first->line) + " looks like " +
-                                  KindWord(first->looks_like) + "; "));
   }
   return found;
+}
+
+// A record after the last one the counts announce, which the reader never
+// reads: a count too small drops it without a word.
+std::optional<Finding> ExtraRecordWarning(const RecordLayout& layout) {
+  if (layout.extra_line == 0 || layout.lines.empty()) return std::nullopt;
+  const LayoutLine& last = layout.lines.back();
+  std::string message = "a record after the last one the counts announce (" + RecordName(last) +
+                        ", line " + std::to_string(last.line) + "); gridflow reads no further";
+  if (IsRecord(layout.extra_looks_like)) {
+    const Finding count = CountNote(layout, layout.extra_looks_like, "");
+    message += ": it looks like " + std::string(KindWord(layout.extra_looks_like)) + ", and " +
+               count.message;
+  }
+  return Finding{layout.extra_line, Severity::kWarning, message};
 }
 
 // The first record line that the reader completed from the lines after it:
@@ -102,35 +200,35 @@ std::optional<Finding> RunOnWarning(const RecordLayout& layout) {
   return std::nullopt;
 }
 
-// The check of the file `name`, for RunFileChecks: the reader opens it by
-// name, and the layout pass reads the same file as text.
-std::vector<Finding> CheckFileByName(const std::string& name) {
-  std::ifstream text(name, std::ios::binary);
-  return CheckNetworkFile(name, text);
-}
-
 }  // namespace
 
-std::vector<Finding> CheckNetworkFile(const std::string& reader_name, std::istream& text) {
+std::vector<Finding> CheckNetworkFile(const std::string& path) {
   auto net = std::make_unique<Network>();  // too large for the stack
   auto records = std::make_unique<BranchRecords>();
-  net->input_file_name = reader_name;
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  bool failed = ReadNetworkFile(*net, *records, console);
+  const std::optional<Finding> refusal = ReadNetworkFileQuietly(path, *net, *records);
   // A file the reader could not open has no lines to follow.
-  RecordLayout layout = failed && net->file_line == 0 ? RecordLayout{} : ReadRecordLayout(text);
-  if (failed) return RefusalFindings(layout, net->file_line, common::ReportedMessage(screen.str()));
-  std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
-  if (std::optional<Finding> run_on = RunOnWarning(layout)) {
-    found.push_back(*std::move(run_on));
-    common::SortByLine(found);
+  RecordLayout layout;
+  if (!refusal || refusal->line != 0) {
+    common::LineSource lines(common::OpenForReading(path));
+    layout = ReadRecordLayout(lines);
   }
+  if (refusal) return RefusalFindings(layout, refusal->line, refusal->message);
+  std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
+  std::optional<Finding> run_on = RunOnWarning(layout);
+  if (run_on) found.push_back(*run_on);
+  // Past a record that runs on the lines after the records are not known.
+  std::optional<Finding> extra = run_on ? std::nullopt : ExtraRecordWarning(layout);
+  if (extra) found.push_back(*extra);
+  // The reader read it all, but the records may not be the ones meant.
+  std::optional<Finding> moved = MissingTitleNote(layout);
+  if (!moved && extra) moved = StructureNote(layout, nullptr);
+  if (moved) found.push_back(*moved);
+  common::SortByLine(found);
   return found;
 }
 
 int RunCheck(const std::vector<std::string>& files, std::ostream& out) {
-  return common::RunFileChecks(files, out, CheckFileByName);
+  return common::RunFileChecks(files, out, CheckNetworkFile);
 }
 
 }  // namespace gridflow

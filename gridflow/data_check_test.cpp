@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,7 +9,7 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
-#include "gridflow/network.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network_data.h"
 #include "tests/fixture_file.h"
 
@@ -82,15 +81,14 @@ struct Checked {
 
 Checked Check(const std::string& content) {
   const testing_support::FixtureFile file("chk", content);
-  std::ifstream text(file.name(), std::ios::binary);
-  std::vector<common::Finding> found = CheckNetworkFile(file.name(), text);
-  auto net = std::make_unique<Network>();
+  std::vector<common::Finding> found = CheckNetworkFile(file.name());
+  auto st = std::make_unique<GridflowState>();
   std::ostringstream screen;
   common::Console console(screen, false);
   std::istringstream answers(file.name() + "\nn\n");
   common::Keyboard keyboard(answers);
-  ReadNetworkData(*net, console, keyboard);
-  return {Format(found), HasError(found), net->io.io_failed};
+  ReadNetworkData(*st, console, keyboard);
+  return {Format(found), HasError(found), st->data_file.io.io_failed};
 }
 
 struct Case {
@@ -194,6 +192,44 @@ const Case REFUSED[] = {
      "15: error: branch record 4 of 4 is missing; the file ends after line 14\n"
      "15: note: the reader stopped here (\"Disk read error \")\n"
      "5: note: branch_count on line 5 announces 4 branch records\n"},
+    {"one generator more announced than given: a branch record is read as one, and the branches "
+     "end one early",
+     {{4, "3"}},
+     "15: error: branch record 3 of 3 is missing; the file ends after line 14\n"
+     "15: note: the reader stopped here (\"Disk read error \")\n"
+     "4: note: line 12 looks like a branch record; gen_count on line 4 announces 3 generator "
+     "records\n"},
+    {"a word in place of p_load that is no part of the name",
+     {{8, "2 Town x1 0.20 0.95 1.05"}},
+     "8: error: bus record 2 of 3: p_load is \"x1\", not a real number\n"
+     "8: note: the reader stopped here (\"Error in numeric format\")\n"},
+    // Lines that moved the records are named where they are.
+    {"two bus records joined on one line",
+     {{8, "2 Town 0.50 0.20 0.95 1.05 3 Mill 0.30 0.10 0.95 1.05"}, {9, DELETED}},
+     "9: error: bus record 3 of 3: number 1 is given twice (bus record 1 of 3, line 7, has it "
+     "too)\n"
+     "9: note: the reader stopped here (\"Bus 1 is given twice\")\n"
+     "8: note: this line holds bus records 2 and 3?\n"},
+    {"two branch records joined on one line",
+     {{13, "2 3 0.00 0.08 0.00  50.0 LINE 1 3 0.08 0.24 0.025 100.0 LINE"}, {14, DELETED}},
+     "14: error: branch record 3 of 3 is missing; the file ends after line 13\n"
+     "14: note: the reader stopped here (\"Disk read error \")\n"
+     "13: note: this line holds branch records 2 and 3?\n"},
+    // The counts come one line early: the swing bus is read from the first
+    // bus record, and bus 3 is beyond the 2 buses that gen_count's line gives.
+    {"the second title line left out",
+     {{2, DELETED}},
+     "8: error: bus record 2 of 2: number is 3, not a bus number 1 to 2\n"
+     "8: note: the reader stopped here (\"Bus record number 3 is not a bus number 1 to 2\")\n"
+     "2: note: title line 2 holds only numbers, as the counts do, and line 6, read as "
+     "swing_bus, looks like a bus record: is a title line missing?\n"},
+    {"a bus record given twice where the next belongs",
+     {{9, "2 Town 0.50 0.20 0.95 1.05"}},
+     "9: error: bus record 3 of 3: number 2 is given twice (bus record 2 of 3, line 8, has it "
+     "too)\n"
+     "9: note: the reader stopped here (\"Bus 2 is given twice\")\n"
+     "9: note: this line is the same as line 8, where bus record 3 of 3 belongs: a line given "
+     "twice?\n"},
     {"one bus fewer announced than given: a bus record stands where a generator belongs",
      {{3, "2"}, {6, "1"}, {14, DELETED}, {13, DELETED}},
      "9: error: generator record 1 of 2: bus is 3, not a bus number 1 to 2\n"
@@ -268,18 +304,25 @@ const Case ACCEPTED[] = {
      {{8, "2 TownCentre 0.50 0.20 0.95 1.05"}},
      "8: warning: bus record 2 of 3: name \"TownCentre\" has 10 characters; the first 8, "
      "\"TownCent\", are kept\n"},
+    // The reader passes over empty lines in front of a record's first number.
     {"an empty line among the bus records, which the reader passes over",
      {{7, "1 Hill 0.00 0.00 0.95 1.05\n"}},
-     "8: warning: bus record 2 of 3 is an empty line; a bus record is number, name, p_load, "
-     "q_load, v_min, v_max; the reader reads on into the next line\n"},
-    {"past an empty line among the bus records the lines of the records are not known",
+     ""},
+    {"past an empty line among the bus records the records keep their lines",
      {{7, "1 Hill 0.00 0.00 0.95 1.05\n"},
       {8, "2 Town 0.50 0.20 1.05 0.95"},
       {11, "3 0.20 1.02 -0.10 0.30"}},
-     "8: warning: bus record 2 of 3 is an empty line; a bus record is number, name, p_load, "
-     "q_load, v_min, v_max; the reader reads on into the next line\n"
-     "0: warning: bus 2: v_max 0.95 is below v_min 1.05\n"
-     "0: warning: generator record 2 of 2: q_max -0.1 is below q_min 0.3\n"},
+     "9: warning: bus record 2 of 3: v_max 0.95 is below v_min 1.05\n"
+     "12: warning: generator record 2 of 2: q_max -0.1 is below q_min 0.3\n"},
+    {"one branch fewer announced than given: the last is never read",
+     {{5, "2"}},
+     "14: warning: a record after the last one the counts announce (branch record 2 of 2, line "
+     "13); gridflow reads no further: it looks like a branch record, and branch_count on line 5 "
+     "announces 2 branch records\n"},
+    {"two equal branch lines are parallel circuits", {{14, "1 2 0.02 0.06 0.03 100.0 LINE"}}, ""},
+    {"text after the records is no record",
+     {{14, "1 3 0.08 0.24 0.025 100.0 LINE\n\nend of data"}},
+     ""},
     {"a generator record on two lines, the file one line longer",
      {{11, "3 0.20 1.02 0.30\n-0.10"}},
      "11: warning: generator record 2 of 2 has 4 values; a generator record is bus, p_gen, "
@@ -326,22 +369,19 @@ TEST(CheckNetworkFile, RefusesRecordsBeyondTheTables) {
 }
 
 TEST(CheckNetworkFile, FilesThatCannotBeRead) {
-  std::istringstream none;
-  EXPECT_EQ(Format(CheckNetworkFile("no-such-file.dat", none)),
+  EXPECT_EQ(Format(CheckNetworkFile("no-such-file.dat")),
             "0: error: the file cannot be opened (\"File does not exist\")\n");
-  EXPECT_EQ(Format(CheckNetworkFile("no-such-folder/net.dat", none)),
+  EXPECT_EQ(Format(CheckNetworkFile("no-such-folder/net.dat")),
             "0: error: the file cannot be opened (\"Path not found  \")\n");
   EXPECT_EQ(Check("").findings,
-            "1: error: title line 1 is missing; the file is empty\n"
-            "1: note: the reader stopped here (\"Disk read error \")\n");
+            "1: error: the file is empty; it begins with two title lines (\"Disk read error \")\n");
   std::ostringstream folder;
   EXPECT_EQ(RunCheck({"."}, folder), 1);
   EXPECT_EQ(folder.str(),
             ".: error: the file cannot be opened (\"File access denied \")\n.: 1 error\n");
   Checked long_line = Check(std::string(1048577, 'x') + "\n");
   EXPECT_EQ(long_line.findings,
-            "1: error: line 1 (title line 1) is longer than 1,048,576 characters\n"
-            "1: note: the reader stopped here (\"Disk read error \")\n");
+            "1: error: line 1 is longer than 1,048,576 characters (\"Disk read error \")\n");
   EXPECT_TRUE(long_line.dialog_refused);
 }
 

@@ -4,41 +4,19 @@
 #include <array>
 #include <cmath>
 
-#include "common/number_format.h"
 #include "gridflow/injections.h"
-#include "gridflow/progress_blocks.h"
 #include "gridflow/var_limits.h"
 
 namespace gridflow {
 
 namespace {
 
-constexpr std::string_view GS_METHOD = "Gauss-Seidel";
-
 bool IsFinite(Complex c) { return std::isfinite(c.re) && std::isfinite(c.im); }
 
-const char* StopReason(GaussSeidelStop stop) {
-  switch (stop) {
-    case GaussSeidelStop::kNoConnection:
-      return " has no connection to another bus";
-    case GaussSeidelStop::kZeroVoltage:
-      return " has a voltage of zero";
-    case GaussSeidelStop::kVoltageBecomesZero:
-      return " would get a voltage of zero";
-    case GaussSeidelStop::kNotFinite:
-      return " gets a voltage update that is no longer finite";
-    case GaussSeidelStop::kInjectionNotFinite:
-      return " gets a power injection that is no longer finite";
-    case GaussSeidelStop::kNone:
-      break;
-  }
-  return "";
-}
-
 // The first bus whose computed injection is Inf or NaN, else 0.
-int FirstNonFiniteInjection(const Network& net) {
+int FirstNonFiniteInjection(const Network& net, const LoadFlowRun& run) {
   for (int i = 1; i <= net.bus_count; ++i) {
-    if (!std::isfinite(net.p_calc[i]) || !std::isfinite(net.q_calc[i])) return i;
+    if (!std::isfinite(run.p_calc[i]) || !std::isfinite(run.q_calc[i])) return i;
   }
   return 0;
 }
@@ -82,36 +60,37 @@ struct SweepStart {
   std::array<Real, MAX_BUSES + 1> q_sched;
 };
 
-void Keep(const Network& net, SweepStart& kept) {
+void Keep(const Network& net, const LoadFlowRun& run, SweepStart& kept) {
   for (int i = 1; i <= net.bus_count; ++i) {
-    kept.bus_v[i] = net.bus_v[i];
-    kept.bus_v_polar[i] = net.bus_v_polar[i];
-    kept.q_sched[i] = net.q_sched[i];
+    kept.bus_v[i] = run.bus_v[i];
+    kept.bus_v_polar[i] = run.bus_v_polar[i];
+    kept.q_sched[i] = run.q_sched[i];
   }
 }
 
-void Restore(Network& net, const SweepStart& kept) {
+void Restore(const Network& net, LoadFlowRun& run, const SweepStart& kept) {
   for (int i = 1; i <= net.bus_count; ++i) {
-    net.bus_v[i] = kept.bus_v[i];
-    net.bus_v_polar[i] = kept.bus_v_polar[i];
-    net.q_sched[i] = kept.q_sched[i];
+    run.bus_v[i] = kept.bus_v[i];
+    run.bus_v_polar[i] = kept.bus_v_polar[i];
+    run.q_sched[i] = kept.q_sched[i];
   }
 }
 
 }  // namespace
 
-GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
-  Complex v_old = net.bus_v[i];
+GaussSeidelStop GaussSeidelBusStep(const Network& net, LoadFlowRun& run, int i,
+                                   GaussSeidelSweepChange& sweep) {
+  Complex v_old = run.bus_v[i];
   Complex y = net.ybus[i][i];
   if (!IsNonZero(y)) return GaussSeidelStop::kNoConnection;
   if (!IsNonZero(v_old)) return GaussSeidelStop::kZeroVoltage;
 
-  Complex s{net.p_sched[i], net.q_sched[i]};
+  Complex s{run.p_sched[i], run.q_sched[i]};
   Complex t;
   CDiv(t, s, v_old);
   CConj(t, t);
   Complex sum;
-  OffDiagonalSum(net, sum, i);
+  OffDiagonalSum(net, run, sum, i);
   CSub(t, t, sum);
   Complex v_new;
   CDiv(v_new, t, y);
@@ -122,9 +101,9 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
   // Parts near 1E154 are finite while their squared magnitude is not.
   if (!IsFinite(polar)) return GaussSeidelStop::kNotFinite;
 
-  Real q_held = net.q_sched[i];
-  if (net.bus_type[i] == BUS_GENERATOR) {
-    polar.re = net.bus_v_polar[i].re;
+  Real q_held = run.q_sched[i];
+  if (run.bus_type[i] == BUS_GENERATOR) {
+    polar.re = run.bus_v_polar[i].re;
     CFromPolar(v_new, polar);
     Complex current;
     CMul(current, y, v_new);
@@ -141,60 +120,59 @@ GaussSeidelStop GaussSeidelBusStep(Network& net, int i, GaussSeidelRun& run) {
   Real change = std::sqrt(difference.re * difference.re + difference.im * difference.im);
   if (!std::isfinite(change)) return GaussSeidelStop::kNotFinite;
 
-  net.q_sched[i] = q_held;
-  net.bus_v[i] = v_new;
-  net.bus_v_polar[i] = polar;
-  if (change > run.max_change) {
-    run.max_change = change;
-    run.max_change_bus = i;
+  run.q_sched[i] = q_held;
+  run.bus_v[i] = v_new;
+  run.bus_v_polar[i] = polar;
+  if (change > sweep.max_change) {
+    sweep.max_change = change;
+    sweep.max_change_bus = i;
   }
   return GaussSeidelStop::kNone;
 }
 
-void GaussSeidelSolve(Network& net, common::Console& console) {
+GaussSeidelOutcome GaussSeidelSolve(const Network& net, LoadFlowRun& run,
+                                    LoadFlowProgress& progress) {
   SweepStart kept;
   const Real largest_admittance = LargestAdmittancePart(net);
-  net.iteration = 0;
+  run.iteration = 0;
   for (;;) {
-    ++net.iteration;
-    GaussSeidelRun run;
-    Keep(net, kept);
+    ++run.iteration;
+    GaussSeidelSweepChange sweep;
+    Keep(net, run, kept);
     int stop_bus = 0;
     GaussSeidelStop stop = GaussSeidelStop::kNone;
     for (int i = 1; i <= net.bus_count && stop == GaussSeidelStop::kNone; ++i) {
-      if (net.bus_type[i] == BUS_SWING) continue;
-      stop = GaussSeidelBusStep(net, i, run);
+      if (run.bus_type[i] == BUS_SWING) continue;
+      stop = GaussSeidelBusStep(net, run, i, sweep);
       stop_bus = i;
     }
     // Voltages near 1E154 are finite while the powers they carry are not.
     // The injections are computed only when that may be so, and where the
     // run uses them: they depend on nothing but the voltages of the moment.
     if (stop == GaussSeidelStop::kNone &&
-        !InjectionsSurelyFinite(largest_admittance, LargestPart(net.bus_v, net.bus_count))) {
-      ComputeBusInjections(net);
-      stop_bus = FirstNonFiniteInjection(net);
+        !InjectionsSurelyFinite(largest_admittance, LargestPart(run.bus_v, net.bus_count))) {
+      ComputeBusInjections(net, run);
+      stop_bus = FirstNonFiniteInjection(net, run);
       if (stop_bus != 0) stop = GaussSeidelStop::kInjectionNotFinite;
     }
     if (stop != GaussSeidelStop::kNone) {
-      Restore(net, kept);
+      Restore(net, run, kept);
       // The injections of the voltages restored, as the iteration that
       // left them computed them (none before the first).
-      if (net.iteration > 1) ComputeBusInjections(net);
-      StartStopLine(GS_METHOD, net.iteration, console)
-          << "bus " << common::Integer(stop_bus, 0) << StopReason(stop) << "\n";
-      return;
+      if (run.iteration > 1) ComputeBusInjections(net, run);
+      return {LoadFlowEnd::kStopped, stop, stop_bus};
     }
-    WriteGaussSeidelProgress(net.iteration, run.max_change, run.max_change_bus, console.out);
+    progress.GaussSeidelSweep(run.iteration, sweep.max_change, sweep.max_change_bus);
     // The var limits read the injections, and a run ends with them only near
     // convergence or at the iteration limit.
-    bool near = run.max_change < 10 * GS_TOLERANCE;
-    if (near || net.iteration > GS_ITERATION_LIMIT) ComputeBusInjections(net);
-    if (near) CheckGeneratorVarLimits(net, console);
-    if (run.max_change < GS_TOLERANCE && net.gens_within_limits) return;
-    if (net.iteration > GS_ITERATION_LIMIT) {
-      WriteIterationLimitLine(GS_METHOD, console);
-      return;
+    bool near = sweep.max_change < 10 * GS_TOLERANCE;
+    if (near || run.iteration > GS_ITERATION_LIMIT) ComputeBusInjections(net, run);
+    if (near) run.gens_within_limits = CheckGeneratorVarLimits(net, run, progress);
+    if (sweep.max_change < GS_TOLERANCE && run.gens_within_limits) {
+      return {LoadFlowEnd::kConverged, GaussSeidelStop::kNone, 0};
     }
+    if (run.iteration > GS_ITERATION_LIMIT)
+      return {LoadFlowEnd::kIterationLimit, GaussSeidelStop::kNone, 0};
   }
 }
 

@@ -13,7 +13,8 @@ namespace gridflow {
 // whether the solution will differ from the case's own. Status 0 when the
 // network was written (warnings allowed); 1 when the case was refused (a
 // malformed case, one beyond the model's capacities) or the output could not
-// be written, and then no output file is left.
+// be written, and then no output file is left; memory running out is one
+// line, "CASE: error: out of memory: no network written", and status 1.
 int RunImport(const std::string& case_path, const std::string& output_path, std::ostream& out,
               std::ostream& err);
 

@@ -1,7 +1,10 @@
 #include "gridflow/import_tool.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,8 +16,11 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "gridflow/generator_outputs.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
+#include "gridflow/progress_blocks.h"
 #include "gridflow/solution_report.h"
 #include "tests/fixture_file.h"
 
@@ -67,7 +73,7 @@ bool FileExists(const std::string& name) {
 
 // A network data file read as gridflow reads it, solved by Newton-Raphson.
 struct Solved {
-  std::unique_ptr<Network> net = std::make_unique<Network>();
+  std::unique_ptr<GridflowState> st = std::make_unique<GridflowState>();
   std::string report;  // the solution report from its column headings on
   std::string screen;
 };
@@ -79,11 +85,15 @@ Solved Solve(const std::string& network_text) {
   common::Console console(screen, false);
   std::istringstream answers(file.name() + "\nn\n");
   common::Keyboard keyboard(answers);
-  ReadNetworkData(*s.net, console, keyboard);
-  if (!s.net->io.io_failed) {
-    NewtonRaphsonSolve(*s.net, console);
+  ReadNetworkData(*s.st, console, keyboard);
+  if (!s.st->data_file.io.io_failed) {
+    ConsoleProgress progress(console);
+    NewtonRaphsonOutcome outcome =
+        NewtonRaphsonSolve(s.st->net, s.st->run, s.st->nr_work, progress);
+    WriteNewtonRaphsonEnd(outcome, s.st->run.iteration, console);
     std::ostringstream report;
-    PrintSolution(*s.net, report);
+    ComputeGeneratorOutputs(s.st->net, s.st->run);
+    PrintSolution(s.st->net, s.st->run, s.st->data_file.input_file_name, report);
     std::string text = report.str();
     std::size_t headings = text.find("From Volt.");
     s.report = headings == std::string::npos ? text : text.substr(headings);
@@ -101,40 +111,51 @@ double Total(const std::string& report, const std::string& label) {
 
 TEST(RunImport, TheFourteenBusCaseInBothFormatsSolvesAsItsNetworkDataFile) {
   Solved reference = Solve(testing_support::FileText(EXAMPLES + "ieee14.dat"));
-  ASSERT_FALSE(reference.net->io.io_failed) << reference.screen;
+  ASSERT_FALSE(reference.st->data_file.io.io_failed) << reference.screen;
   ASSERT_EQ(Total(reference.report, "  Mw load"), 259.00) << reference.report;
   for (const char* name : {"case14.m", "ieee14cdf.txt"}) {
     SCOPED_TRACE(name);
     ImportResult r = Import(CASES + name);
     ASSERT_EQ(r.status, 0) << r.err;
     Solved converted = Solve(r.out);
-    ASSERT_FALSE(converted.net->io.io_failed) << converted.screen << r.out;
+    ASSERT_FALSE(converted.st->data_file.io.io_failed) << converted.screen << r.out;
     EXPECT_EQ(converted.report, reference.report);
     EXPECT_EQ(converted.screen, reference.screen);  // the same iterations, the same limits hit
   }
 }
 
-TEST(RunImport, TheFourteenBusReportNamesTheShuntAndTheTaps) {
-  const std::string taps =
-      "CASE: warning: 3 transformers with a tap other than 1: gridflow only reports a tap, its "
-      "solution takes every tap as 1\n";
+TEST(RunImport, TheFourteenBusReportNamesTheShuntAndEachTap) {
+  // The three transformers of the case, each on its line.
+  auto taps = [](int first_line) {
+    return "CASE:" + std::to_string(first_line) +
+           ": warning: branch 4-7: transformer tap 0.978 taken as 1 (gridflow only reports a "
+           "tap)\n"
+           "CASE:" +
+           std::to_string(first_line + 1) +
+           ": warning: branch 4-9: transformer tap 0.969 taken as 1 (gridflow only reports a "
+           "tap)\n"
+           "CASE:" +
+           std::to_string(first_line + 2) +
+           ": warning: branch 5-6: transformer tap 0.932 taken as 1 (gridflow only reports a "
+           "tap)\n";
+  };
   const std::string end =
-      "CASE: 2 warnings\n"
+      "CASE: 4 warnings\n"
       "CASE: the solution will differ from the case's own: 1 bus shunt left out, 3 transformer "
       "taps taken as 1\n";
   EXPECT_EQ(Import(CASES + "ieee14cdf.txt").err,
             "CASE:11: warning: bus 9: shunt of 19 Mvar left out (the network model holds no bus "
-            "shunts)\n"
-            "CASE: note: voltage limits 0.95 and 1.05 pu for the 14 buses whose limits the case "
-            "does not give\n" +
-                taps +
+            "shunts)\n" +
+                taps(26) +
+                "CASE: note: voltage limits 0.95 and 1.05 pu for the 14 buses whose limits the "
+                "case does not give\n"
                 "CASE: IEEE Common Data Format converted to standard output: 14 buses, 5 "
                 "generators, 20 branches (3 transformers)\n" +
                 end);
   EXPECT_EQ(Import(CASES + "case14.m").err,
             "CASE:33: warning: bus 9: shunt of 19 Mvar left out (the network model holds no bus "
             "shunts)\n" +
-                taps +
+                taps(61) +
                 "CASE: MATPOWER case converted to standard output: 14 buses, 5 generators, 20 "
                 "branches (3 transformers)\n" +
                 end);
@@ -160,18 +181,19 @@ TEST(RunImport, TheNineBusCaseConvertsSolvesAndBalances) {
             "(0 transformers)\n"
             "CASE: no problems found\n"
             "CASE: the network holds all that the case gives: its solution should agree with the "
-            "case's own\n");
+            "case's own unless a generator reaches a reactive limit: gridflow holds it there\n");
   Solved s = Solve(r.out);
-  ASSERT_FALSE(s.net->io.io_failed) << s.screen << r.out;
-  const Network& net = *s.net;
+  ASSERT_FALSE(s.st->data_file.io.io_failed) << s.screen << r.out;
+  const Network& net = s.st->net;
+  const LoadFlowRun& run = s.st->run;
   for (const PublishedBus& p : NINE_BUS_SOLUTION) {
     SCOPED_TRACE(p.bus);
-    EXPECT_NEAR(net.bus_v_polar[p.bus].re, p.magnitude, 0.0006);
-    EXPECT_NEAR(net.bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.06);
+    EXPECT_NEAR(run.bus_v_polar[p.bus].re, p.magnitude, 0.0006);
+    EXPECT_NEAR(run.bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.06);
   }
   // The swing generator: 71.6 MW and 27.0 Mvar published.
   EXPECT_NEAR(net.gen_p[1] * BASE_MVA, 71.6, 0.06);
-  EXPECT_NEAR(net.gen_q[1] * BASE_MVA, 27.0, 0.06);
+  EXPECT_NEAR(run.gen_q[1] * BASE_MVA, 27.0, 0.06);
   // What the generators give is the load and the losses, less the charging.
   double mw = Total(s.report, "  Mw gen") - Total(s.report, "  Mw load") -
               Total(s.report, "  Total I2R Mw losses");
@@ -233,8 +255,8 @@ TEST(RunImport, AMatpowerCaseBecomesTheNetworkRecordsOfTheManualsExample) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, Replaced(THREE_BUS_NETWORK, "CASE", name));
   EXPECT_EQ(r.err,
-            "CASE: warning: 1 transformer with a tap other than 1: gridflow only reports a tap, "
-            "its solution takes every tap as 1\n"
+            "CASE:16: warning: branch 2-3: transformer tap 0.975 taken as 1 (gridflow only reports "
+            "a tap)\n"
             "CASE: MATPOWER case converted to standard output: 3 buses, 2 generators, 3 branches "
             "(1 transformer)\n"
             "CASE: 1 warning\n"
@@ -344,8 +366,8 @@ const std::string CDF_TITLE = " 01/01/99 HAND                 1000.0  1999 W Thr
 
 // `card` with `text` right-justified in its columns first..last (from 1).
 std::string SetColumns(std::string card, int first, int last, const std::string& text) {
-  std::size_t width = static_cast<std::size_t>(last - first + 1);
-  return card.replace(static_cast<std::size_t>(first - 1), width,
+  std::size_t width = static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1;
+  return card.replace(static_cast<std::size_t>(first) - 1, width,
                       std::string(width - text.size(), ' ') + text);
 }
 
@@ -366,10 +388,10 @@ TEST(RunImport, ACdfCaseReadsItsColumnsRebasesAndMovesLoadBusGeneration) {
             "CASE:4: warning: bus 2: shunt of 50 Mvar left out (the network model holds no bus "
             "shunts)\n"
             "CASE:5: warning: generator at load bus 3 (10 MW, 5 Mvar) becomes a negative load\n"
+            "CASE:9: warning: branch 2-3: transformer tap 0.95 taken as 1 (gridflow only reports a "
+            "tap)\n"
             "CASE: note: voltage limits 0.95 and 1.05 pu for the 2 buses whose limits the case "
             "does not give\n"
-            "CASE: warning: 1 transformer with a tap other than 1: gridflow only reports a tap, "
-            "its solution takes every tap as 1\n"
             "CASE: IEEE Common Data Format converted to standard output: 3 buses, 1 generator, 2 "
             "branches (1 transformer)\n"
             "CASE: 3 warnings\n"
@@ -413,8 +435,8 @@ const std::string CDF_BUSES = CDF_TITLE + "BUS DATA FOLLOWS\n" +
 TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
   // The fixture's transformer, reported also when the case is refused.
   const std::string taps =
-      "CASE: warning: 1 transformer with a tap other than 1: gridflow only reports a tap, its "
-      "solution takes every tap as 1\n";
+      "CASE:16: warning: branch 2-3: transformer tap 0.975 taken as 1 (gridflow only reports a "
+      "tap)\n";
   const std::string swing_card = BusCard(1, "A", 3, 0, 0, 10, 0, 1.0, 10, -10);
   const RefusedCase cases[] = {
       {"no base", With("mpc.baseMVA = 100;\n", ""), "CASE: error: no mpc.baseMVA\n"},
@@ -455,7 +477,8 @@ TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
       {"bus type", With("  3 2 30 10", "  3 5 30 10"),
        "CASE:8: error: mpc.bus: bus 3: type 5 is not 1, 2, 3 or 4\n"},
       {"bus number", With("  3 2 30 10", "  3.5 2 30 10"),
-       "CASE:8: error: mpc.bus: bus_i 3.5 is not a bus number (a whole number from 1)\n"},
+       "CASE:8: error: mpc.bus: bus_i 3.5 is not a bus number (a whole number from 1 to "
+       "999999999)\n"},
       {"NaN", With("  2 1 50 20", "  2 1 NaN 20"), "CASE:7: error: mpc.bus: bus 2: Pd is NaN\n"},
       {"infinite load", With("  2 1 50 20", "  2 1 -Inf 20"),
        "CASE:7: error: mpc.bus: bus 2: Pd is -Inf\n"},
@@ -467,7 +490,7 @@ TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
        "CASE:16: error: branch 2-3: bus 3 is not in the case\n"
        "CASE:17: error: branch 1-3: bus 3 is not in the case\n"},
       {"no swing", With("  1 3 0 0", "  1 2 0 0"),
-       "CASE: error: no swing bus (bus type 3)\n" + taps},
+       taps + "CASE: error: no swing bus (bus type 3)\n"},
       {"two swings", With("  3 2 30 10", "  3 3 30 10"),
        "CASE:8: error: bus 3 is a second swing bus (type 3) after bus 1: gridflow has one swing "
        "bus\n" +
@@ -481,19 +504,22 @@ TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
       {"tiny impedance", With("  1 2 0.02 0.06", "  1 2 1e-200 1e-200"),
        "CASE:15: error: branch 1-2: impedance too small (R*R + X*X is 0)\n" + taps},
       {"loop", With("  1 3 0.08", "  3 3 0.08"),
-       "CASE:17: error: branch 3-3 joins a bus to itself\n" + taps},
+       taps + "CASE:17: error: branch 3-3 joins a bus to itself\n"},
       {"huge load", With("  2 1 50 20", "  2 1 5e300 20"),
-       "CASE:7: error: bus 2: P load 5e+298 is beyond 1.7E38, the largest number of a network "
-       "data file\n" +
+       "CASE:7: error: bus 2: P load 5e+300 MW is beyond what a network data file holds "
+       "(1.7E38, in per unit on 100 MVA)\n" +
            taps},
       {"unknown end", With("  1 3 0.08", "  1 9 0.08"),
-       "CASE:17: error: branch 1-9: bus 9 is not in the case\n" + taps},
+       taps + "CASE:17: error: branch 1-9: bus 9 is not in the case\n"},
       {"empty", "", "CASE: error: empty file: not a case file\n"},
       {"neither format", "title\nnot a section\n",
        "CASE: error: neither an IEEE Common Data Format file (a title card, then BUS DATA "
        "FOLLOWS) nor a MATPOWER case file (mpc.bus = [...])\n"},
       {"cdf no base", " 01/01/99 HAND\nBUS DATA FOLLOWS\n",
        "CASE:1: error: MVA base (columns 32-37) is blank\n"},
+      {"cdf bus data without -999", CDF_BUSES + "BRANCH DATA FOLLOWS\n-999\n",
+       "CASE:5: error: the bus data that start on line 2 have no -999 card before BRANCH DATA "
+       "FOLLOWS\n"},
       {"cdf bus data unended", CDF_BUSES,
        "CASE:2: error: the bus data that start here have no -999 card\n"},
       {"cdf no branch data", CDF_BUSES + "-999\nEND OF DATA\n",
@@ -530,6 +556,139 @@ TEST(RunImport, MalformedAndBeyondModelCasesAreRefusedWithTheirFindings) {
   }
 }
 
+// The four-bus example of Grainger and Stevenson (their Examples 9.2 and
+// 9.5): 230 kV lines on 100 MVA, the generator at bus 4 holding 1.02 pu
+// within 100 Mvar. QG stands for its Mvar as the case gives them, QMAX for
+// its upper limit. The generator row is on line 11.
+const std::string CASE4GS =
+    "function mpc = case4gs\n"
+    "%CASE4GS  Four-bus example of Grainger and Stevenson\n"
+    "mpc.version = '2';\n"
+    "mpc.baseMVA = 100;\n"
+    "mpc.bus = [\n"
+    "  1 3 50 30.99 0 0 1 1 0 230 1 1.1 0.9;\n"
+    "  2 1 170 105.35 0 0 1 1 0 230 1 1.1 0.9;\n"
+    "  3 1 200 123.94 0 0 1 1 0 230 1 1.1 0.9;\n"
+    "  4 2 80 49.58 0 0 1 1 0 230 1 1.1 0.9;\n"
+    "];\n"
+    "mpc.gen = [\n"
+    "  4 318 QG QMAX -100 1.02 100 1;\n"
+    "  1 0 0 100 -100 1 100 1;\n"
+    "];\n"
+    "mpc.branch = [\n"
+    "  1 2 0.01008 0.0504 0.1025 250 250 250 0 0 1;\n"
+    "  1 3 0.00744 0.0372 0.0775 250 250 250 0 0 1;\n"
+    "  2 4 0.00744 0.0372 0.0775 250 250 250 0 0 1;\n"
+    "  3 4 0.01272 0.0636 0.1275 250 250 250 0 0 1;\n"
+    "];\n";
+
+std::string Case4gs(const std::string& q_gen, const std::string& q_max) {
+  return Replaced(Replaced(CASE4GS, "QG", q_gen), "QMAX", q_max);
+}
+
+TEST(RunImport, TheFourBusCaseGetsATrueClosingLine) {
+  const std::string converted =
+      "CASE: MATPOWER case converted to standard output: 4 buses, 2 generators, 4 branches (0 "
+      "transformers)\n";
+  // Without a limit in the way, gridflow gives the published solution:
+  // bus 4 then needs about 181 Mvar.
+  ImportResult unlimited = ImportText(Case4gs("0", "Inf"));
+  ASSERT_EQ(unlimited.status, 0) << unlimited.err;
+  Solved free = Solve(unlimited.out);
+  ASSERT_FALSE(free.st->data_file.io.io_failed) << free.screen;
+  const PublishedBus published[] = {{2, 0.982, -0.976}, {3, 0.969, -1.872}, {4, 1.020, 1.523}};
+  for (const PublishedBus& p : published) {
+    SCOPED_TRACE(p.bus);
+    EXPECT_NEAR(free.st->run.bus_v_polar[p.bus].re, p.magnitude, 0.0006);
+    EXPECT_NEAR(free.st->run.bus_v_polar[p.bus].im * RAD_TO_DEG, p.degrees, 0.0006);
+  }
+  EXPECT_NEAR(free.st->run.gen_q[1] * BASE_MVA, 181.4, 0.1);
+
+  // The case as published gives no Mvar for the generator: the closing line
+  // says that a limit may be reached, and at 100 Mvar it is.
+  ImportResult as_published = ImportText(Case4gs("0", "100"));
+  EXPECT_EQ(as_published.err,
+            converted +
+                "CASE: no problems found\n"
+                "CASE: the network holds all that the case gives: its solution should agree with "
+                "the case's own unless a generator reaches a reactive limit: gridflow holds it "
+                "there\n");
+  Solved held = Solve(as_published.out);
+  EXPECT_NE(held.screen.find(" Gen 1 at max var limit"), std::string::npos) << held.screen;
+  EXPECT_NEAR(held.st->run.gen_q[1] * BASE_MVA, 100, 0.1);  // within the 0.1 Mvar tolerance
+  EXPECT_NEAR(free.st->run.bus_v_polar[4].re - held.st->run.bus_v_polar[4].re, 0.038, 0.001);
+
+  // A case that carries its solved 181.42 Mvar: they pass the limit, so the
+  // solution will differ, and the warning says where.
+  ImportResult solved = ImportText(Case4gs("181.42", "100"));
+  EXPECT_EQ(solved.status, 0);
+  EXPECT_EQ(solved.err,
+            "CASE:12: warning: generator at bus 4: its 181.42 Mvar in the case lie outside Q min "
+            "-100 to Q max 100 Mvar: gridflow holds it at the limit, so the voltages differ\n" +
+                converted +
+                "CASE: 1 warning\n"
+                "CASE: the solution will differ from the case's own: 1 generator outside its var "
+                "limits in the case\n");
+}
+
+// A CDF case whose generator bus 2 leaves its var limits blank and holds
+// the voltage of bus 3, and whose swing bus stands at 5 degrees.
+TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
+  std::string swing =
+      SetColumns(BusCard(1, "North", 3, 0, 0, 100, 0, 1.04, 50, -20), 34, 40, "5.0");
+  std::string remote =
+      SetColumns(BusCard(2, "South", 2, 60, 20, 40, 10, 1.02, 0, 0), 124, 127, "3");
+  remote.replace(90, 16, std::string(16, ' '));  // columns 91-106 blank
+  const std::string text = CDF_TITLE + "BUS DATA FOLLOWS\n" + swing + remote +
+                           BusCard(3, "East", 0, 30, 10, 0, 0, 0, 0, 0) + "-999\n" +
+                           "BRANCH DATA FOLLOWS\n" + BranchCard(1, 2, 0.002, 0.006, 0.6, 120) +
+                           BranchCard(2, 3, 0.002, 0.008, 0.0) +
+                           BranchCard(1, 3, 0.002, 0.008, 0.0) + "-999\nEND OF DATA\n";
+  ImportResult r = ImportText(text, ".txt");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "CASE:1: note: impedances and line charging rebased from 1000 MVA to 100 MVA\n"
+            "CASE:3: warning: bus 1: the swing bus's angle of 5 degrees is taken as 0: every "
+            "angle of the solution is shifted by -5 degrees from the case's own\n"
+            "CASE:4: warning: generator at bus 2: the case gives no var limits (columns 91-106 "
+            "blank): gridflow takes Q max and Q min as 0 Mvar, so it gives no Mvar and cannot "
+            "hold its voltage\n"
+            "CASE:4: warning: bus 2 controls the voltage of bus 3 (columns 124-127): gridflow "
+            "holds bus 2 itself at 1.02 pu\n"
+            "CASE: note: voltage limits 0.95 and 1.05 pu for the 3 buses whose limits the case "
+            "does not give\n"
+            "CASE: IEEE Common Data Format converted to standard output: 3 buses, 2 generators, 3 "
+            "branches (0 transformers)\n"
+            "CASE: 3 warnings\n"
+            "CASE: the solution will differ from the case's own: 1 generator without var limits "
+            "held at 0 Mvar, the swing bus's angle taken as 0, 1 remote voltage control made "
+            "local\n");
+  // What the warnings say is what gridflow does: bus 2 loses its voltage.
+  Solved s = Solve(r.out);
+  ASSERT_FALSE(s.st->data_file.io.io_failed) << s.screen << r.out;
+  EXPECT_NE(s.screen.find(" Gen 2 at "), std::string::npos) << s.screen;
+  EXPECT_GT(std::abs(s.st->run.bus_v_polar[2].re - 1.02), 0.001);
+  EXPECT_EQ(s.st->run.bus_v_polar[1].im, 0.0);
+}
+
+TEST(RunImport, AnOutputNameTheDialogCannotTypeGetsANote) {
+  std::string output = testing_support::ProcessFileName("a-rather-long-output-name", ".dat");
+  ASSERT_GT(output.size(), 25u);
+  ImportResult r = Import(EXAMPLES + "case9.m", output);
+  std::remove(output.c_str());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("\n" + output +
+                       ": note: the name is longer than 25 characters: gridflow's dialog, which "
+                       "takes a typed name of at most 25, cannot open it by this name\nCASE: no "
+                       "problems found\n"),
+            std::string::npos)
+      << r.err;
+  std::string short_output = testing_support::ProcessFileName("nine", ".dat");
+  ImportResult fits = Import(EXAMPLES + "case9.m", short_output);
+  std::remove(short_output.c_str());
+  EXPECT_EQ(fits.err.find("note:"), std::string::npos) << fits.err;
+}
+
 // A MATPOWER case of `buses` buses (bus 1 the swing), `generators` in
 // service at buses 1, 2, ..., and `branches`: a chain from bus 1, then lines
 // parallel to its first link; the first `transformers` of them with a tap
@@ -564,20 +723,23 @@ TEST(RunImport, ACaseBeyondTheCapacitiesIsRefusedWithItsCounts) {
   };
   const Size sizes[] = {
       {25, 20, 40, 10, false}, {26, 20, 40, 10, true}, {25, 21, 40, 10, true},
-      {25, 20, 41, 10, true},  {25, 20, 40, 11, true},
+      {25, 20, 41, 10, true},  {25, 20, 40, 11, true}, {26, 1, 25, 1, true},
   };
   for (const Size& s : sizes) {
     SCOPED_TRACE(s.buses * 1000000 + s.generators * 10000 + s.branches * 100 + s.transformers);
     ImportResult r = ImportText(GeneratedCase(s.buses, s.generators, s.branches, s.transformers));
     EXPECT_EQ(r.status, s.refused ? 1 : 0) << r.err;
-    std::string counts = "CASE: error: too large for gridflow: " + std::to_string(s.buses) +
-                         " buses (at most 25), " + std::to_string(s.generators) +
-                         " generators (at most 20), " + std::to_string(s.branches) +
-                         " branches (at most 40), " + std::to_string(s.transformers) +
-                         " transformers (at most 10)\n";
+    auto counted = [](int n, const char* one, const char* many) {
+      return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string counts =
+        "CASE: error: too large for gridflow: " + counted(s.buses, "bus", "buses") +
+        " (at most 25), " + counted(s.generators, "generator", "generators") + " (at most 20), " +
+        counted(s.branches, "branch", "branches") + " (at most 40), " +
+        counted(s.transformers, "transformer", "transformers") + " (at most 10)\n";
     EXPECT_EQ(r.err.find(counts) != std::string::npos, s.refused) << r.err;
     if (!s.refused) {
-      EXPECT_FALSE(Solve(r.out).net->io.io_failed);
+      EXPECT_FALSE(Solve(r.out).st->data_file.io.io_failed);
     }
   }
 }
@@ -592,11 +754,17 @@ TEST(RunImport, TheThirtyBusCaseIsRefusedAndNoFileWritten) {
   std::remove(name.c_str());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "CASE: warning: 4 transformers with a tap other than 1: gridflow only reports a tap, "
-            "its solution takes every tap as 1\n"
+            "CASE:43: warning: branch 1-2: transformer tap 0.98 taken as 1 (gridflow only reports "
+            "a tap)\n"
+            "CASE:44: warning: branch 2-3: transformer tap 0.98 taken as 1 (gridflow only reports "
+            "a tap)\n"
+            "CASE:45: warning: branch 3-4: transformer tap 0.98 taken as 1 (gridflow only reports "
+            "a tap)\n"
+            "CASE:46: warning: branch 4-5: transformer tap 0.98 taken as 1 (gridflow only reports "
+            "a tap)\n"
             "CASE: error: too large for gridflow: 30 buses (at most 25), 6 generators (at most "
             "20), 41 branches (at most 40), 4 transformers (at most 10)\n"
-            "CASE: 1 error, 1 warning\n"
+            "CASE: 1 error, 4 warnings\n"
             "CASE: refused: no network written\n");
   EXPECT_FALSE(FileExists(output));
 }
@@ -634,6 +802,71 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err,
             "no-such-folder/nine.dat: error: cannot write: No such file or directory\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SPACE_RESERVED = true;  // the sanitizer maps terabytes of shadow
+#else
+constexpr bool ADDRESS_SPACE_RESERVED = false;
+#endif
+
+// The status of RunImport of `case_path` in a child process whose address
+// space is limited to `limit_bytes`, and the last line of its report: -1 and
+// the signal's number when a signal ended it.
+struct LimitedRun {
+  int status = 0;
+  int signal = 0;
+  std::string last_line;
+};
+
+LimitedRun ImportUnderLimit(const std::string& case_path, rlim_t limit_bytes) {
+  const std::string report = testing_support::ProcessFileName("memreport", ".txt");
+  pid_t child = fork();
+  if (child == 0) {
+    rlimit limit{limit_bytes, limit_bytes};
+    setrlimit(RLIMIT_AS, &limit);
+    std::ofstream err(report);
+    std::ostringstream out;
+    int status = RunImport(case_path, "", out, err);
+    err.flush();
+    _exit(status);
+  }
+  int wait_status = 0;
+  waitpid(child, &wait_status, 0);
+  LimitedRun run;
+  if (WIFSIGNALED(wait_status)) {
+    run.status = -1;
+    run.signal = WTERMSIG(wait_status);
+  } else {
+    run.status = WEXITSTATUS(wait_status);
+  }
+  std::string text = testing_support::FileText(report);
+  std::remove(report.c_str());
+  if (!text.empty()) text.pop_back();
+  run.last_line = text.substr(text.rfind('\n') + 1);
+  return run;
+}
+
+TEST(RunImport, ALargeCaseUnderAMemoryLimitEndsWithOneLineNeverAnAbort) {
+  if (ADDRESS_SPACE_RESERVED) GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
+  // A 64 MiB case of 1.6 million buses: read whole within 2 GB (and refused
+  // as too large for gridflow), out of memory within 160 MB.
+  std::string name = testing_support::ProcessFileName("huge", ".m");
+  {
+    std::ofstream file(name, std::ios::binary);
+    file << "mpc.baseMVA = 100;\nmpc.gen = [1 0 0 10 -10 1 100 1];\nmpc.branch = [];\n"
+            "mpc.bus = [\n1 3 10 2 0 0 1 1 0 138 1 1.05 0.95;\n";
+    const std::string rest = " 1 10 2 0 0 1 1 0 138 1 1.05 0.95;\n";
+    for (long bus = 2; file.tellp() < (std::streampos{64} << 20); ++bus) file << bus << rest;
+    file << "];\n";
+  }
+  LimitedRun roomy = ImportUnderLimit(name, rlim_t{2} << 30);
+  LimitedRun tight = ImportUnderLimit(name, rlim_t{160} << 20);
+  std::remove(name.c_str());
+  EXPECT_EQ(roomy.status, 1) << "signal " << roomy.signal;
+  EXPECT_EQ(roomy.last_line, name + ": refused: no network written");
+  EXPECT_EQ(tight.status, 1) << "signal " << tight.signal;
+  EXPECT_EQ(tight.last_line, name + ": error: out of memory: no network written");
 }
 
 }  // namespace

@@ -13,17 +13,17 @@ void AccumulateProduct(Complex& acc, Complex y, Complex v) {
 
 }  // namespace
 
-void ComputeBusInjections(Network& net) {
+void ComputeBusInjections(const Network& net, LoadFlowRun& run) {
   for (int i = 1; i <= net.bus_count; ++i) {
     Complex current{0, 0};
     for (int n = 0; n < net.ybus_column_count[i]; ++n) {
       int j = net.ybus_columns[i][n];
-      AccumulateProduct(current, net.ybus[i][j], net.bus_v[j]);
+      AccumulateProduct(current, net.ybus[i][j], run.bus_v[j]);
     }
-    net.bus_i[i] = current;
-    Complex v = net.bus_v[i];
-    net.p_calc[i] = v.re * current.re + v.im * current.im;
-    net.q_calc[i] = v.im * current.re - v.re * current.im;
+    run.bus_i[i] = current;
+    Complex v = run.bus_v[i];
+    run.p_calc[i] = v.re * current.re + v.im * current.im;
+    run.q_calc[i] = v.im * current.re - v.re * current.im;
   }
 }
 

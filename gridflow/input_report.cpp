@@ -13,8 +13,8 @@ const char* TypeWord(std::uint8_t bus_type) {
   return "GEN";
 }
 
-void PrintCounts(const Network& net, std::ostream& out) {
-  out << "\nfile: " << net.input_file_name << "\n\n";
+void PrintCounts(const Network& net, std::string_view file_name, std::ostream& out) {
+  out << "\nfile: " << file_name << "\n\n";
   out << net.title1 << "\n" << net.title2 << "\n\n";
   out << " Number of Buses = " << net.bus_count << "\n";
   out << " Number of Lines = " << net.branch_count << "\n";
@@ -23,7 +23,7 @@ void PrintCounts(const Network& net, std::ostream& out) {
   out << " Swing Bus at bus number " << net.swing_bus << "\n";
 }
 
-void PrintBuses(const Network& net, std::ostream& out) {
+void PrintBuses(const Network& net, const LoadFlowRun& run, std::ostream& out) {
   out << "\n\nBus Data\n\n";
   out << "Bus                                       Voltage     Voltage     Bus  \n";
   out << "Number  Bus Name   Mw Load    Mvar Load   High Limit  Low limit   Type \n";
@@ -34,7 +34,7 @@ void PrintBuses(const Network& net, std::ostream& out) {
          << common::Fixed(BASE_MVA * net.p_load[i], 10, 5) << "  "
          << common::Fixed(BASE_MVA * net.q_load[i], 10, 5) << "  "
          << common::Fixed(net.v_max[i], 10, 5) << "  " << common::Fixed(net.v_min[i], 10, 5) << "  "
-         << TypeWord(net.bus_type[i]);
+         << TypeWord(run.bus_type[i]);
     line.End();
   }
 }
@@ -77,9 +77,10 @@ void PrintBranches(const Network& net, std::ostream& out) {
 
 }  // namespace
 
-void PrintInputData(const Network& net, std::ostream& out) {
-  PrintCounts(net, out);
-  PrintBuses(net, out);
+void PrintInputData(const Network& net, const LoadFlowRun& run, std::string_view file_name,
+                    std::ostream& out) {
+  PrintCounts(net, file_name, out);
+  PrintBuses(net, run, out);
   PrintGenerators(net, out);
   PrintBranches(net, out);
   out << "\n";

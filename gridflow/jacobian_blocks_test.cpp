@@ -4,49 +4,51 @@
 
 #include <memory>
 
+#include "gridflow/gridflow_state.h"
+
 namespace gridflow {
 
 namespace {
 
 // A network of `bus_count` buses with the given types and an all-zero
 // Jacobian; the tests fill in the blocks they need.
-std::unique_ptr<Network> Blocks(std::initializer_list<std::uint8_t> types) {
-  auto net = std::make_unique<Network>();
-  for (std::uint8_t type : types) net->bus_type[++net->bus_count] = type;
-  for (int i = 1; i <= net->bus_count; ++i) {
-    net->angle_step[i] = 99;  // must be overwritten
-    net->vmag_step[i] = 99;
+std::unique_ptr<GridflowState> Blocks(std::initializer_list<std::uint8_t> types) {
+  auto st = std::make_unique<GridflowState>();
+  for (std::uint8_t type : types) st->run.bus_type[++st->net.bus_count] = type;
+  for (int i = 1; i <= st->net.bus_count; ++i) {
+    st->nr_work.angle_step[i] = 99;  // must be overwritten
+    st->nr_work.vmag_step[i] = 99;
   }
-  return net;
+  return st;
 }
 
-void SetBlock(Network& net, int i, int k, Real h, Real n, Real j, Real l) {
-  net.jac_h[i][k] = h;
-  net.jac_n[i][k] = n;
-  net.jac_j[i][k] = j;
-  net.jac_l[i][k] = l;
+void SetBlock(GridflowState& st, int i, int k, Real h, Real n, Real j, Real l) {
+  st.nr_work.jac_h[i][k] = h;
+  st.nr_work.jac_n[i][k] = n;
+  st.nr_work.jac_j[i][k] = j;
+  st.nr_work.jac_l[i][k] = l;
 }
 
 TEST(SolveJacobianBlocks, LoadBusBesideTheSwingBusSolvesItsTwoByTwoSystem) {
-  auto net = Blocks({BUS_SWING, BUS_LOAD});
-  SetBlock(*net, 2, 2, 10, 2, -3, 8);  // det = 80 - (-3)(2) = 86
-  net->p_mismatch[2] = 0.5;
-  net->q_mismatch[2] = -0.2;
-  ASSERT_EQ(SolveJacobianBlocks(*net), 0);
-  EXPECT_NEAR(net->angle_step[2], (8 * 0.5 - 2 * -0.2) / 86, 1e-15);   // (l p - n q) / det
-  EXPECT_NEAR(net->vmag_step[2], (10 * -0.2 - -3 * 0.5) / 86, 1e-15);  // (h q - j p) / det
-  EXPECT_EQ(net->angle_step[1], 0.0);
-  EXPECT_EQ(net->vmag_step[1], 0.0);
+  auto st = Blocks({BUS_SWING, BUS_LOAD});
+  SetBlock(*st, 2, 2, 10, 2, -3, 8);  // det = 80 - (-3)(2) = 86
+  st->nr_work.p_mismatch[2] = 0.5;
+  st->nr_work.q_mismatch[2] = -0.2;
+  ASSERT_EQ(SolveJacobianBlocks(st->net, st->run, st->nr_work), 0);
+  EXPECT_NEAR(st->nr_work.angle_step[2], (8 * 0.5 - 2 * -0.2) / 86, 1e-15);   // (l p - n q) / det
+  EXPECT_NEAR(st->nr_work.vmag_step[2], (10 * -0.2 - -3 * 0.5) / 86, 1e-15);  // (h q - j p) / det
+  EXPECT_EQ(st->nr_work.angle_step[1], 0.0);
+  EXPECT_EQ(st->nr_work.vmag_step[1], 0.0);
 }
 
 TEST(SolveJacobianBlocks, VoltageHoldingBusBesideTheSwingBusGetsNoMagnitudeStep) {
-  auto net = Blocks({BUS_GENERATOR, BUS_SWING});
-  SetBlock(*net, 1, 1, 12.5, 0, 0, 0);
-  net->p_mismatch[1] = 0.25;
-  ASSERT_EQ(SolveJacobianBlocks(*net), 0);
-  EXPECT_DOUBLE_EQ(net->angle_step[1], 0.02);  // p / h
-  EXPECT_EQ(net->vmag_step[1], 0.0);
-  EXPECT_EQ(net->angle_step[2], 0.0);
+  auto st = Blocks({BUS_GENERATOR, BUS_SWING});
+  SetBlock(*st, 1, 1, 12.5, 0, 0, 0);
+  st->nr_work.p_mismatch[1] = 0.25;
+  ASSERT_EQ(SolveJacobianBlocks(st->net, st->run, st->nr_work), 0);
+  EXPECT_DOUBLE_EQ(st->nr_work.angle_step[1], 0.02);  // p / h
+  EXPECT_EQ(st->nr_work.vmag_step[1], 0.0);
+  EXPECT_EQ(st->nr_work.angle_step[2], 0.0);
 }
 
 TEST(SolveJacobianBlocks, BlockWhoseOnlyEntryIsItsNIsEliminated) {
@@ -54,27 +56,27 @@ TEST(SolveJacobianBlocks, BlockWhoseOnlyEntryIsItsNIsEliminated) {
   //   row 2: [2 0; 0 4] x2 + [1 0; 0 1] x3 = (3, 13)
   //   row 3: [0 3; 0 0] x2 + [1 0; 0 1] x3 = (7, 5)
   // Skipping the block left of row 3's diagonal would leave angle_step[3] at 7.
-  auto net = Blocks({BUS_SWING, BUS_LOAD, BUS_LOAD});
-  SetBlock(*net, 2, 2, 2, 0, 0, 4);
-  SetBlock(*net, 2, 3, 1, 0, 0, 1);
-  SetBlock(*net, 3, 2, 0, 3, 0, 0);
-  SetBlock(*net, 3, 3, 1, 0, 0, 1);
-  net->p_mismatch[2] = 3;
-  net->q_mismatch[2] = 13;
-  net->p_mismatch[3] = 7;
-  net->q_mismatch[3] = 5;
-  ASSERT_EQ(SolveJacobianBlocks(*net), 0);
-  EXPECT_DOUBLE_EQ(net->angle_step[2], 1);
-  EXPECT_DOUBLE_EQ(net->vmag_step[2], 2);
-  EXPECT_DOUBLE_EQ(net->angle_step[3], 1);
-  EXPECT_DOUBLE_EQ(net->vmag_step[3], 5);
+  auto st = Blocks({BUS_SWING, BUS_LOAD, BUS_LOAD});
+  SetBlock(*st, 2, 2, 2, 0, 0, 4);
+  SetBlock(*st, 2, 3, 1, 0, 0, 1);
+  SetBlock(*st, 3, 2, 0, 3, 0, 0);
+  SetBlock(*st, 3, 3, 1, 0, 0, 1);
+  st->nr_work.p_mismatch[2] = 3;
+  st->nr_work.q_mismatch[2] = 13;
+  st->nr_work.p_mismatch[3] = 7;
+  st->nr_work.q_mismatch[3] = 5;
+  ASSERT_EQ(SolveJacobianBlocks(st->net, st->run, st->nr_work), 0);
+  EXPECT_DOUBLE_EQ(st->nr_work.angle_step[2], 1);
+  EXPECT_DOUBLE_EQ(st->nr_work.vmag_step[2], 2);
+  EXPECT_DOUBLE_EQ(st->nr_work.angle_step[3], 1);
+  EXPECT_DOUBLE_EQ(st->nr_work.vmag_step[3], 5);
 }
 
 TEST(SolveJacobianBlocks, OnlyTheSwingBusGivesZeroCorrections) {
-  auto net = Blocks({BUS_SWING});
-  ASSERT_EQ(SolveJacobianBlocks(*net), 0);
-  EXPECT_EQ(net->angle_step[1], 0.0);
-  EXPECT_EQ(net->vmag_step[1], 0.0);
+  auto st = Blocks({BUS_SWING});
+  ASSERT_EQ(SolveJacobianBlocks(st->net, st->run, st->nr_work), 0);
+  EXPECT_EQ(st->nr_work.angle_step[1], 0.0);
+  EXPECT_EQ(st->nr_work.vmag_step[1], 0.0);
 }
 
 TEST(SolveJacobianBlocks, SingularDiagonalBlockNamesItsBus) {
@@ -89,12 +91,12 @@ TEST(SolveJacobianBlocks, SingularDiagonalBlockNamesItsBus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto net = Blocks({BUS_SWING, BUS_LOAD, c.type});
-    SetBlock(*net, 2, 2, 10, 0, 0, 10);
-    SetBlock(*net, 3, 3, c.h, c.n, c.j, c.l);
-    net->p_mismatch[3] = 0.5;
-    EXPECT_EQ(SolveJacobianBlocks(*net), 3);
-    EXPECT_EQ(net->angle_step[3], 99);  // no corrections written
+    auto st = Blocks({BUS_SWING, BUS_LOAD, c.type});
+    SetBlock(*st, 2, 2, 10, 0, 0, 10);
+    SetBlock(*st, 3, 3, c.h, c.n, c.j, c.l);
+    st->nr_work.p_mismatch[3] = 0.5;
+    EXPECT_EQ(SolveJacobianBlocks(st->net, st->run, st->nr_work), 3);
+    EXPECT_EQ(st->nr_work.angle_step[3], 99);  // no corrections written
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include "gridflow/change_input.h"
 #include "gridflow/gauss_seidel.h"
+#include "gridflow/generator_outputs.h"
 #include "gridflow/input_report.h"
 #include "gridflow/newton_raphson.h"
+#include "gridflow/progress_blocks.h"
 #include "gridflow/solution_report.h"
 #include "gridflow/voltage_file.h"
 
@@ -30,32 +32,38 @@ void ShowMenu(std::ostream& out) {
 
 }  // namespace
 
-void RunMainMenu(Network& net, common::Console& console, common::Keyboard& keyboard,
+void RunMainMenu(GridflowState& st, common::Console& console, common::Keyboard& keyboard,
                  common::Printer& printer) {
-  std::ostream& reports = net.to_printer ? printer.out() : console.out;
+  std::ostream& reports = st.to_printer ? printer.out() : console.out;
+  ConsoleProgress progress(console);
   int option = 0;
   do {
     ShowMenu(console.out);
     option = keyboard.ReadInteger();
-    if (net.to_printer && (option == 1 || option == 4)) printer.NewReport();
+    if (st.to_printer && (option == 1 || option == 4)) printer.NewReport();
     switch (option) {
       case 1:
-        PrintInputData(net, reports);
+        PrintInputData(st.net, st.run, st.data_file.input_file_name, reports);
         break;
-      case 2:
-        GaussSeidelSolve(net, console);
+      case 2: {
+        GaussSeidelOutcome outcome = GaussSeidelSolve(st.net, st.run, progress);
+        WriteGaussSeidelEnd(outcome, st.run.iteration, console);
         break;
-      case 3:
-        NewtonRaphsonSolve(net, console);
+      }
+      case 3: {
+        NewtonRaphsonOutcome outcome = NewtonRaphsonSolve(st.net, st.run, st.nr_work, progress);
+        WriteNewtonRaphsonEnd(outcome, st.run.iteration, console);
         break;
+      }
       case 4:
-        PrintSolution(net, reports);
+        ComputeGeneratorOutputs(st.net, st.run);
+        PrintSolution(st.net, st.run, st.data_file.input_file_name, reports);
         break;
       case 5:
-        ChangeInputData(net, console, keyboard);
+        ChangeInputData(st.net, st.run, console, keyboard);
         break;
       case 6:
-        WriteVoltageFile(net, console, keyboard);
+        WriteVoltageFile(st.net, st.run, st.data_file, console, keyboard);
         break;
       default:
         break;

@@ -1,13 +1,16 @@
 #include "gridflow/network_data.h"
 
+#include <sstream>
 #include <string>
 
 #include "common/file_name.h"
+#include "common/reader_message.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 #include "common/title_lines.h"
 #include "gridflow/admittance.h"
 #include "gridflow/bus_state.h"
+#include "gridflow/gridflow_state.h"
 
 namespace gridflow {
 
@@ -15,15 +18,17 @@ namespace {
 
 // One pass of reading: the file, the line counter and the checks.
 struct NetworkFileReader {
+  NetworkDataFile& data_file;
   Network& net;
   common::Console& console;
   common::TextReader file;
 
-  NetworkFileReader(Network& n, common::Console& c) : net(n), console(c), file(n.io) {}
+  NetworkFileReader(NetworkDataFile& d, Network& n, common::Console& c)
+      : data_file(d), net(n), console(c), file(d.io) {}
 
   // Refuses the file at the present line; always true (reading stops).
   bool Refuse(const std::string& problem) {
-    common::IoRefusalReport(net.io, net.file_line, console, problem);
+    common::IoRefusalReport(data_file.io, data_file.file_line, console, problem);
     return true;
   }
 
@@ -31,7 +36,7 @@ struct NetworkFileReader {
 
   bool ReadBusNumber(int& bus, const char* what) {
     bus = file.ReadInteger();
-    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+    if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
     if (bus < 1 || bus > net.bus_count) {
       return Refuse(std::string(what) + " " + std::to_string(bus) + " is not a bus number " +
                     BusRange());
@@ -41,15 +46,15 @@ struct NetworkFileReader {
 
   bool ReadReal(Real& value) {
     value = file.ReadReal();
-    return common::IoErrorReported(net.io, net.file_line, console);
+    return common::IoErrorReported(data_file.io, data_file.file_line, console);
   }
 
   // One number alone on its line, which must lie within low..high.
   bool ReadCount(int& count, int low, int high, const char* what) {
-    ++net.file_line;
+    ++data_file.file_line;
     count = file.ReadInteger();
     file.SkipLine();
-    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+    if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
     if (count < low || count > high) {
       return Refuse(std::string(what) + " " + std::to_string(count) + " is not within " +
                     std::to_string(low) + " to " + std::to_string(high));
@@ -58,8 +63,9 @@ struct NetworkFileReader {
   }
 
   bool ReadTitles() {
-    net.file_line = 0;
-    return common::ReadTitleLines(file, net.io, net.file_line, console, net.title1, net.title2);
+    data_file.file_line = 0;
+    return common::ReadTitleLines(file, data_file.io, data_file.file_line, console, net.title1,
+                                  net.title2);
   }
 
   // The bus name runs from the first non-space after the number to the next
@@ -69,12 +75,12 @@ struct NetworkFileReader {
     char c;
     do {
       c = file.ReadChar();
-      if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+      if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
     } while (c == ' ');
     while (c != ' ' && c != common::TextReader::LINE_END) {
       if (name.size() < BUS_NAME_LENGTH) name += c;
       c = file.ReadChar();
-      if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+      if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
     }
     return false;
   }
@@ -82,7 +88,7 @@ struct NetworkFileReader {
   bool ReadBuses() {
     Table<bool, MAX_BUSES> seen{};
     for (int n = 1; n <= net.bus_count; ++n) {
-      ++net.file_line;
+      ++data_file.file_line;
       int k = 0;
       if (ReadBusNumber(k, "Bus record number")) return true;
       if (seen[k]) return Refuse("Bus " + std::to_string(k) + " is given twice");
@@ -99,7 +105,7 @@ struct NetworkFileReader {
 
   bool ReadGenerators() {
     for (int g = 1; g <= net.gen_count; ++g) {
-      ++net.file_line;
+      ++data_file.file_line;
       if (ReadBusNumber(net.gen_bus[g], "Generator bus")) return true;
       if (ReadReal(net.gen_p[g]) || ReadReal(net.gen_v_sched[g]) || ReadReal(net.gen_q_max[g]) ||
           ReadReal(net.gen_q_min[g])) {
@@ -114,7 +120,7 @@ struct NetworkFileReader {
     net.transformer_count = 0;
     int ends = 0;
     for (int l = 1; l <= net.branch_count; ++l) {
-      ++net.file_line;
+      ++data_file.file_line;
       BranchRecord& rec = records[l];
       if (ReadBusNumber(rec.from_bus, "Branch end") || ReadBusNumber(rec.to_bus, "Branch end")) {
         return true;
@@ -133,7 +139,7 @@ struct NetworkFileReader {
       if (ReadReal(rec.charging) || ReadReal(rec.mva_limit)) return true;
       file.ReadChar();  // the one separator after the MVA limit, whatever it is
       rec.type_word = file.ReadString(TYPE_WORD_LENGTH);
-      if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+      if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
       rec.tran = 0;
       if (rec.type_word == "TRAN") {
         if (net.transformer_count == MAX_TRANSFORMERS) {
@@ -141,9 +147,9 @@ struct NetworkFileReader {
         }
         int t = ++net.transformer_count;
         net.tran_tap_bus[t] = file.ReadInteger();
-        if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+        if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
         net.tran_nontap_bus[t] = file.ReadInteger();
-        if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+        if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
         if (ReadReal(net.tran_ratio[t])) return true;
         rec.tran = t;
       }
@@ -154,11 +160,11 @@ struct NetworkFileReader {
 
   // Reads the whole file; true when it failed or was refused.
   bool ReadFile(BranchRecords& records) {
-    net.file_line = 0;
-    file.Name(net.input_file_name);
-    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+    data_file.file_line = 0;
+    file.Name(data_file.input_file_name);
+    if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
     file.Open();
-    if (common::IoErrorReported(net.io, net.file_line, console)) return true;
+    if (common::IoErrorReported(data_file.io, data_file.file_line, console)) return true;
     if (ReadTitles()) return true;
     if (ReadCount(net.bus_count, 1, MAX_BUSES, "Number of buses") ||
         ReadCount(net.gen_count, 0, MAX_GENERATORS, "Number of generators") ||
@@ -174,28 +180,41 @@ struct NetworkFileReader {
 
 }  // namespace
 
-bool ReadNetworkFile(Network& net, BranchRecords& records, common::Console& console) {
-  NetworkFileReader reader(net, console);
+bool ReadNetworkFile(NetworkDataFile& file, Network& net, BranchRecords& records,
+                     common::Console& console) {
+  NetworkFileReader reader(file, net, console);
   return reader.ReadFile(records);
 }
 
-void ReadNetworkData(Network& net, common::Console& console, common::Keyboard& keyboard) {
+std::optional<common::Finding> ReadNetworkFileQuietly(const std::string& path, Network& net,
+                                                      BranchRecords& records) {
+  NetworkDataFile file;
+  file.input_file_name = path;
+  std::ostringstream screen;
+  common::Console console(screen, false);
+  if (!ReadNetworkFile(file, net, records, console)) return std::nullopt;
+  return common::Finding{file.file_line, common::Severity::kError,
+                         common::ReportedMessage(screen.str())};
+}
+
+void ReadNetworkData(GridflowState& st, common::Console& console, common::Keyboard& keyboard) {
   console.EndLine();
   console.out << " Enter name of input data file :";
-  net.input_file_name = common::ReadFileName(keyboard);
+  st.data_file.input_file_name = common::ReadFileName(keyboard);
   console.EndLine();
-  if (common::FileNameRefused(net.input_file_name, net.io, console)) return;
+  if (common::FileNameRefused(st.data_file.input_file_name, st.data_file.io, console)) return;
 
+  Network& net = st.net;
   BranchRecords records{};
-  if (ReadNetworkFile(net, records, console)) return;
+  if (ReadNetworkFile(st.data_file, net, records, console)) return;
 
   console.EndLine();
   console.out << "Do you want output on printer? (Y or N) ";
   char answer = keyboard.ReadChar();
   console.EndLine();
-  net.to_printer = common::IsYes(answer);
+  st.to_printer = common::IsYes(answer);
 
-  InitBusState(net);
+  InitBusState(net, st.run);
   BuildBranchEndTable(net, records);
   BuildAdmittanceMatrix(net);
 }

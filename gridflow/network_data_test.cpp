@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "gridflow/gridflow_state.h"
 #include "tests/fixture_file.h"
 
 namespace gridflow {
@@ -15,7 +16,7 @@ namespace {
 // Reads `content` as a network data file, answering `printer_answer` at the
 // printer question.
 struct ReadResult {
-  std::unique_ptr<Network> net = std::make_unique<Network>();
+  std::unique_ptr<GridflowState> st = std::make_unique<GridflowState>();
   std::string screen;
 };
 
@@ -26,7 +27,7 @@ ReadResult Read(const std::string& content, const std::string& printer_answer = 
   std::istringstream in(file.name() + "\n" + printer_answer + "\n");
   common::Keyboard keyboard(in);
   ReadResult result;
-  ReadNetworkData(*result.net, console, keyboard);
+  ReadNetworkData(*result.st, console, keyboard);
   result.screen = screen.str();
   return result;
 }
@@ -41,8 +42,8 @@ TEST(ReadNetworkData, BusRecordsLandAtTheirOwnNumbers) {
                       "3   Gamma 0.3 0.03 0.93 1.03\n"
                       "1 LongBusName11 0.1 0.01 0.91 1.01\n"
                       "2 B\t2 0.2 0.02 0.92 1.02\n");
-  const Network& net = *r.net;
-  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  const Network& net = r.st->net;
+  ASSERT_FALSE(r.st->data_file.io.io_failed) << r.screen;
   EXPECT_EQ(net.bus_name[3], "Gamma");
   EXPECT_EQ(net.bus_name[1], "LongBusN");  // read whole, first 8 kept
   EXPECT_EQ(net.bus_name[2], "B\t2");      // only a space separates a name
@@ -51,7 +52,7 @@ TEST(ReadNetworkData, BusRecordsLandAtTheirOwnNumbers) {
   EXPECT_DOUBLE_EQ(net.v_min[2], 0.92);
   EXPECT_DOUBLE_EQ(net.v_max[2], 1.02);
   EXPECT_EQ(net.title1, "title one");
-  EXPECT_FALSE(net.to_printer);
+  EXPECT_FALSE(r.st->to_printer);
 }
 
 TEST(ReadNetworkData, TypeWordsAndTransformers) {
@@ -61,8 +62,8 @@ TEST(ReadNetworkData, TypeWordsAndTransformers) {
                       "2 3 0.01 0.1 0.02 100.0 tran 2 3 0.9\n"
                       "1 3 0.01 0.1 0.0 100.0  TRAN 1 3 0.9\n"
                       "3 2 0.01 0.1 0.0 100.0\n");
-  const Network& net = *r.net;
-  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  const Network& net = r.st->net;
+  ASSERT_FALSE(r.st->data_file.io.io_failed) << r.screen;
   EXPECT_EQ(net.transformer_count, 1);
   EXPECT_EQ(net.tran_tap_bus[1], 1);
   EXPECT_EQ(net.tran_nontap_bus[1], 2);
@@ -83,8 +84,8 @@ TEST(ReadNetworkData, ALoneCrIsPartOfTheNameAndTheFileEndEndsTheLastBranch) {
                       "2 So\rth 0.5 0.1 0.9 1.1\r\n"
                       "3 C 0 0 0.9 1.1\r\n"
                       "3 1 0.08 0.24 0.025 100.0");
-  const Network& net = *r.net;
-  ASSERT_FALSE(net.io.io_failed) << r.screen;
+  const Network& net = r.st->net;
+  ASSERT_FALSE(r.st->data_file.io.io_failed) << r.screen;
   EXPECT_EQ(net.bus_name[2], "So\rth");
   EXPECT_DOUBLE_EQ(net.p_load[2], 0.5);
   EXPECT_DOUBLE_EQ(net.v_max[2], 1.1);
@@ -101,9 +102,9 @@ TEST(ReadNetworkData, FortyBranchesFillTheBranchEndTable) {
     text += std::to_string(a) + " " + std::to_string(a + 1) + " 0.01 0.1 0 1 LINE\n";
   }
   ReadResult r = Read(text);
-  ASSERT_FALSE(r.net->io.io_failed) << r.screen;
-  EXPECT_EQ(r.net->be_count, 80);
-  for (int e = 2; e <= 80; ++e) EXPECT_LE(r.net->be_from[e - 1], r.net->be_from[e]);
+  ASSERT_FALSE(r.st->data_file.io.io_failed) << r.screen;
+  EXPECT_EQ(r.st->net.be_count, 80);
+  for (int e = 2; e <= 80; ++e) EXPECT_LE(r.st->net.be_from[e - 1], r.st->net.be_from[e]);
 }
 
 TEST(ReadNetworkData, PrinterAnswerIsTheFirstCharacter) {
@@ -113,15 +114,15 @@ TEST(ReadNetworkData, PrinterAnswerIsTheFirstCharacter) {
   } cases[] = {{"y", true}, {"Y", true}, {"n", false}, {"x", false}, {"", false}, {" Y", false}};
   for (const auto& c : cases) {
     ReadResult r = Read(Header(1, 0, 0, 1) + "1 A 0 0 0.9 1.1\n", c.answer);
-    EXPECT_EQ(r.net->to_printer, c.to_printer) << '"' << c.answer << '"';
+    EXPECT_EQ(r.st->to_printer, c.to_printer) << '"' << c.answer << '"';
   }
 }
 
 TEST(ReadNetworkData, LongTitleIsCutAndTheSecondReadFromTheNextLine) {
   std::string long_title(100, 'T');
   ReadResult r = Read(long_title + "\nsecond\n1\n0\n0\n1\n1 A 0 0 0.9 1.1\n");
-  EXPECT_EQ(r.net->title1, std::string(80, 'T'));
-  EXPECT_EQ(r.net->title2, "second");
+  EXPECT_EQ(r.st->net.title1, std::string(80, 'T'));
+  EXPECT_EQ(r.st->net.title2, "second");
 }
 
 struct RefusalCase {
@@ -153,9 +154,9 @@ TEST(ReadNetworkData, RefusesDataThatDoNotFitWithTheLine) {
   };
   for (const RefusalCase& c : cases) {
     ReadResult r = Read(c.content);
-    EXPECT_TRUE(r.net->io.io_failed) << c.content;
+    EXPECT_TRUE(r.st->data_file.io.io_failed) << c.content;
     std::string where = " error on line " + std::to_string(c.line) + " of input file \n";
-    EXPECT_NE(r.screen.find("\a"), std::string::npos) << c.content;
+    EXPECT_NE(r.screen.find('\a'), std::string::npos) << c.content;
     EXPECT_NE(r.screen.find(where), std::string::npos) << r.screen;
     if (c.message != nullptr) {
       EXPECT_NE(r.screen.find(std::string("\a") + c.message + "\n"), std::string::npos) << r.screen;
@@ -171,7 +172,7 @@ TEST(ReadNetworkData, RefusesAnEleventhTransformerAnd41stBranch) {
     text += std::to_string(l) + " " + std::to_string(l + 1) + " 0 0.1 0 1 TRAN 1 2 1.0\n";
   }
   ReadResult r = Read(text);
-  EXPECT_TRUE(r.net->io.io_failed);
+  EXPECT_TRUE(r.st->data_file.io.io_failed);
   EXPECT_NE(r.screen.find("\aMore than 10 transformers\n error on line 29 of input file \n"),
             std::string::npos)
       << r.screen;
@@ -184,7 +185,7 @@ TEST(ReadNetworkData, RefusesAnEleventhTransformerAnd41stBranch) {
   for (int l = 1; l <= 35; ++l) text += "1 2 0.01 0.1 0 1 LINE\n";
   text += "1 2 x";
   r = Read(text);
-  EXPECT_TRUE(r.net->io.io_failed);
+  EXPECT_TRUE(r.st->data_file.io.io_failed);
   EXPECT_NE(r.screen.find("\aMore than 80 branch ends\n error on line 54 of input file \n"),
             std::string::npos)
       << r.screen;
@@ -203,7 +204,7 @@ TEST(ReadNetworkData, PrematureEndAndBadNumbersReportTheLine) {
   };
   for (const RefusalCase& c : cases) {
     ReadResult r = Read(c.content);
-    EXPECT_TRUE(r.net->io.io_failed) << c.content;
+    EXPECT_TRUE(r.st->data_file.io.io_failed) << c.content;
     std::string where = " error on line " + std::to_string(c.line) + " of input file \n";
     EXPECT_NE(r.screen.find(where), std::string::npos) << r.screen;
   }

@@ -1,6 +1,6 @@
 #include "gridflow/network_file_writer.h"
 
-#include "gridflow/case_number.h"
+#include "cases/case_number.h"
 
 namespace gridflow {
 
@@ -12,21 +12,21 @@ void WriteNetworkFile(const NetworkRecords& records, std::ostream& out) {
       << records.swing_bus << "\n";
   for (std::size_t i = 0; i < records.buses.size(); ++i) {
     const NetworkRecords::Bus& bus = records.buses[i];
-    out << i + 1 << " " << bus.name << " " << DataFileReal(bus.p_load) << " "
-        << DataFileReal(bus.q_load) << " " << DataFileReal(bus.v_min) << " "
-        << DataFileReal(bus.v_max) << "\n";
+    out << i + 1 << " " << bus.name << " " << cases::NumberText(bus.p_load) << " "
+        << cases::NumberText(bus.q_load) << " " << cases::NumberText(bus.v_min) << " "
+        << cases::NumberText(bus.v_max) << "\n";
   }
   for (const NetworkRecords::Generator& gen : records.generators) {
-    out << gen.bus << " " << DataFileReal(gen.p) << " " << DataFileReal(gen.v_sched) << " "
-        << DataFileReal(gen.q_max) << " " << DataFileReal(gen.q_min) << "\n";
+    out << gen.bus << " " << cases::NumberText(gen.p) << " " << cases::NumberText(gen.v_sched)
+        << " " << cases::NumberText(gen.q_max) << " " << cases::NumberText(gen.q_min) << "\n";
   }
   for (const NetworkRecords::Branch& branch : records.branches) {
-    out << branch.from_bus << " " << branch.to_bus << " " << DataFileReal(branch.r) << " "
-        << DataFileReal(branch.x) << " " << DataFileReal(branch.charging) << " "
-        << DataFileReal(branch.mva_limit);
+    out << branch.from_bus << " " << branch.to_bus << " " << cases::NumberText(branch.r) << " "
+        << cases::NumberText(branch.x) << " " << cases::NumberText(branch.charging) << " "
+        << cases::NumberText(branch.mva_limit);
     if (branch.transformer) {
       out << " TRAN " << branch.from_bus << " " << branch.to_bus << " "
-          << DataFileReal(branch.tap_ratio);
+          << cases::NumberText(branch.tap_ratio);
     } else {
       out << " LINE";
     }

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "gridflow/contingency_tool.h"
+#include "gridflow/solve_tool.h"
+
 namespace gridflow {
 
 // What the command line asks the program to do.
 enum class Mode {
-  kDialog,  // no arguments: the dialog at the prompt
-  kCheck,   // --check FILE...: findings about data files, no dialog
-  kImport,  // --import CASE [-o OUT]: a case file converted to a network data file
+  kDialog,         // no arguments: the dialog at the prompt
+  kCheck,          // --check FILE...: findings about data files, no dialog
+  kImport,         // --import CASE [-o OUT]: a case file converted to a network data file
+  kSolve,          // --solve CASE [options]: the full network model solved
+  kContingencies,  // --contingencies CASE [options]: N-1 screening
 };
 
 // The command line, parsed.
@@ -20,6 +25,8 @@ struct Options {
   std::vector<std::string> files;  // --check: the data files, "-" for standard input
   std::string import_case;         // --import CASE
   std::string output_file;         // -o FILE; empty: standard output
+  SolveRequest solve;              // --solve CASE and its options
+  ContingencyRequest contingencies;
 };
 
 // Parses main's arguments into `options`. Returns the exit status when the

@@ -1,15 +1,15 @@
 #include "gridflow/record_layout.h"
 
 #include <array>
-#include <cstdio>
-#include <exception>
 #include <string_view>
 
 #include "common/blank.h"
 #include "common/diagnostics.h"
 #include "common/item_syntax.h"
+#include "common/line_source.h"
 #include "common/number_syntax.h"
 #include "common/quoted_text.h"
+#include "common/reader_message.h"
 #include "common/real.h"
 #include "common/text_reader.h"
 #include "gridflow/network.h"
@@ -34,55 +34,6 @@ constexpr std::array<const char*, 5> GEN_FIELDS = {"bus", "p_gen", "v_sched", "q
 constexpr std::array<const char*, 10> BRANCH_FIELDS = {
     "from", "to", "R", "X", "charging", "mva_limit", "type", "tap_bus", "nontap_bus", "ratio"};
 
-// The next byte of `buffer`; a failed read (a folder, a device fault) ends
-// the lines as the end of the file does.
-int Take(std::streambuf& buffer) {
-  try {
-    return buffer.sbumpc();
-  } catch (const std::exception&) {
-    return std::char_traits<char>::eof();
-  }
-}
-
-// The lines of the file as the reader splits them: LF or CR LF ends a line,
-// the last line may lack its line end, and a line longer than the reader
-// takes is marked and passed over.
-struct LineSource {
-  std::istream& in;
-  int count = 0;  // lines read so far
-  bool ended = false;
-
-  bool Next(std::string& line, bool& too_long) {
-    line.clear();
-    bool overflow = false;
-    std::streambuf* buffer = in.rdbuf();
-    if (ended || buffer == nullptr) return false;
-    bool begun = false;
-    for (;;) {
-      int c = Take(*buffer);
-      if (c == std::char_traits<char>::eof()) {
-        ended = true;
-        break;
-      }
-      begun = true;
-      if (c == '\n') {
-        if (!overflow && !line.empty() && line.back() == '\r') line.pop_back();
-        break;
-      }
-      // One more than the limit leaves room for the CR of a CR LF.
-      if (line.size() <= common::MAX_LINE_LENGTH) {
-        line += static_cast<char>(c);
-      } else {
-        overflow = true;
-      }
-    }
-    if (!begun) return false;
-    too_long = overflow || line.size() > common::MAX_LINE_LENGTH;
-    ++count;
-    return true;
-  }
-};
-
 // The items of one line, from left to right.
 struct ItemCursor {
   std::string_view text;
@@ -97,10 +48,41 @@ struct ItemCursor {
   }
 };
 
+// The kind of record `text` looks like, `own` when unclear.
+RecordKind ShapeOf(std::string_view text, RecordKind own) {
+  ItemCursor cursor{text};
+  std::array<std::string_view, 6> tokens{};
+  std::size_t count = 0;
+  for (; count < tokens.size(); ++count) {
+    tokens.at(count) = cursor.Token();
+    if (tokens.at(count).empty()) break;
+  }
+  int integer = 0;
+  Real real = 0;
+  auto numbers = [&]() {
+    std::size_t n = 0;
+    while (n < count && common::ParseReal(tokens.at(n), real)) ++n;
+    return n;
+  };
+  if (count < 2 || !common::ParseInteger(tokens[0], integer)) return own;
+  if (!common::ParseReal(tokens[1], real)) return RecordKind::kBus;
+  std::size_t leading = numbers();
+  if (leading == 5 && count == 5) return RecordKind::kGenerator;
+  if (leading == 6 && common::ParseInteger(tokens[1], integer)) return RecordKind::kBranch;
+  return own;
+}
+
+// One integer alone on the line, as a count stands.
+bool LoneInteger(std::string_view text) {
+  ItemCursor cursor{text};
+  int value = 0;
+  return common::ParseInteger(cursor.Token(), value) && cursor.Token().empty();
+}
+
 // Follows the layout line by line, with the reader's rules and refusals.
 class LayoutPass {
  public:
-  explicit LayoutPass(std::istream& in) : source_{in} {}
+  explicit LayoutPass(common::LineSource& source) : source_(source) {}
 
   RecordLayout Run() {
     if (!Titles() || !Counts()) return layout_;
@@ -113,34 +95,58 @@ class LayoutPass {
     for (int b = 1; b <= layout_.branch_count; ++b) {
       if (!Record(RecordKind::kBranch, b, layout_.branch_count)) return layout_;
     }
+    Extra();
     return layout_;
   }
 
  private:
   // Takes the next line of the file for `l`; false (with the problem set)
   // when the file has ended or the line is too long: the layout ends there.
+  // A count or a record begins with a number, so the reader passes over
+  // empty lines before it (only a title takes a line whatever it holds).
   bool TakeLine(LayoutLine& l) {
-    bool too_long = false;
-    if (!source_.Next(text_, too_long)) {
+    common::SplitLine line;
+    bool found = false;
+    while ((found = source_.Next(line)) && l.kind != RecordKind::kTitle && !line.too_long &&
+           ItemCursor{line.text}.Token().empty()) {
+    }
+    l.line = found ? line.number : source_.LinesRead() + 1;
+    previous_text_ = std::move(text_);
+    if (!found) {
+      const int read = source_.LinesRead();
       l.problem = LineProblem::kMissing;
-      l.message =
-          RecordName(l) + " is missing; " +
-          (source_.count == 0 ? std::string("the file is empty")
-                              : "the file ends after line " + std::to_string(source_.count));
+      l.message = RecordName(l) + " is missing; " +
+                  (read == 0 ? std::string("the file is empty")
+                             : "the file ends after line " + std::to_string(read));
       return false;
     }
-    if (too_long) {
+    text_ = line.text;
+    if (line.too_long) {
       l.problem = LineProblem::kTooLong;
-      l.message = "line " + std::to_string(l.line) + " (" + RecordName(l) +
-                  ") is longer than 1,048,576 characters";
+      l.message = common::LineTooLongFinding(l.line).message;
       return false;
     }
     return true;
   }
 
+  // The first line with an item after the last record, when that item is a
+  // number: a record the counts leave out.
+  void Extra() {
+    common::SplitLine line;
+    while (source_.Next(line) && !line.too_long) {
+      std::string_view first = ItemCursor{line.text}.Token();
+      if (first.empty()) continue;
+      Real value = 0;
+      if (!common::ParseReal(first, value)) return;
+      text_ = line.text;
+      layout_.extra_line = line.number;
+      layout_.extra_looks_like = Shape(RecordKind::kTitle);
+      return;
+    }
+  }
+
   LayoutLine& Begin(RecordKind kind, int index, int of) {
     LayoutLine& l = layout_.lines.emplace_back();
-    l.line = static_cast<int>(layout_.lines.size());
     l.kind = kind;
     l.index = index;
     l.of = of;
@@ -149,7 +155,9 @@ class LayoutPass {
 
   bool Titles() {
     for (int t = 1; t <= 2; ++t) {
-      if (!TakeLine(Begin(RecordKind::kTitle, t, 2))) return false;
+      LayoutLine& l = Begin(RecordKind::kTitle, t, 2);
+      if (!TakeLine(l)) return false;
+      if (LoneInteger(text_)) l.looks_like = RecordKind::kCount;
     }
     return true;
   }
@@ -161,6 +169,7 @@ class LayoutPass {
     for (std::size_t i = 0; i < counts.size(); ++i) {
       LayoutLine& l = Begin(RecordKind::kCount, static_cast<int>(i) + 1, 1);
       if (!TakeLine(l)) return false;
+      l.looks_like = Shape(RecordKind::kCount);
       ItemCursor cursor{text_};
       std::string_view token = cursor.Token();
       int value = 0;
@@ -193,36 +202,22 @@ class LayoutPass {
     LayoutLine& l = Begin(kind, index, of);
     if (!TakeLine(l)) return false;
     l.looks_like = Shape(kind);
+    const LayoutLine& before = layout_.lines.at(layout_.lines.size() - 2);
+    if (before.kind == kind && text_ == previous_text_) l.repeats = before.line;
     ItemCursor cursor{text_};
     if (kind == RecordKind::kBus) Bus(l, cursor);
     if (kind == RecordKind::kGenerator) Generator(l, cursor);
     if (kind == RecordKind::kBranch) Branch(l, cursor);
+    // The cursor stands after the record's last field: a second record of
+    // the kind after it is two records joined on one line.
+    if (l.problem == LineProblem::kNone) {
+      l.joined = ShapeOf(std::string_view(text_).substr(cursor.pos), RecordKind::kTitle) == kind;
+    }
     return true;
   }
 
   // The kind of record the present line looks like, `own` when unclear.
-  RecordKind Shape(RecordKind own) const {
-    ItemCursor cursor{text_};
-    std::array<std::string_view, 6> tokens{};
-    std::size_t count = 0;
-    for (; count < tokens.size(); ++count) {
-      tokens.at(count) = cursor.Token();
-      if (tokens.at(count).empty()) break;
-    }
-    int integer = 0;
-    Real real = 0;
-    auto numbers = [&]() {
-      std::size_t n = 0;
-      while (n < count && common::ParseReal(tokens.at(n), real)) ++n;
-      return n;
-    };
-    if (count < 2 || !common::ParseInteger(tokens[0], integer)) return own;
-    if (!common::ParseReal(tokens[1], real)) return RecordKind::kBus;
-    std::size_t leading = numbers();
-    if (leading == 5 && count == 5) return RecordKind::kGenerator;
-    if (leading == 6 && common::ParseInteger(tokens[1], integer)) return RecordKind::kBranch;
-    return own;
-  }
+  RecordKind Shape(RecordKind own) const { return ShapeOf(text_, own); }
 
   void Short(LayoutLine& l, bool transformer = false) {
     l.problem = l.values == 0 ? LineProblem::kEmpty : LineProblem::kShort;
@@ -278,14 +273,25 @@ class LayoutPass {
     }
     if (!common::ParseReal(token, value)) {
       std::string problem = common::RealProblem(token);
-      // Only a word where p_load belongs hints at a name with a blank in it.
       bool word = problem == NOT_A_REAL;
       NotANumber(l, fields.at(field), token, word ? problem + " number" : problem);
-      if (word && l.kind == RecordKind::kBus && field == 2) l.message += "; a blank ends the name";
+      if (word && l.kind == RecordKind::kBus && field == 2 && FourRealsFollow(cursor)) {
+        l.message += "; a blank ends the name";
+      }
       return false;
     }
     ++l.values;
     return true;
+  }
+
+  // Only a word where p_load belongs, with the four reals of a bus record
+  // after it, is a name with a blank in it.
+  static bool FourRealsFollow(ItemCursor cursor) {
+    Real value = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (!common::ParseReal(cursor.Token(), value)) return false;
+    }
+    return cursor.Token().empty();
   }
 
   // A bus number field of record `l`; false (refused) when outside 1..bus_count.
@@ -307,7 +313,7 @@ class LayoutPass {
                     RecordName(first) + ", line " + std::to_string(first.line) + ", has it too)");
       return;
     }
-    bus_line_.at(static_cast<std::size_t>(k)) = l.line;
+    bus_line_.at(static_cast<std::size_t>(k)) = static_cast<int>(layout_.lines.size());
     // Only a space ends the blanks before the name and the name itself.
     std::size_t p = cursor.pos;
     while (p < text_.size() && text_[p] == ' ') ++p;
@@ -373,13 +379,13 @@ class LayoutPass {
     l.type_rest = text_.substr(p);
     std::string type = text_.substr(p, TYPE_WORD_LENGTH);
     if (!type.empty()) ++l.values;
+    cursor.pos = p + type.size();
     if (type != "TRAN") return;
     if (++transformers_ > MAX_TRANSFORMERS) {
       Refuse(l, RecordName(l) + " is TRAN record " + std::to_string(transformers_) + "; at most " +
                     std::to_string(MAX_TRANSFORMERS) + " transformers fit");
       return;
     }
-    cursor.pos = p + type.size();
     int bus = 0;
     if (!Integer(l, cursor, BRANCH_FIELDS, 7, bus, true) ||
         !Integer(l, cursor, BRANCH_FIELDS, 8, bus, true)) {
@@ -388,10 +394,12 @@ class LayoutPass {
     RealValue(l, cursor, BRANCH_FIELDS, 9, value, true);
   }
 
-  LineSource source_;
+  common::LineSource& source_;
   RecordLayout layout_;
   std::string text_;
-  std::array<int, MAX_BUSES + 1> bus_line_{};  // the line of each bus number's record
+  std::string previous_text_;  // the line taken before text_
+  // Each bus number's record, as its place in layout_.lines counted from 1.
+  std::array<int, MAX_BUSES + 1> bus_line_{};
   int branch_ends_ = 0;
   int transformers_ = 0;
 };
@@ -432,7 +440,7 @@ std::string RecordName(const LayoutLine& l) {
   return "branch record " + std::to_string(l.index) + " of " + std::to_string(l.of);
 }
 
-RecordLayout ReadRecordLayout(std::istream& in) { return LayoutPass(in).Run(); }
+RecordLayout ReadRecordLayout(common::LineSource& source) { return LayoutPass(source).Run(); }
 
 const LayoutLine* FirstProblem(const RecordLayout& layout) {
   for (const LayoutLine& l : layout.lines) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/line_source.h"
 
 namespace gridflow {
 
@@ -33,10 +34,15 @@ struct LayoutLine {
   std::string name;  // bus record: the whole name as the reader reads it
   std::string type_rest;  // branch record: the rest of the line after the one
                           // separator that follows mva_limit
-  // A record line whose items have the shape of another kind of record
+  // A record or count line whose items have the shape of a kind of record
   // (a name second: a bus record; five numbers: a generator record; six
-  // numbers or more: a branch record), or its own kind.
+  // numbers or more: a branch record), or its own kind; a title line that
+  // holds one integer alone, as a count does: kCount.
   RecordKind looks_like = RecordKind::kTitle;
+  // A record read whole whose line goes on with a second record of its kind.
+  bool joined = false;
+  // A record line that is the same as the record line before it (its line).
+  int repeats = 0;
   LineProblem problem = LineProblem::kNone;
   std::string message;  // the problem in words, naming the record and the field
 };
@@ -48,16 +54,22 @@ struct RecordLayout {
   int bus_count = 0;              // counts as lines 3 to 5 give them; 0 when not readable
   int gen_count = 0;
   int branch_count = 0;
+  // The first line after the last record whose first item is a number, a
+  // record the counts leave out (the reader reads no further); 0 when none.
+  int extra_line = 0;
+  RecordKind extra_looks_like = RecordKind::kTitle;  // its shape; kTitle when unclear
 };
 
-// A pass over the lines of `in` that counts the values on each line of the
+// A pass over the lines of `source` that counts the values on each line of the
 // layout, with the number syntax, field rules and refusals of the network
 // reader, as if each record stood on its own line. It finds the short or
 // long line behind a failure that the reader notices only further on; where a
 // record runs on into the next line its findings past that point are only
-// hints. Reads at most the lines the layout needs and one more, each kept to
-// the longest line the reader takes. Never fails.
-RecordLayout ReadRecordLayout(std::istream& in);
+// hints. Reads at most the lines the layout needs and the first line with
+// an item after them, each kept to the longest line the reader takes; a
+// line with no item before a count or a record is passed over as the reader
+// passes it. Never fails.
+RecordLayout ReadRecordLayout(common::LineSource& source);
 
 // The first line of `layout` with a problem, or nullptr.
 const LayoutLine* FirstProblem(const RecordLayout& layout);

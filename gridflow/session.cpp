@@ -6,11 +6,11 @@
 
 namespace gridflow {
 
-int RunSession(Network& net, common::Console& console, common::Keyboard& keyboard,
+int RunSession(GridflowState& st, common::Console& console, common::Keyboard& keyboard,
                common::Printer& printer) {
   try {
-    ReadNetworkData(net, console, keyboard);
-    if (!net.io.io_failed) RunMainMenu(net, console, keyboard, printer);
+    ReadNetworkData(st, console, keyboard);
+    if (!st.data_file.io.io_failed) RunMainMenu(st, console, keyboard, printer);
   } catch (const common::EndOfInput&) {
     // The end of the keyboard's input ends the session as option 7 does.
   }

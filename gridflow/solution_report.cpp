@@ -24,33 +24,34 @@ int FirstGeneratorAt(const Network& net, int f) {
   return 0;
 }
 
-void WriteHeading(const Network& net, std::ostream& out) {
+void WriteHeading(const Network& net, std::string_view file_name, std::ostream& out) {
   out << "\nLoad Flow Solution:\n\n";
-  out << "file: " << net.input_file_name << "\n\n";
+  out << "file: " << file_name << "\n\n";
   out << net.title1 << "\n" << net.title2 << "\n\n";
   out << "From Volt.  Volt.   Mw      Mvar     Mw     Mvar   To    Mw      Mvar    Mva   \n";
   out << "Bus  Mag.   Angle   Load    Load     Gen.   Gen.   Bus   Flow    Flow    Flow  \n";
   out << "---- ------ ------ ------- ------- ------- ------- ---- ------- ------- -------\n";
 }
 
-void WriteBusLine(const Network& net, int f, common::ReportLine& line) {
+void WriteBusLine(const Network& net, const LoadFlowRun& run, int f, common::ReportLine& line) {
   line << "\n"
-       << common::Integer(f, 4) << " " << common::Fixed(net.bus_v_polar[f].re, 6, 4) << " "
-       << common::Fixed(net.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
+       << common::Integer(f, 4) << " " << common::Fixed(run.bus_v_polar[f].re, 6, 4) << " "
+       << common::Fixed(run.bus_v_polar[f].im * RAD_TO_DEG, 6, 3) << " "
        << common::Fixed(BASE_MVA * net.p_load[f], 7, 2) << " "
        << common::Fixed(BASE_MVA * net.q_load[f], 7, 2) << " ";
-  if (net.bus_type[f] != BUS_LOAD) {
+  if (run.bus_type[f] != BUS_LOAD) {
     if (int g = FirstGeneratorAt(net, f); g != 0) {
       line << common::Fixed(BASE_MVA * net.gen_p[g], 7, 2) << " "
-           << common::Fixed(BASE_MVA * net.gen_q[g], 7, 2) << " ";
+           << common::Fixed(BASE_MVA * run.gen_q[g], 7, 2) << " ";
     }
   }
   line.End();
 }
 
 // The line of branch end e; adds its losses and charging to the totals.
-void WriteBranchLine(const Network& net, int e, Totals& totals, common::ReportLine& line) {
-  BranchEndFlow flow = ComputeBranchEndFlow(net, e);
+void WriteBranchLine(const Network& net, const LoadFlowRun& run, int e, Totals& totals,
+                     common::ReportLine& line) {
+  BranchEndFlow flow = ComputeBranchEndFlow(net, run, e);
   totals.i2r_losses += flow.i2r_loss;
   totals.i2x_losses += flow.i2x_loss;
   totals.charging += flow.charging;
@@ -67,29 +68,27 @@ void WriteTotal(const char* label, Real value, common::ReportLine& line) {
 
 }  // namespace
 
-void PrintSolution(Network& net, std::ostream& out) {
+void PrintSolution(const Network& net, const LoadFlowRun& run, std::string_view file_name,
+                   std::ostream& out) {
   Totals totals;
   for (int g = 1; g <= net.gen_count; ++g) {
-    int b = net.gen_bus[g];
-    if (net.bus_type[b] == BUS_SWING) net.gen_p[g] = net.p_calc[b] + net.p_load[b];
-    net.gen_q[g] = net.q_calc[b] + net.q_load[b];
     totals.mw_gen += net.gen_p[g];
-    totals.mvar_gen += net.gen_q[g];
+    totals.mvar_gen += run.gen_q[g];
   }
   for (int i = 1; i <= net.bus_count; ++i) {
     totals.mw_load += net.p_load[i];
     totals.mvar_load += net.q_load[i];
   }
 
-  WriteHeading(net, out);
+  WriteHeading(net, file_name, out);
   common::ReportLine line(out);
   int current_bus = 0;
   for (int e = 1; e <= net.be_count; ++e) {
     if (net.be_from[e] != current_bus) {
       current_bus = net.be_from[e];
-      WriteBusLine(net, current_bus, line);
+      WriteBusLine(net, run, current_bus, line);
     }
-    WriteBranchLine(net, e, totals, line);
+    WriteBranchLine(net, run, e, totals, line);
   }
 
   line << "\n\n";

@@ -11,9 +11,10 @@ namespace gridflow {
 
 namespace {
 
-std::string Report(Network& net) {
+std::string Report(GridflowState& st) {
   std::ostringstream out;
-  PrintSolution(net, out);
+  ComputeGeneratorOutputs(st.net, st.run);
+  PrintSolution(st.net, st.run, st.data_file.input_file_name, out);
   return out.str();
 }
 
@@ -43,36 +44,36 @@ TEST(PrintSolution, BeforeAnySolutionRunByHand) {
   //   end 3->2: Is = j0.08, S = 1.02 conj(-j0.08) = j0.0816
   //   losses: 0.1 x 0.05 and 0.2 x 0.05 + 0.25 x 0.0064; charging
   //   0.01 (1.05^2 + 1) = 0.021025
-  auto net = BuildNetwork(4, 1, {{1, 0.1, 0.02}, {2, 0.5, 0.2}, {3, 0.1, 0.05}, {4, 0.05, 0.01}},
-                          {{1, 0.0, 1.05, 1, -1}, {3, 0.3, 1.02, 1, -1}},
-                          {{1, 2, 0.1, 0.2, 0.01}, {3, 2, 0.0, 0.25, 0.0}});
-  EXPECT_EQ(Report(*net), HEADING +
-                              "\n"
-                              "   1 1.0500  0.000   10.00    2.00   10.00    2.00 \n" +
-                              TO +
-                              "   2   10.50   19.90   22.50\n"
-                              "\n"
-                              "   2 1.0000  0.000   50.00   20.00 \n" +
-                              TO + "   1  -10.00  -21.00   23.26\n" + TO +
-                              "   3    0.00   -8.00    8.00\n"
-                              "\n"
-                              "   3 1.0200  0.000   10.00    5.00   30.00    5.00 \n" +
-                              TO +
-                              "   2    0.00    8.16    8.16\n"
-                              "\n"
-                              "\n"
-                              "  Mw gen                 =   40.00\n"
-                              "  Mvar gen               =    7.00\n"
-                              "  Mw load                =   75.00\n"
-                              "  Mvar load              =   28.00\n"
-                              "  Total I2R Mw losses    =    0.50\n"
-                              "  Total I2X Mvar losses  =    1.16\n"
-                              "  Total charging Mvar    =    2.10\n");
+  auto st = BuildNetwork(4, 1, {{1, 0.1, 0.02}, {2, 0.5, 0.2}, {3, 0.1, 0.05}, {4, 0.05, 0.01}},
+                         {{1, 0.0, 1.05, 1, -1}, {3, 0.3, 1.02, 1, -1}},
+                         {{1, 2, 0.1, 0.2, 0.01}, {3, 2, 0.0, 0.25, 0.0}});
+  EXPECT_EQ(Report(*st), HEADING +
+                             "\n"
+                             "   1 1.0500  0.000   10.00    2.00   10.00    2.00 \n" +
+                             TO +
+                             "   2   10.50   19.90   22.50\n"
+                             "\n"
+                             "   2 1.0000  0.000   50.00   20.00 \n" +
+                             TO + "   1  -10.00  -21.00   23.26\n" + TO +
+                             "   3    0.00   -8.00    8.00\n"
+                             "\n"
+                             "   3 1.0200  0.000   10.00    5.00   30.00    5.00 \n" +
+                             TO +
+                             "   2    0.00    8.16    8.16\n"
+                             "\n"
+                             "\n"
+                             "  Mw gen                 =   40.00\n"
+                             "  Mvar gen               =    7.00\n"
+                             "  Mw load                =   75.00\n"
+                             "  Mvar load              =   28.00\n"
+                             "  Total I2R Mw losses    =    0.50\n"
+                             "  Total I2X Mvar losses  =    1.16\n"
+                             "  Total charging Mvar    =    2.10\n");
   // The swing generator's MW and every generator's Mvar are stored.
-  EXPECT_DOUBLE_EQ(net->gen_p[1], 0.1);
-  EXPECT_DOUBLE_EQ(net->gen_q[1], 0.02);
-  EXPECT_DOUBLE_EQ(net->gen_p[2], 0.3);
-  EXPECT_DOUBLE_EQ(net->gen_q[2], 0.05);
+  EXPECT_DOUBLE_EQ(st->net.gen_p[1], 0.1);
+  EXPECT_DOUBLE_EQ(st->run.gen_q[1], 0.02);
+  EXPECT_DOUBLE_EQ(st->net.gen_p[2], 0.3);
+  EXPECT_DOUBLE_EQ(st->run.gen_q[2], 0.05);
 }
 
 TEST(PrintSolution, ParallelBranchesEachShowTheSeriesFlowOfBoth) {
@@ -80,9 +81,9 @@ TEST(PrintSolution, ParallelBranchesEachShowTheSeriesFlowOfBoth) {
   // Each line at bus 1: Is = (-4 + j8)(0.05) = -0.2 + j0.4, S = 1.05 conj(I)
   // with I = j0.0105 - Is: 0.21 + j0.408975. The series losses of the pair,
   // 0.05 x 0.2 and 0.1 x 0.2, are counted once for each line.
-  auto net = BuildNetwork(2, 1, {}, {{1, 0.0, 1.05, 1, -1}},
-                          {{1, 2, 0.1, 0.2, 0.01}, {1, 2, 0.1, 0.2, 0.01}});
-  std::string report = Report(*net);
+  auto st = BuildNetwork(2, 1, {}, {{1, 0.0, 1.05, 1, -1}},
+                         {{1, 2, 0.1, 0.2, 0.01}, {1, 2, 0.1, 0.2, 0.01}});
+  std::string report = Report(*st);
   EXPECT_EQ(CountOf(report, TO + "   2   21.00   40.90   45.97\n"), 2) << report;
   EXPECT_NE(report.find("  Total I2R Mw losses    =    2.00\n"
                         "  Total I2X Mvar losses  =    4.00\n"
@@ -92,25 +93,25 @@ TEST(PrintSolution, ParallelBranchesEachShowTheSeriesFlowOfBoth) {
 }
 
 TEST(PrintSolution, GeneratorTypeBusWithoutAGeneratorLeavesTheColumnsEmpty) {
-  auto net = BuildNetwork(2, 2, {{1, 0.1, 0.02}}, {}, {{1, 2, 0.1, 0.2, 0.0}});
-  net->bus_type[1] = BUS_GENERATOR;
-  std::string report = Report(*net);
+  auto st = BuildNetwork(2, 2, {{1, 0.1, 0.02}}, {}, {{1, 2, 0.1, 0.2, 0.0}});
+  st->run.bus_type[1] = BUS_GENERATOR;
+  std::string report = Report(*st);
   EXPECT_NE(report.find("\n   1 1.0000  0.000   10.00    2.00 \n"), std::string::npos) << report;
   EXPECT_NE(report.find("\n   2 1.0000  0.000    0.00    0.00 \n"), std::string::npos) << report;
   EXPECT_NE(report.find("  Mw gen                 =    0.00\n"), std::string::npos);
 }
 
 TEST(PrintSolution, NoBranchesGiveTheHeadingAndTheTotals) {
-  auto net = BuildNetwork(1, 1, {{1, 0.5, 0.25}}, {{1, 0.0, 1.0, 1, -1}}, {});
-  EXPECT_EQ(Report(*net), HEADING +
-                              "\n\n"
-                              "  Mw gen                 =   50.00\n"
-                              "  Mvar gen               =   25.00\n"
-                              "  Mw load                =   50.00\n"
-                              "  Mvar load              =   25.00\n"
-                              "  Total I2R Mw losses    =    0.00\n"
-                              "  Total I2X Mvar losses  =    0.00\n"
-                              "  Total charging Mvar    =    0.00\n");
+  auto st = BuildNetwork(1, 1, {{1, 0.5, 0.25}}, {{1, 0.0, 1.0, 1, -1}}, {});
+  EXPECT_EQ(Report(*st), HEADING +
+                             "\n\n"
+                             "  Mw gen                 =   50.00\n"
+                             "  Mvar gen               =   25.00\n"
+                             "  Mw load                =   50.00\n"
+                             "  Mvar load              =   25.00\n"
+                             "  Total I2R Mw losses    =    0.00\n"
+                             "  Total I2X Mvar losses  =    0.00\n"
+                             "  Total charging Mvar    =    0.00\n");
 }
 
 TEST(PrintSolution, FiveBusTotalsMatchThePublishedSolution) {
@@ -118,11 +119,11 @@ TEST(PrintSolution, FiveBusTotalsMatchThePublishedSolution) {
   // Losses are generation less load; charging is the sum over branch ends of
   // c |V|^2 at the published voltages, 0.31182 pu; the series var losses
   // balance the rest: 31.18 + 22.58 - 40.00 = 13.76.
-  auto net = FiveBusNetwork(5.0);
-  std::ostringstream screen;
-  common::Console console(screen, false);
-  NewtonRaphsonSolve(*net, console);
-  std::string report = Report(*net);
+  auto st = FiveBusNetwork(5.0);
+  SilentProgress progress;
+  ASSERT_EQ(NewtonRaphsonSolve(st->net, st->run, st->nr_work, progress).end,
+            LoadFlowEnd::kConverged);
+  std::string report = Report(*st);
   struct Total {
     const char* label;
     Real value, tolerance;

@@ -13,8 +13,11 @@
 #include "common/console.h"
 #include "gridflow/admittance.h"
 #include "gridflow/bus_state.h"
-#include "gridflow/network.h"
-#include "gridflow/solution_report.h"
+#include "gridflow/gauss_seidel.h"
+#include "gridflow/generator_outputs.h"
+#include "gridflow/gridflow_state.h"
+#include "gridflow/newton_raphson.h"
+#include "gridflow/progress_blocks.h"
 
 namespace gridflow {
 
@@ -31,36 +34,36 @@ struct TestLine {
   Real r, x, charging;  // per unit
 };
 
-inline std::unique_ptr<Network> BuildNetwork(int bus_count, int swing_bus,
-                                             std::initializer_list<TestLoad> loads,
-                                             std::initializer_list<TestGen> gens,
-                                             std::initializer_list<TestLine> lines) {
-  auto net = std::make_unique<Network>();
-  net->input_file_name = "test.dat";
-  net->title1 = "first title";
-  net->title2 = "second title";
-  net->bus_count = bus_count;
-  net->swing_bus = swing_bus;
+inline std::unique_ptr<GridflowState> BuildNetwork(int bus_count, int swing_bus,
+                                                   std::initializer_list<TestLoad> loads,
+                                                   std::initializer_list<TestGen> gens,
+                                                   std::initializer_list<TestLine> lines) {
+  auto st = std::make_unique<GridflowState>();
+  st->data_file.input_file_name = "test.dat";
+  st->net.title1 = "first title";
+  st->net.title2 = "second title";
+  st->net.bus_count = bus_count;
+  st->net.swing_bus = swing_bus;
   for (int i = 1; i <= bus_count; ++i) {
-    net->bus_name[i] = "Bus" + std::to_string(i);
-    net->v_min[i] = 0.95;
-    net->v_max[i] = 1.05;
+    st->net.bus_name[i] = "Bus" + std::to_string(i);
+    st->net.v_min[i] = 0.95;
+    st->net.v_max[i] = 1.05;
   }
   for (const TestLoad& load : loads) {
-    net->p_load[load.bus] = load.p;
-    net->q_load[load.bus] = load.q;
+    st->net.p_load[load.bus] = load.p;
+    st->net.q_load[load.bus] = load.q;
   }
   for (const TestGen& gen : gens) {
-    int g = ++net->gen_count;
-    net->gen_bus[g] = gen.bus;
-    net->gen_p[g] = gen.p;
-    net->gen_v_sched[g] = gen.v;
-    net->gen_q_max[g] = gen.q_max;
-    net->gen_q_min[g] = gen.q_min;
+    int g = ++st->net.gen_count;
+    st->net.gen_bus[g] = gen.bus;
+    st->net.gen_p[g] = gen.p;
+    st->net.gen_v_sched[g] = gen.v;
+    st->net.gen_q_max[g] = gen.q_max;
+    st->net.gen_q_min[g] = gen.q_min;
   }
   BranchRecords records{};
   for (const TestLine& line : lines) {
-    BranchRecord& record = records[++net->branch_count];
+    BranchRecord& record = records[++st->net.branch_count];
     record.from_bus = line.from;
     record.to_bus = line.to;
     record.r = line.r;
@@ -69,16 +72,16 @@ inline std::unique_ptr<Network> BuildNetwork(int bus_count, int swing_bus,
     record.mva_limit = 100;
     record.type_word = "LINE";
   }
-  InitBusState(*net);
-  BuildBranchEndTable(*net, records);
-  BuildAdmittanceMatrix(*net);
-  return net;
+  InitBusState(st->net, st->run);
+  BuildBranchEndTable(st->net, records);
+  BuildAdmittanceMatrix(st->net);
+  return st;
 }
 
 // The 5-bus test network of Stagg and El-Abiad: swing bus 1 at 1.06 pu, a
 // generator at bus 2 producing 40 MW and holding 1.04744 pu (the magnitude
 // of the published solution), its upper reactive limit `q_max` per unit.
-inline std::unique_ptr<Network> FiveBusNetwork(Real q_max) {
+inline std::unique_ptr<GridflowState> FiveBusNetwork(Real q_max) {
   return BuildNetwork(5, 1, {{2, 0.20, 0.10}, {3, 0.45, 0.15}, {4, 0.40, 0.05}, {5, 0.60, 0.10}},
                       {{1, 0.0, 1.06, 5.0, -5.0}, {2, 0.40, 1.04744, q_max, -5.0}},
                       {{1, 2, 0.02, 0.06, 0.030},
@@ -90,12 +93,43 @@ inline std::unique_ptr<Network> FiveBusNetwork(Real q_max) {
                        {4, 5, 0.08, 0.24, 0.025}});
 }
 
-// Runs `solve` on `net` and returns what it wrote on the console.
+// The solution runs as the main menu makes them: progress on `console`,
+// then the line of a run that did not converge.
+inline void RunGaussSeidel(GridflowState& st, common::Console& console) {
+  ConsoleProgress progress(console);
+  GaussSeidelOutcome outcome = GaussSeidelSolve(st.net, st.run, progress);
+  WriteGaussSeidelEnd(outcome, st.run.iteration, console);
+}
+inline void RunNewtonRaphson(GridflowState& st, common::Console& console) {
+  ConsoleProgress progress(console);
+  NewtonRaphsonOutcome outcome = NewtonRaphsonSolve(st.net, st.run, st.nr_work, progress);
+  WriteNewtonRaphsonEnd(outcome, st.run.iteration, console);
+}
+
+// A sink that keeps what a run told it, one text per call, so that a test
+// can run a method without a console.
+struct RecordingProgress final : LoadFlowProgress {
+  std::vector<std::string> calls;
+  void GaussSeidelSweep(int iteration, Real max_change, int max_change_bus) override {
+    calls.push_back("sweep " + std::to_string(iteration) + " " + std::to_string(max_change) +
+                    " bus " + std::to_string(max_change_bus));
+  }
+  void NewtonRaphsonIteration(int iteration, Real max_p, Real max_q) override {
+    calls.push_back("iteration " + std::to_string(iteration) + " " + std::to_string(max_p) + " " +
+                    std::to_string(max_q));
+  }
+  void GeneratorHeld(int generator, VarLimit limit) override {
+    calls.push_back("gen " + std::to_string(generator) +
+                    (limit == VarLimit::kMax ? " max" : " min"));
+  }
+};
+
+// Runs `solve` on `st` and returns what it wrote on the console.
 template <typename Solve>
-std::string ConsoleOf(Solve solve, Network& net) {
+std::string ConsoleOf(Solve solve, GridflowState& st) {
   std::ostringstream screen;
   common::Console console(screen, false);
-  solve(net, console);
+  solve(st, console);
   return screen.str();
 }
 
@@ -139,24 +173,23 @@ inline const FiveBusSolution FIVE_BUS[] = {
 
 // `swing_tolerance` (MW and Mvar) allows for a stop rule that ends a run
 // before its swing output has quite settled.
-inline void ExpectFiveBusSolution(Network& net, const std::string& screen,
+inline void ExpectFiveBusSolution(GridflowState& st, const std::string& screen,
                                   const FiveBusSolution& want, Real swing_tolerance) {
   SCOPED_TRACE(want.name);
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_NEAR(net.bus_v_polar[i].re, want.vmag[i], 0.001) << "bus " << i;
-    EXPECT_NEAR(net.bus_v_polar[i].im * RAD_TO_DEG, want.deg[i], 0.05) << "bus " << i;
+    EXPECT_NEAR(st.run.bus_v_polar[i].re, want.vmag[i], 0.001) << "bus " << i;
+    EXPECT_NEAR(st.run.bus_v_polar[i].im * RAD_TO_DEG, want.deg[i], 0.05) << "bus " << i;
   }
-  std::ostringstream report;
-  PrintSolution(net, report);
-  EXPECT_NEAR(BASE_MVA * net.gen_q[2], want.gen_mvar, 0.5);
-  EXPECT_NEAR(BASE_MVA * net.gen_p[1], want.swing_mw, swing_tolerance);
-  EXPECT_NEAR(BASE_MVA * net.gen_q[1], want.swing_mvar, swing_tolerance);
+  ComputeGeneratorOutputs(st.net, st.run);
+  EXPECT_NEAR(BASE_MVA * st.run.gen_q[2], want.gen_mvar, 0.5);
+  EXPECT_NEAR(BASE_MVA * st.net.gen_p[1], want.swing_mw, swing_tolerance);
+  EXPECT_NEAR(BASE_MVA * st.run.gen_q[1], want.swing_mvar, swing_tolerance);
   if (want.q_max > 1) {
-    EXPECT_EQ(net.bus_type[2], BUS_GENERATOR);
-    EXPECT_EQ(net.bus_v_polar[2].re, 1.04744);  // the held magnitude, exactly
+    EXPECT_EQ(st.run.bus_type[2], BUS_GENERATOR);
+    EXPECT_EQ(st.run.bus_v_polar[2].re, 1.04744);  // the held magnitude, exactly
   } else {
-    EXPECT_EQ(net.bus_type[2], BUS_AT_MAX_VARS);
-    EXPECT_DOUBLE_EQ(net.q_sched[2], 0.20 - 0.10);  // the limit less the bus load
+    EXPECT_EQ(st.run.bus_type[2], BUS_AT_MAX_VARS);
+    EXPECT_DOUBLE_EQ(st.run.q_sched[2], 0.20 - 0.10);  // the limit less the bus load
   }
   EXPECT_EQ(CountOf(screen, " Gen "), CountOf(want.messages, " Gen "));
   if (*want.messages != '\0') {

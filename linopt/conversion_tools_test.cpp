@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/line_splitter.h"
+#include "linopt/check_mode.h"
 #include "linopt/export_tool.h"
 #include "linopt/import_tool.h"
 #include "linopt/options.h"
@@ -74,6 +76,14 @@ TEST(ConversionTools, RefusedOrMissingModelWritesNoFile) {
             "no-such-model.mps: 1 error\n");
   EXPECT_FALSE(std::filesystem::exists(output));
   EXPECT_EQ(Import(".").err, ".: error: cannot open: it is a directory\n.: 1 error\n");
+
+  // The model is read a line at a time, and a line too long to be one is
+  // refused on its line.
+  const FixtureFile long_line(
+      "long", "NAME T\r\n" + std::string(common::MAX_LINE_LENGTH + 1, 'x') + "\r\nENDATA\r\n");
+  EXPECT_EQ(Import(long_line.name()).err, long_line.name() +
+                                              ":2: error: line longer than 1048576 characters\n" +
+                                              long_line.name() + ": 1 error\n");
 }
 
 TEST(ConversionTools, OutputThatCannotBeWritten) {
@@ -85,7 +95,7 @@ TEST(ConversionTools, OutputThatCannotBeWritten) {
       << r.err;
 }
 
-TEST(ConversionTools, ExportWritesMpsOrTheReadersMessage) {
+TEST(ConversionTools, ExportWritesMpsOrWhatTheCheckFinds) {
   const FixtureFile data("plan", "T1\nT2\n1 0\n-1\n0\n1 0 4 x\n");
   const ToolRun r = Export(data.name());
   EXPECT_EQ(r.status, 0);
@@ -98,24 +108,35 @@ TEST(ConversionTools, ExportWritesMpsOrTheReadersMessage) {
   EXPECT_EQ(FileText(output), r.out);
   std::remove(output.c_str());
 
+  // A file the reader fails on is reported as --check reports it, naming
+  // the fault where the dialog says only "Disk read error".
   struct Case {
     std::string text;
-    std::string finding;  // after the file name
+    std::string key_words;  // in the finding
   };
   const Case cases[] = {
-      {"T1\nT2\n1 0\nx\n", ":4: error: Error in numeric format"},
-      {"T1\nT2\n1 21\n", ":3: error: Too many constraints: at most 20"},
-      {"T1\nT2\n1 0\n-1\n0\n", ":6: error: Disk read error"},
+      {"T1\nT2\n1 0\nx\n", ":4: error: "},
+      {"T1\nT2\n1 21\n", ":3: error: "},
+      {"T1\nT2\n1 0\n-1\n0\n", ":5: error: the file ends here"},
+      {"T1\n" + std::string(2 << 20, '7') + "\n", ":2: error: line 2 is longer than 1,048,576"},
+      {"T1\rT2\r1 0\r-1\r0\r", ":1: error: "},
   };
   for (const Case& c : cases) {
     const FixtureFile bad("bad", c.text);
     const ToolRun refused = Export(bad.name(), output);
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, bad.name() + c.finding + "\n");
+    std::ostringstream check;
+    RunCheck({bad.name()}, check);
+    std::string findings = check.str();
+    findings.erase(findings.rfind(bad.name() + ": "));  // the summary line
+    EXPECT_EQ(refused.err, findings);
+    EXPECT_NE(refused.err.find(bad.name() + c.key_words), std::string::npos) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(output));
   }
-  EXPECT_EQ(Export("no-such.dat").err, "no-such.dat: error: File does not exist\n");
+  const std::string missing = Export("no-such.dat").err;
+  EXPECT_EQ(missing.rfind("no-such.dat: error: ", 0), 0u) << missing;
+  EXPECT_NE(missing.find("File does not exist"), std::string::npos) << missing;
 }
 
 struct OptionsCase {
@@ -163,7 +184,7 @@ TEST(ConversionTools, Options) {
        Mode::kDialog,
        "",
        "",
-       "linopt: option -o needs a file name" + hint},
+       "linopt: -o needs a file name" + hint},
       {{"--import", "a", "b"}, 2, Mode::kDialog, "", "", "linopt: unknown argument 'b'" + hint},
   };
   for (const OptionsCase& c : cases) {

@@ -32,8 +32,8 @@ void PrintDuals(std::ostream& out, const LpProblem& problem, const DualValues& d
   }
 }
 
-void ReportDuals(const LpProblem& problem, const LpRun& run, std::ostream& report) {
-  const LpOutcome outcome = RunOutcome(run);
+void ReportDuals(const LpProblem& problem, const LpRun& run, LpOutcome outcome,
+                 std::ostream& report) {
   if (outcome == LpOutcome::kInfeasible) return;
   if (outcome == LpOutcome::kIterationLimit) {
     report << " Stopped at the iteration limit: these prices are not those of an optimum\n";

@@ -14,10 +14,11 @@ namespace linopt {
 // description). Numbers of width 2, values fixed(14, 6).
 void PrintDuals(std::ostream& out, const LpProblem& problem, const DualValues& duals);
 
-// The section of --duals after the solution report of `run` on `report`:
-// nothing after an infeasible run; after a run that stopped at its
-// iteration limit outside the bounds, one line first saying that the
-// prices are not those of an optimum.
-void ReportDuals(const LpProblem& problem, const LpRun& run, std::ostream& report);
+// The section of --duals after the solution report of `run`, which ended in
+// `outcome`, on `report`: nothing after an infeasible run; after a run that
+// stopped at its iteration limit outside the bounds, one line first saying
+// that the prices are not those of an optimum.
+void ReportDuals(const LpProblem& problem, const LpRun& run, LpOutcome outcome,
+                 std::ostream& report);
 
 }  // namespace linopt

@@ -42,7 +42,7 @@ TEST(PrintDuals, SectionLayout) {
             " 2        7.000000  \n");
 }
 
-// The run's state decides: no section after an infeasible run, a line
+// The outcome decides: no section after an infeasible run, a line
 // before it after the iteration limit, the section alone after a solution.
 TEST(ReportDuals, OnlyAfterASolutionAndMarkedAfterTheLimit) {
   const LpProblem problem = TwoByTwo();
@@ -53,23 +53,21 @@ TEST(ReportDuals, OnlyAfterASolutionAndMarkedAfterTheLimit) {
   run.basic_row[3] = 1, run.basic_row[4] = 2;
   run.x_max[3] = BIG_BOUND, run.x_max[4] = BIG_BOUND;
   run.cost = {0, 1, 2, 3, 0};
-  run.pivot_found = true;
 
   std::ostringstream optimal;
-  ReportDuals(problem, run, optimal);
+  ReportDuals(problem, run, LpOutcome::kOptimal, optimal);
   EXPECT_EQ(optimal.str().rfind("\n SHADOW PRICES \n", 0), 0u) << optimal.str();
   EXPECT_NE(optimal.str().find("\n 1       -3.000000\n"), std::string::npos) << optimal.str();
 
   run.x_val[4] = -1;  // a logical below its bound when the limit stopped the run
   std::ostringstream limit;
-  ReportDuals(problem, run, limit);
+  ReportDuals(problem, run, LpOutcome::kIterationLimit, limit);
   EXPECT_EQ(limit.str(),
             " Stopped at the iteration limit: these prices are not those of an optimum\n" +
                 optimal.str());
 
-  run.pivot_found = false;
   std::ostringstream infeasible;
-  ReportDuals(problem, run, infeasible);
+  ReportDuals(problem, run, LpOutcome::kInfeasible, infeasible);
   EXPECT_EQ(infeasible.str(), "");
 }
 

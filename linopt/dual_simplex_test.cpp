@@ -44,7 +44,6 @@ TEST(SetupStartingBasis, LogicalBoundsByTypeAndStartOnFavouredBounds) {
   lp.eq_logical[5] = true;
   lp.tableau[1][7] = 9;
   lp.iteration = 12;
-  lp.pivot_found = true;
 
   SetupStartingBasis(problem, lp);
 
@@ -70,7 +69,6 @@ TEST(SetupStartingBasis, LogicalBoundsByTypeAndStartOnFavouredBounds) {
   EXPECT_EQ(lp.leave_count[2], 0);
   EXPECT_EQ(lp.tableau[1][7], 0);
   EXPECT_EQ(lp.iteration, 0);
-  EXPECT_FALSE(lp.pivot_found);
   EXPECT_EQ(lp.obj_offset, -7);
   EXPECT_EQ(lp.constraint_count, 3);
   // The problem as read is left as it was.

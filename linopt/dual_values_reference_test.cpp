@@ -116,11 +116,9 @@ void Solve(Solved& s) {
   ASSERT_FALSE(read.failed) << s.path << ": " << read.console;
   std::ostringstream progress;
   SetupStartingBasis(s.problem, s.run);
-  RunSimplex(s.run, SimplexSettings{}, progress);
-  s.outcome_at_40 = RunOutcome(s.run);
+  s.outcome_at_40 = RunSimplex(s.run, SimplexSettings{}, progress);
   SetupStartingBasis(s.problem, s.run);
-  RunSimplex(s.run, SimplexSettings{false, ENOUGH_ITERATIONS}, progress);
-  s.outcome = RunOutcome(s.run);
+  s.outcome = RunSimplex(s.run, SimplexSettings{false, ENOUGH_ITERATIONS}, progress);
   s.duals = ComputeDuals(s.run);
 }
 

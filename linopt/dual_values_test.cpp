@@ -35,8 +35,7 @@ TEST_P(HandWorkedDuals, PricesAndReducedCosts) {
   LpRun run;
   SetupStartingBasis(problem, run);
   std::ostringstream progress;
-  RunSimplex(run, SimplexSettings{false, 1000}, progress);
-  ASSERT_EQ(RunOutcome(run), LpOutcome::kOptimal);
+  ASSERT_EQ(RunSimplex(run, SimplexSettings{false, 1000}, progress), LpOutcome::kOptimal);
 
   const DualValues duals = ComputeDuals(run);
   ASSERT_EQ(c.prices.size(), static_cast<std::size_t>(problem.constraint_count));

@@ -6,7 +6,7 @@
 
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
-#include "common/file_input.h"
+#include "common/line_source.h"
 #include "linopt/lp_file_writer.h"
 #include "linopt/mps_import.h"
 #include "linopt/mps_reader.h"
@@ -15,21 +15,18 @@ namespace linopt {
 
 namespace {
 
-// The largest model file read: the largest models that fit linopt's tables
-// take a few kilobytes, and a file that never ends must not fill the memory.
-constexpr std::size_t MAX_MODEL_FILE_BYTES = std::size_t{64} << 20;
-
 // Reads and fits the model; the data file's text into `text` when it fits.
 bool Convert(const std::string& model_file, std::string& text,
              std::vector<common::Finding>& findings) {
-  std::vector<std::string> lines;
   common::Finding failure;
-  if (!common::ReadTextFileLines(model_file, MAX_MODEL_FILE_BYTES, lines, failure)) {
+  const int fd = common::OpenTextFile(model_file, failure);
+  if (fd < 0) {
     findings.push_back(failure);
     return false;
   }
+  common::LineSource source(fd);
   MpsModel model;
-  if (!ReadMps(lines, model, findings)) return false;
+  if (!ReadMps(source, model, findings)) return false;
   auto lp = std::make_unique<LpProblem>();  // too large for the stack
   ImportedProblem imported;
   if (!FitMpsModel(model, model_file, *lp, imported, findings)) return false;
@@ -53,7 +50,7 @@ int RunImport(const std::string& model_file, const std::string& output_file, std
   }
   err << common::FindingSummary(model_file, counts) << '\n';
   if (!converted) return 1;
-  return common::WriteConvertedFile(output_file, text, out, err) ? 0 : 1;
+  return common::WriteConvertedFile(output_file, text, out, err, model_file) ? 0 : 1;
 }
 
 }  // namespace linopt

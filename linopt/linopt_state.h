@@ -9,7 +9,7 @@ namespace linopt {
 
 // Everything one session of the program knows: what the command line asked
 // for, the answers to its questions, the data file, the problem as read and
-// the method's run on it.
+// the method's run on it and how that run ended.
 struct LinoptState {
   bool duals = false;                        // the shadow prices after the report
   int iteration_limit = LP_ITERATION_LIMIT;  // iterations before the run stops
@@ -18,6 +18,7 @@ struct LinoptState {
   LpDataFile data_file;
   LpProblem problem;
   LpRun run;
+  LpOutcome outcome = LpOutcome::kInfeasible;  // RunSimplex's result, once it has run
 };
 
 }  // namespace linopt

@@ -28,8 +28,14 @@ struct LpRun {
   std::array<int, MAX_COLUMNS + 1> basic_row{};
   std::array<bool, MAX_COLUMNS + 1> eq_logical{};  // the logical of an "=" row
   std::array<int, MAX_COLUMNS + 1> leave_count{};  // times left the basis since its last reset
-  Real obj_offset = 0;       // minus the objective constant, updated by every pivot
-  bool pivot_found = false;  // the last ratio test found an entering column
+  Real obj_offset = 0;  // minus the objective constant, updated by every pivot
+};
+
+// How a run ended (RunSimplex's result).
+enum class LpOutcome {
+  kOptimal,         // every basic column lies within its bounds
+  kInfeasible,      // a basic column outside its bounds, and no column could enter
+  kIterationLimit,  // stopped at the iteration limit with a basic column still outside
 };
 
 // The pivot position of an iteration: the leaving column's row and the

@@ -36,9 +36,9 @@ void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& r
   }
 }
 
-void ReportOutcome(const LpProblem& problem, const LpRun& run, int iteration_limit,
-                   common::Console& console, std::ostream& report) {
-  switch (RunOutcome(run)) {
+void ReportOutcome(const LpProblem& problem, const LpRun& run, LpOutcome outcome,
+                   int iteration_limit, common::Console& console, std::ostream& report) {
+  switch (outcome) {
     case LpOutcome::kInfeasible:
       console.out << " infeasible solution ";
       console.EndLine();

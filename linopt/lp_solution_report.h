@@ -19,14 +19,15 @@ inline constexpr Real BINDING_TOLERANCE = 0.001;
 // BINDING_TOLERANCE of it).
 void PrintLpSolution(std::ostream& out, const LpProblem& problem, const LpRun& run);
 
-// The end of a run: " infeasible solution " on the console when no column
-// could enter, else the solution on `report` (the printer or the console, as
-// chosen). A run that stopped at its iteration limit outside the bounds first
+// The end of a run that ended in `outcome` (RunSimplex's result): " infeasible
+// solution " on the console when no column could enter, else the solution on
+// `report` (the printer or the console, as chosen). A run that stopped at its
+// iteration limit outside the bounds first
 // says on the console that the values reported are not a solution, naming
 // the limit in force, `iteration_limit`; a
 // solution held by the slack bound of a row (RowHeldBySlackBound) first says
 // on the console that it may not be the optimum.
-void ReportOutcome(const LpProblem& problem, const LpRun& run, int iteration_limit,
-                   common::Console& console, std::ostream& report);
+void ReportOutcome(const LpProblem& problem, const LpRun& run, LpOutcome outcome,
+                   int iteration_limit, common::Console& console, std::ostream& report);
 
 }  // namespace linopt

@@ -45,7 +45,6 @@ Solved SolvedPair() {
     run.tableau[i][1] = 99;
     run.rhs[i] = 99;
   }
-  run.pivot_found = true;
   return s;
 }
 
@@ -72,16 +71,14 @@ TEST(LpSolution, ReportWithBindingMarks) {
 
 TEST(LpSolution, InfeasibleGoesToTheConsoleOnly) {
   Solved s = SolvedPair();
-  s.run.pivot_found = false;
   std::ostringstream screen;
   std::ostringstream printer;
   common::Console console(screen, false);
-  ReportOutcome(s.problem, s.run, LP_ITERATION_LIMIT, console, printer);
+  ReportOutcome(s.problem, s.run, LpOutcome::kInfeasible, LP_ITERATION_LIMIT, console, printer);
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str(), "");
 
-  s.run.pivot_found = true;
-  ReportOutcome(s.problem, s.run, LP_ITERATION_LIMIT, console, printer);
+  ReportOutcome(s.problem, s.run, LpOutcome::kOptimal, LP_ITERATION_LIMIT, console, printer);
   EXPECT_EQ(screen.str(), " infeasible solution \n");
   EXPECT_EQ(printer.str().rfind("\n SOLUTION \n", 0), 0u);
 }

@@ -18,7 +18,6 @@
 #include "linopt/mps_writer.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
-#include "linopt/text_lines.h"
 #include "tests/fixture_file.h"
 
 namespace linopt {
@@ -76,8 +75,7 @@ RunResult Solve(const LpProblem& problem) {
   auto run = std::make_unique<LpRun>();
   SetupStartingBasis(problem, *run);
   std::ostringstream out;
-  RunSimplex(*run, SimplexSettings{}, out);
-  const LpOutcome outcome = RunOutcome(*run);
+  const LpOutcome outcome = RunSimplex(*run, SimplexSettings{}, out);
   if (outcome != LpOutcome::kInfeasible) PrintLpSolution(out, problem, *run);
   return {outcome, ObjectiveValue(*run), out.str()};
 }
@@ -109,7 +107,9 @@ TEST(MpsExport, ExportThenImportGivesTheSameProblemAndReport) {
     MpsModel model;
     auto imported = std::make_unique<LpProblem>();
     ImportedProblem names;
-    ASSERT_TRUE(ReadMps(TextLines(mps.str()), model, findings)) << mps.str();
+    const std::string mps_text = mps.str();
+    common::LineSource source(mps_text);
+    ASSERT_TRUE(ReadMps(source, model, findings)) << mps_text;
     ASSERT_TRUE(FitMpsModel(model, file, *imported, names, findings));
     EXPECT_TRUE(findings.empty()) << findings.front().message;
     std::ostringstream data;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
+#include "common/path_name.h"
 #include "common/short_string.h"
-#include "linopt/dual_simplex.h"
+#include "linopt/import_bounds.h"
 #include "linopt/lp_file_writer.h"
 
 namespace linopt {
@@ -31,18 +31,61 @@ void Note(std::vector<common::Finding>& findings, int line, const std::string& m
   findings.push_back({line, common::Severity::kNote, message});
 }
 
-// A range row stands for lo <= row <= hi: with lo < hi it becomes a ">" and
-// a "<" constraint, with lo = hi an "=" one.
-void AddRangeRow(const MpsRow& r, std::size_t k, std::vector<Constraint>& constraints,
-                 std::vector<common::Finding>& findings) {
-  const Real size = std::fabs(r.range);
+constexpr Real INF = std::numeric_limits<Real>::infinity();
+
+// A constraint row with an infinite right-hand side: left out when that
+// side bounds nothing (a warning into `notes`), else refused (an error into
+// `errors`, and false).
+bool InfiniteRhsRow(const MpsRow& r, std::vector<common::Finding>& notes,
+                    std::vector<common::Finding>& errors) {
+  const std::string row = "row " + QuotedName(r.name) + " of type " + std::string(1, r.type);
+  const std::string side = r.rhs > 0 ? "plus infinity" : "minus infinity";
+  if ((r.type == 'L' && r.rhs > 0) || (r.type == 'G' && r.rhs < 0)) {
+    notes.push_back(
+        {r.rhs_line, common::Severity::kWarning,
+         row + " has a right-hand side of " + side + ": it is no constraint and is left out"});
+    return true;
+  }
+  errors.push_back({r.rhs_line, common::Severity::kError,
+                    row +
+                        (r.type == 'E' ? " has an infinite right-hand side"
+                                       : " has a right-hand side of " + side) +
+                        ": no values meet it"});
+  return false;
+}
+
+// A row stands for lo <= row <= hi: with both finite and lo < hi it becomes
+// a ">" and a "<" constraint, with lo = hi an "=" one, with one side
+// infinite (an L or G row, or an infinite range) one constraint.
+void AddRow(const MpsRow& r, std::size_t k, std::vector<Constraint>& constraints,
+            std::vector<common::Finding>& findings) {
   Real lo = r.rhs;
   Real hi = r.rhs;
-  // L: rhs - |R| to rhs; G: rhs to rhs + |R|; E: from rhs by R either way.
-  if (r.type == 'G' || (r.type == 'E' && r.range >= 0)) {
-    hi = r.rhs + size;
-  } else {
-    lo = r.rhs - size;
+  if (r.type == 'L') lo = -INF;
+  if (r.type == 'G') hi = INF;
+  if (r.has_range) {
+    const Real size = std::fabs(r.range);
+    // L: rhs - |R| to rhs; G: rhs to rhs + |R|; E: from rhs by R either way.
+    lo = r.rhs;
+    hi = r.rhs;
+    if (r.type == 'G' || (r.type == 'E' && r.range >= 0)) {
+      hi = r.rhs + size;
+    } else {
+      lo = r.rhs - size;
+    }
+  }
+  if (std::isinf(lo) || std::isinf(hi)) {
+    constraints.push_back(std::isinf(lo) ? Constraint{k, '<', hi} : Constraint{k, '>', lo});
+    if (r.has_range) {
+      Note(findings, r.range_line,
+           "row " + QuotedName(r.name) + " with an infinite range becomes one constraint: " +
+               (std::isinf(lo) ? "<= " + ExactNumber(hi) : ">= " + ExactNumber(lo)));
+    }
+    return;
+  }
+  if (!r.has_range) {
+    constraints.push_back({k, LinoptType(r.type), r.rhs});
+    return;
   }
   if (lo == hi) {
     constraints.push_back({k, '=', lo});
@@ -57,8 +100,10 @@ void AddRangeRow(const MpsRow& r, std::size_t k, std::vector<Constraint>& constr
            " becomes two constraints: >= " + ExactNumber(lo) + " and <= " + ExactNumber(hi));
 }
 
-std::vector<Constraint> Constraints(const MpsModel& model, std::vector<common::Finding>& findings) {
-  std::vector<Constraint> constraints;
+// linopt's constraints from the model's rows, with the notes on them in
+// `findings`; false, with the error in `errors`, when a row cannot be met.
+bool Constraints(const MpsModel& model, std::vector<Constraint>& constraints,
+                 std::vector<common::Finding>& findings, std::vector<common::Finding>& errors) {
   for (std::size_t k = 0; k < model.rows.size(); ++k) {
     const MpsRow& r = model.rows[k];
     if (r.type == 'N') {
@@ -67,97 +112,67 @@ std::vector<Constraint> Constraints(const MpsModel& model, std::vector<common::F
              "row " + QuotedName(r.name) +
                  " of type N is not the objective (the first N row): left out");
       }
-    } else if (r.has_range) {
-      AddRangeRow(r, k, constraints, findings);
+    } else if (std::isinf(r.rhs)) {
+      if (!InfiniteRhsRow(r, findings, errors)) return false;
     } else {
-      constraints.push_back({k, LinoptType(r.type), r.rhs});
+      AddRow(r, k, constraints, findings);
     }
   }
-  return constraints;
+  return true;
 }
 
-// `value` rounded down to two significant digits, so that the bound in the
-// file reads as a round number.
-Real RoundDown(Real value) {
-  const Real unit = std::pow(Real{10}, std::floor(std::log10(value)) - 1);
-  return std::floor(value / unit) * unit;
-}
-
-// The finite bound put in place of an infinite one: UNBOUNDED_SCALE times the
-// largest right-hand side or finite bound, and no more than lets every row's
-// value at the starting point (each column at a bound) stay within
-// UNBOUNDED_ROOM times BIG_BOUND. Sets `cramped` when that leaves less room
-// than the data's own scale.
-Real UnboundedValue(const MpsModel& model, const std::vector<Constraint>& constraints,
-                    bool& cramped) {
-  Real scale = 1;
-  for (const Constraint& c : constraints) scale = std::max(scale, std::fabs(c.rhs));
-  std::vector<Real> reach(model.columns.size(), 0);  // largest finite |bound|, 0 if none
-  for (std::size_t j = 0; j < model.columns.size(); ++j) {
-    for (const Real b : {model.columns[j].lower, model.columns[j].upper}) {
-      if (std::isfinite(b)) reach[j] = std::max(reach[j], std::fabs(b));
-    }
-    scale = std::max(scale, reach[j]);
-  }
-  const Real room = UNBOUNDED_ROOM * BIG_BOUND;
-  const Real widest = std::min(UNBOUNDED_SCALE * scale, room);
-  Real value = widest;
-  for (std::size_t k = 0; k < model.rows.size(); ++k) {
-    if (model.rows[k].type == 'N') continue;
-    Real fixed = std::fabs(model.rows[k].rhs) + std::fabs(model.rows[k].range);
-    Real open = 0;
-    for (std::size_t j = 0; j < model.columns.size(); ++j) {
-      const MpsColumn& column = model.columns[j];
-      const bool infinite = !std::isfinite(column.lower) || !std::isfinite(column.upper);
-      for (const auto& [row, a] : column.entries) {
-        if (static_cast<std::size_t>(row) != k) continue;
-        fixed += std::fabs(a) * reach[j];
-        if (infinite) open += std::fabs(a);
-      }
-    }
-    if (open > 0) value = std::min(value, (room - fixed) / open);
-  }
-  // Where the model's own values already pass the room, no bound keeps
-  // within it: the widest is taken, with the warning.
-  if (value < 1) value = widest;
-  cramped = value < 10 * scale;
-  return RoundDown(value);
-}
-
-// Puts finite bounds in place of infinite ones, with a warning per column.
-void FiniteBounds(const MpsModel& model, const std::vector<Constraint>& constraints, LpProblem& lp,
-                  std::vector<common::Finding>& findings) {
-  bool cramped = false;
-  const Real big = UnboundedValue(model, constraints, cramped);
+// The report on the bounds put in place of infinite ones: one finding per
+// column, and what concerns the whole model.
+void ReportPlacedBounds(const MpsModel& model, const LpProblem& lp, const PlacedBounds& placed,
+                        std::vector<common::Finding>& findings) {
   bool any = false;
   for (std::size_t j = 0; j < model.columns.size(); ++j) {
     const MpsColumn& column = model.columns[j];
-    const bool no_lower = !std::isfinite(column.lower);
-    const bool no_upper = !std::isfinite(column.upper);
+    const int c = static_cast<int>(j) + 1;
+    const PlacedColumn& p = placed.columns[static_cast<std::size_t>(c)];
+    const bool no_lower = p.lower != PlacedBound::kNone;
+    const bool no_upper = p.upper != PlacedBound::kNone;
     if (!no_lower && !no_upper) continue;
     any = true;
-    const int c = static_cast<int>(j) + 1;
-    // Never across the column's other bound, however far out that is.
-    if (no_lower) lp.x_min[c] = no_upper || -big < column.upper ? -big : column.upper - big;
-    if (no_upper) lp.x_max[c] = no_lower || big > column.lower ? big : column.lower + big;
-    const std::string what = no_lower && no_upper
-                                 ? "no lower and no upper bound: " + ExactNumber(lp.x_min[c]) +
-                                       " and " + ExactNumber(lp.x_max[c]) + " are"
-                             : no_lower ? "no lower bound: " + ExactNumber(lp.x_min[c]) + " is"
-                                        : "no upper bound: " + ExactNumber(lp.x_max[c]) + " is";
+    const auto value = [](Real v, PlacedBound kind) {
+      return ExactNumber(v) + (kind == PlacedBound::kImplied ? " (implied by its rows)" : "");
+    };
+    std::string message = "column " + QuotedName(column.name) + " has ";
+    if (no_lower && no_upper) {
+      message.append("no lower and no upper bound: ").append(value(lp.x_min[c], p.lower));
+      message.append(" and ").append(value(lp.x_max[c], p.upper)).append(" are");
+    } else if (no_lower) {
+      message.append("no lower bound: ").append(value(lp.x_min[c], p.lower)).append(" is");
+    } else {
+      message.append("no upper bound: ").append(value(lp.x_max[c], p.upper)).append(" is");
+    }
+    message += " put in place";
+    constexpr std::string_view WIDEST = ", the widest within linopt's slack bound, and ";
+    bool invented = (no_lower && p.lower == PlacedBound::kInvented) ||
+                    (no_upper && p.upper == PlacedBound::kInvented);
+    if (p.holds_optimum) {
+      message.append(WIDEST).append("the optimum stops at a bound put in place: ");
+      message += "the model appears unbounded in " + QuotedName(column.name);
+    } else if (placed.verdict == BoundsVerdict::kInfeasible) {
+      message.append(WIDEST).append(
+          "linopt finds the model infeasible within the bounds put in place");
+      invented = true;
+    }
+    // A bound the rows imply cuts off nothing.
     findings.push_back({column.infinite_line != 0 ? column.infinite_line : column.line,
-                        common::Severity::kWarning,
-                        "column " + QuotedName(column.name) + " has " + what + " put in place"});
+                        invented ? common::Severity::kWarning : common::Severity::kNote, message});
   }
-  if (any && cramped) {
+  if (any && placed.cramped) {
     findings.push_back({0, common::Severity::kWarning,
                         "the model's values leave little room below linopt's slack bound 1.0E9: "
                         "a solution may reach the bounds put in place of infinite ones"});
   }
-}
-
-std::string BaseName(std::string_view file) {
-  return std::filesystem::path(std::string(file)).filename().string();
+  if (placed.verdict == BoundsVerdict::kNotFinished) {
+    findings.push_back({0, common::Severity::kWarning,
+                        "linopt's method does not end within " +
+                            std::to_string(VERIFY_ITERATION_LIMIT) +
+                            " iterations on the model: the bounds put in place are not verified"});
+  }
 }
 
 // `text` cut at `length`, as a line of a data file can hold it: a CR at its
@@ -169,7 +184,7 @@ std::string LineText(std::string_view text, std::size_t length) {
 }
 
 void FillTitles(const MpsModel& model, std::string_view model_file, LpProblem& lp) {
-  const std::string base = BaseName(model_file);
+  const std::string base = common::BaseName(model_file);
   lp.title1 = model.titles.size() > 0 ? model.titles[0] : !model.name.empty() ? model.name : base;
   lp.title2 = model.titles.size() > 1 ? model.titles[1] : "imported from " + base;
   lp.title1 = LineText(lp.title1, common::TITLE_LENGTH);
@@ -225,17 +240,26 @@ bool Fit(const MpsModel& model, std::string_view model_file, LpProblem& lp,
          ImportedProblem& imported, std::vector<common::Finding>& findings) {
   // What the rows became is of no interest in a model that is refused.
   std::vector<common::Finding> row_findings;
-  const std::vector<Constraint> constraints = Constraints(model, row_findings);
+  std::vector<Constraint> constraints;
+  if (!Constraints(model, constraints, row_findings, findings)) return false;
   const int m = static_cast<int>(constraints.size());
   const int n = static_cast<int>(model.columns.size());
-  if (m <= MAX_ROWS && n + m <= MAX_COLUMNS) {
+  // Rows left out for an infinite side do not make room for coefficients
+  // that were never kept.
+  int counted = m;
+  if (model.coefficients_left_out) {
+    const auto declared = std::count_if(model.rows.begin(), model.rows.end(),
+                                        [](const MpsRow& r) { return r.type != 'N'; });
+    counted = std::max(m, static_cast<int>(declared));
+  }
+  if (counted <= MAX_ROWS && n + counted <= MAX_COLUMNS) {
     findings.insert(findings.end(), row_findings.begin(), row_findings.end());
   } else {
     findings.push_back({0, common::Severity::kError,
-                        common::Counted(m, "constraint") + " and " + common::Counted(n, "column") +
-                            ": linopt holds at most " + std::to_string(MAX_ROWS) +
-                            " constraints, and at most " + std::to_string(MAX_COLUMNS) +
-                            " columns and constraints together"});
+                        common::Counted(counted, "constraint") + " and " +
+                            common::Counted(n, "column") + ": linopt holds at most " +
+                            std::to_string(MAX_ROWS) + " constraints, and at most " +
+                            std::to_string(MAX_COLUMNS) + " columns and constraints together"});
     return false;
   }
   if (model.objective_row < 0) Note(findings, 0, "no objective row (type N): every cost is 0");
@@ -256,7 +280,8 @@ bool Fit(const MpsModel& model, std::string_view model_file, LpProblem& lp,
     imported.row_names.push_back(model.rows[c.row].name);
   }
   if (!FillColumns(model, constraints, lp, findings)) return false;
-  FiniteBounds(model, constraints, lp, findings);
+  const PlacedBounds placed = PlaceBounds(lp);
+  ReportPlacedBounds(model, lp, placed, findings);
   const Real objective_rhs =
       model.objective_row < 0 ? 0 : model.rows[static_cast<std::size_t>(model.objective_row)].rhs;
   // CPLEX, Gurobi and HiGHS read the objective row's right-hand side as

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/line_source.h"
+#include "linopt/dual_simplex.h"
+#include "linopt/dual_values.h"
 #include "linopt/lp_file_writer.h"
+#include "linopt/lp_run.h"
 #include "linopt/mps_reader.h"
-#include "linopt/text_lines.h"
+#include "linopt/problem_reader.h"
+#include "linopt/simplex_run.h"
+#include "tests/fixture_file.h"
 
 namespace linopt {
 
@@ -29,8 +36,9 @@ Imported Import(const std::string& mps) {
   MpsModel model;
   auto lp = std::make_unique<LpProblem>();
   ImportedProblem imported;
-  result.converted = ReadMps(TextLines(mps), model, findings) &&
-                     FitMpsModel(model, "m.mps", *lp, imported, findings);
+  common::LineSource source(mps);
+  result.converted =
+      ReadMps(source, model, findings) && FitMpsModel(model, "m.mps", *lp, imported, findings);
   std::ostringstream report;
   for (const common::Finding& f : findings) common::WriteFinding(report, "m.mps", f);
   result.findings = report.str();
@@ -211,10 +219,17 @@ TEST(MpsImport, CapacitiesRefusedWithTheCounts) {
     int rows;
     int columns;
     bool ranges;
-    std::string error;  // empty: converted
+    std::string error;      // empty: converted
+    bool infinite = false;  // the right-hand side of row 1 is plus infinity
   };
   const Case cases[] = {
       {20, 30, false, ""},
+      // Leaving the row out does not bring back coefficients of a file
+      // beyond the capacities.
+      {21, 1, false,
+       "m.mps: error: 21 constraints and 1 column: linopt holds at most 20 "
+       "constraints, and at most 50 columns and constraints together\n",
+       true},
       {21, 1, false,
        "m.mps: error: 21 constraints and 1 column: linopt holds at most 20 "
        "constraints, and at most 50 columns and constraints together\n"},
@@ -233,7 +248,7 @@ TEST(MpsImport, CapacitiesRefusedWithTheCounts) {
     for (int i = 1; i <= c.rows; ++i) mps += " L R" + std::to_string(i) + "\n";
     mps += "COLUMNS\n";
     for (int j = 1; j <= c.columns; ++j) mps += " X" + std::to_string(j) + " R1 1\n";
-    mps += "RHS\n R1 10\n";
+    mps += c.infinite ? "RHS\n R1 1E30\n" : "RHS\n R1 10\n";
     if (c.ranges) {
       mps += "RANGES\n";
       for (int i = 1; i <= c.rows; ++i) mps += " R" + std::to_string(i) + " 5\n";
@@ -282,6 +297,9 @@ TEST(MpsImport, MalformedModelsStopAtTheirLine) {
       {head + " Y OBJ inf\n", "m.mps:7: error: 'inf' is not a number"},
       {head + " Y OBJ 1e39\n",
        "m.mps:7: error: value 1e39 is beyond linopt's largest number, 1.7E38"},
+      // Beyond a double: still a number, and too large.
+      {head + " Y OBJ -1E400\n",
+       "m.mps:7: error: value -1E400 is beyond linopt's largest number, 1.7E38"},
       {head + " X R1 2\n", "m.mps:7: error: row 'R1' is given twice for column 'X'"},
       {head + " Y OBJ 1\n X OBJ 1\n",
        "m.mps:8: error: column 'X' is given again after other columns"},
@@ -293,12 +311,26 @@ TEST(MpsImport, MalformedModelsStopAtTheirLine) {
        "optionally a second row and value"},
       {head + "RANGES\n RNG R1 1\n RNG R1 2\n",
        "m.mps:9: error: the range of row 'R1' is given twice"},
-      {head + "BOUNDS\n UI BND X 3\n",
-       "m.mps:8: error: bound type 'UI' is not UP, LO, FX, FR, MI, PL or BV"},
+      {head + "BOUNDS\n XX BND X 3\n",
+       "m.mps:8: error: bound type 'XX' is not UP, LO, FX, FR, MI, PL, BV, LI or UI"},
       {head + "BOUNDS\n UP BND W 3\n", "m.mps:8: error: unknown column 'W'"},
       {head + "BOUNDS\n UP BND X\n", "m.mps:8: error: unknown column 'BND'"},
       {head + "BOUNDS\n LO X\n", "m.mps:8: error: a BOUNDS record of type LO needs a value"},
       {head + "BOUNDS\n UP BND X four\n", "m.mps:8: error: 'four' is not a number"},
+      // A column the method would have to hold at or beyond its slack bound.
+      {head + "BOUNDS\n LO BND X 2e9\n",
+       "m.mps:8: error: LO bound 2e9 of column 'X' is 1.0E9 or more, beyond linopt's slack "
+       "bound: the method cannot hold the column there"},
+      {head + "BOUNDS\n UI BND X -1E12\n",
+       "m.mps:8: error: UI bound -1E12 of column 'X' is -1.0E9 or less, beyond linopt's slack "
+       "bound: the method cannot hold the column there"},
+      // An infinite right-hand side that no value meets (1E20 and more is
+      // infinite).
+      {head + "RHS\n RHS R1 -1E20\nENDATA\n",
+       "m.mps:8: error: row 'R1' of type L has a right-hand side of minus infinity: no values "
+       "meet it"},
+      {"ROWS\n N OBJ\n E R1\nCOLUMNS\n X R1 1\nRHS\n RHS R1 1E400\nENDATA\n",
+       "m.mps:7: error: row 'R1' of type E has an infinite right-hand side: no values meet it"},
       {head + "BOUNDS\n LO BND X 5\n UP BND X 3\nENDATA\n",
        "m.mps:9: error: column 'X' has lower bound 5 above its upper bound 3"},
       {head + "BOUNDS\n LO BND X -5\n UP BND X -1e30\nENDATA\n",
@@ -341,6 +373,143 @@ TEST(MpsImport, InfiniteBoundsStayWellBelowTheSlackBound) {
             "1.0E9: a solution may reach the bounds put in place of infinite ones\n");
 }
 
+// The data file written, read and run as the dialog runs it.
+struct DialogRun {
+  bool read = false;
+  LpOutcome outcome = LpOutcome::kInfeasible;
+  Real objective = 0;
+  DualValues duals;
+};
+
+DialogRun RunDataFile(const std::string& data) {
+  const testing_support::FixtureFile file("solve", data);
+  auto problem = std::make_unique<LpProblem>();
+  DialogRun result;
+  result.read = !ReadProblemFileCaptured(file.name(), *problem).failed;
+  if (!result.read) return result;
+  auto run = std::make_unique<LpRun>();
+  SetupStartingBasis(*problem, *run);
+  std::ostringstream progress;
+  result.outcome = RunSimplex(*run, SimplexSettings{}, progress);
+  result.objective = ObjectiveValue(*run);
+  result.duals = ComputeDuals(*run);
+  return result;
+}
+
+// Models whose bounds are missing, infinite, beyond the method or of the
+// integer kinds, imported and run: the optimum is the model's own, worked
+// out by hand, or the findings say why it cannot be.
+TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
+  struct Case {
+    const char* name;
+    std::string mps;
+    std::string findings;
+    LpOutcome outcome;
+    Real objective;
+    std::vector<Real> prices = {};  // of the constraints, when checked
+  };
+  const Case cases[] = {
+      // kw <= 2000 mw, mw <= 1, minimise -kw: kw = 2000 (1000 times the
+      // right-hand side, 1000, would cut it off). mw <= 1 bounds mw, and
+      // then the first row bounds kw by 2000: 1000 times that, kept within
+      // the room 1E8 / 2001 the first row leaves, is 49000.
+      {"kilowatts of megawatts",
+       "ROWS\n N COST\n L CONV\n L CAP\nCOLUMNS\n KW COST -1 CONV 1\n"
+       " MW CONV -2000 CAP 1\nRHS\n RHS CAP 1\nENDATA\n",
+       "m.mps:6: warning: column 'KW' has no upper bound: 49000 is put in place\n"
+       "m.mps:7: warning: column 'MW' has no upper bound: 49000 is put in place\n",
+       LpOutcome::kOptimal,
+       -2000,
+       // No bound put in place takes the prices: a unit more of CONV's room
+       // is a kW, of CAP a MW, 2000 kW.
+       {-1, -2000}},
+      // A free total cost tc = 5000 x1 + 7000 x2 with x1 + x2 >= 1: 5000.
+      // Infeasible with the first bounds, 1000; widened to the widest the
+      // row leaves, 1E8 / 12001 rounded down.
+      {"free total cost",
+       "ROWS\n N OBJ\n E TOTAL\n G DEMAND\nCOLUMNS\n TC OBJ 1 TOTAL 1\n"
+       " X1 TOTAL -5000 DEMAND 1\n X2 TOTAL -7000 DEMAND 1\nRHS\n RHS DEMAND 1\n"
+       "BOUNDS\n FR BND TC\nENDATA\n",
+       "m.mps:7: warning: column 'X1' has no upper bound: 8300 is put in place\n"
+       "m.mps:8: warning: column 'X2' has no upper bound: 8300 is put in place\n"
+       "m.mps:12: warning: column 'TC' has no lower and no upper bound: -8300 and 8300 are put "
+       "in place\n",
+       LpOutcome::kOptimal,
+       5000,
+       {1, 5000}},
+      // LI and UI are LO and UP: minimise -x + y, x + y <= 10, x <= 4,
+      // y >= 2: -2.
+      {"integer bounds",
+       "ROWS\n N OBJ\n L CAP\nCOLUMNS\n X OBJ -1 CAP 1\n Y OBJ 1 CAP 1\nRHS\n RHS CAP 10\n"
+       "BOUNDS\n UI BND X 4\n LI BND Y 2\n UI BND Y 8\nENDATA\n",
+       "m.mps:5: warning: column 'X' is integer: linopt solves the model with it continuous\n"
+       "m.mps:6: warning: column 'Y' is integer: linopt solves the model with it continuous\n",
+       LpOutcome::kOptimal, -2},
+      // A bound beyond a double is no bound: minimise -x, x <= 5: -5.
+      {"bound beyond a double",
+       "ROWS\n N OBJ\n L LIM\nCOLUMNS\n X OBJ -1 LIM 1\nRHS\n RHS LIM 5\n"
+       "BOUNDS\n UP BND X 1E400\nENDATA\n",
+       "m.mps:9: warning: column 'X' has no upper bound: 5000 is put in place\n",
+       LpOutcome::kOptimal, -5},
+      // A bound beyond the slack bound is no bound either: minimise -x,
+      // 1E-7 x <= 1: -1E7. A wide bound leaves the row's start 1E-7 x off
+      // by more than its coefficient can mend (below the tolerance 1E-6):
+      // the bound the row implies, 1E7, is put in place.
+      {"bound beyond the slack bound",
+       "ROWS\n N OBJ\n L CAP\nCOLUMNS\n X OBJ -1 CAP 1E-7\nRHS\n RHS CAP 1\n"
+       "BOUNDS\n UP BND X 1E19\nENDATA\n",
+       "m.mps:9: warning: UP bound 1E19 of column 'X' is 1.0E9 or more, beyond linopt's slack "
+       "bound: it is taken as no bound\n"
+       "m.mps:9: note: column 'X' has no upper bound: 10000000 (implied by its rows) is put in "
+       "place\n",
+       LpOutcome::kOptimal, -1E7},
+      // Right-hand sides that bound nothing are left out: minimise -x,
+      // x <= 1E30, x >= -1E30, x <= 3: -3.
+      {"infinite right-hand sides",
+       "ROWS\n N OBJ\n L CAP\n G LOW\n L LIM\nCOLUMNS\n X OBJ -1 CAP 1\n X LOW 1 LIM 1\n"
+       "RHS\n RHS CAP 1E30 LOW -1e20\n RHS LIM 3\nENDATA\n",
+       "m.mps:7: warning: column 'X' has no upper bound: 3000 is put in place\n"
+       "m.mps:10: warning: row 'CAP' of type L has a right-hand side of plus infinity: it is no "
+       "constraint and is left out\n"
+       "m.mps:10: warning: row 'LOW' of type G has a right-hand side of minus infinity: it is "
+       "no constraint and is left out\n",
+       LpOutcome::kOptimal, -3},
+      // Minimise -x with nothing on x: it runs to the widest bound, 1E8.
+      {"unbounded", "ROWS\n N OBJ\nCOLUMNS\n X OBJ -1\nENDATA\n",
+       "m.mps:4: warning: column 'X' has no upper bound: 100000000 is put in place, the widest "
+       "within linopt's slack bound, and the optimum stops at a bound put in place: the model "
+       "appears unbounded in 'X'\n",
+       LpOutcome::kOptimal, -1E8},
+      // x - y >= 5 and x - y <= 3: infeasible however wide the bounds;
+      // the widest the rows leave is (1E8 - 5) / 2, rounded down.
+      {"infeasible",
+       "ROWS\n N OBJ\n G LOW\n L HIGH\nCOLUMNS\n X LOW 1 HIGH 1\n"
+       " Y LOW -1 HIGH -1\nRHS\n RHS LOW 5 HIGH 3\nENDATA\n",
+       "m.mps:6: warning: column 'X' has no upper bound: 49000000 is put in place, the widest "
+       "within linopt's slack bound, and linopt finds the model infeasible within the "
+       "bounds put in place\n"
+       "m.mps:7: warning: column 'Y' has no upper bound: 49000000 is put in place, the widest "
+       "within linopt's slack bound, and linopt finds the model infeasible within the "
+       "bounds put in place\n",
+       LpOutcome::kInfeasible, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Imported r = Import(c.mps);
+    ASSERT_TRUE(r.converted) << r.findings;
+    EXPECT_EQ(r.findings, c.findings);
+    const DialogRun run = RunDataFile(r.data);
+    ASSERT_TRUE(run.read) << r.data;
+    EXPECT_EQ(run.outcome, c.outcome) << r.data;
+    if (c.outcome == LpOutcome::kOptimal) {
+      EXPECT_NEAR(run.objective, c.objective, 1E-9 * std::fabs(c.objective)) << r.data;
+    }
+    for (std::size_t i = 0; i < c.prices.size(); ++i) {
+      EXPECT_NEAR(run.duals.price[i + 1], c.prices[i], 1E-9 * std::fabs(c.prices[i])) << i + 1;
+    }
+  }
+}
+
 TEST(MpsImport, Numbers) {
   struct Case {
     const char* text;
@@ -352,7 +521,7 @@ TEST(MpsImport, Numbers) {
       {"5.", true, 5},    {"1E3", true, 1000}, {"1e-3", true, 1e-3}, {"-.25e1", true, -2.5},
       {"", false, 0},     {"-", false, 0},     {"+-5", false, 0},    {"1,5", false, 0},
       {"inf", false, 0},  {"nan", false, 0},   {"1e999", false, 0},  {"5x", false, 0},
-      {"0x10", false, 0}, {"1d3", false, 0},
+      {"0x10", false, 0}, {"1d3", false, 0},   {"1e-999", true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

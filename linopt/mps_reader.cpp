@@ -3,12 +3,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 #include "common/number_syntax.h"
 #include "common/quoted_text.h"
+#include "linopt/dual_simplex.h"
 #include "linopt/lp_problem.h"
 
 namespace linopt {
@@ -79,8 +82,12 @@ std::optional<std::array<std::string, 6>> FixedColumns(std::string_view line) {
 
 bool IsNumber(const std::string& text) {
   Real value = 0;
-  return ParseMpsNumber(text, value);
+  return ReadMpsNumber(text, value) != MpsNumber::kNotANumber;
 }
+
+constexpr Real INF = std::numeric_limits<Real>::infinity();
+
+Real Infinity(bool negative) { return negative ? -INF : INF; }
 
 // The fields of a fixed record of `section` as the free fields would be
 // when it is valid in fixed form and a name in it holds a blank (so that
@@ -126,6 +133,14 @@ std::optional<std::vector<std::string>> FixedRecord(std::string_view line, Secti
   return fields;
 }
 
+// A number where MPS_INFINITY and more in magnitude, and what a double
+// cannot hold, mean infinity; false when it is not a number.
+bool ParseOpenNumber(std::string_view text, Real& value) {
+  if (ReadMpsNumber(text, value) == MpsNumber::kNotANumber) return false;
+  if (std::fabs(value) >= MPS_INFINITY) value = Infinity(value < 0);
+  return true;
+}
+
 // A bound value: a number, or "inf" / "infinity" with an optional sign.
 // Magnitudes from MPS_INFINITY up are infinite.
 bool ParseBoundValue(std::string_view text, Real& value) {
@@ -135,16 +150,18 @@ bool ParseBoundValue(std::string_view text, Real& value) {
   std::string_view word(lower);
   if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.remove_prefix(1);
   if (word == "inf" || word == "infinity") {
-    value =
-        negative ? -std::numeric_limits<Real>::infinity() : std::numeric_limits<Real>::infinity();
+    value = Infinity(negative);
     return true;
   }
-  if (!ParseMpsNumber(text, value)) return false;
-  if (std::fabs(value) >= MPS_INFINITY) {
-    value =
-        value < 0 ? -std::numeric_limits<Real>::infinity() : std::numeric_limits<Real>::infinity();
-  }
-  return true;
+  return ParseOpenNumber(text, value);
+}
+
+// How a bound of BIG_BOUND or more in magnitude is named in a finding.
+std::string BeyondSlackBound(const std::string& type, const std::string& item, Real value,
+                             const std::string& column) {
+  return type + " bound " + common::EscapedText(item) + " of column " + QuotedName(column) +
+         " is " + (value < 0 ? "-1.0E9 or less" : "1.0E9 or more") +
+         ", beyond linopt's slack bound";
 }
 
 class Parser {
@@ -154,6 +171,9 @@ class Parser {
 
   // One line of the file; false after an error.
   bool Line(std::string_view text);
+  // An error on the present line that the file itself makes (its length, a
+  // failed read); false.
+  bool Failure(const std::string& message) { return Error(message); }
   // After the last line: applies the descriptions; false without ENDATA.
   bool Finish();
   bool Ended() const { return section_ == Section::kEnd; }
@@ -176,7 +196,7 @@ class Parser {
   bool RhsOrRangeRecord(const std::vector<std::string>& f, bool range);
   bool RhsOrRange(const std::string& row, const std::string& value, bool range);
   bool BoundRecord(const std::vector<std::string>& f);
-  bool Bound(std::size_t index, const std::string& type, const std::string& value);
+  bool Bound(std::size_t index, const std::string& given_type, const std::string& value);
   bool SenseRecord(const std::string& word);
   // The set of a section that is read: the first one named in it.
   struct FirstSetName {
@@ -315,7 +335,9 @@ std::optional<int> Parser::RowIndex(const std::string& name) {
 }
 
 bool Parser::Value(const std::string& text, Real& value) {
-  if (!ParseMpsNumber(text, value)) return Error(QuotedName(text) + " is not a number");
+  if (ReadMpsNumber(text, value) == MpsNumber::kNotANumber) {
+    return Error(QuotedName(text) + " is not a number");
+  }
   if (std::fabs(value) > common::MAX_REAL_MAGNITUDE) {
     return Error("value " + common::EscapedText(text) +
                  " is beyond linopt's largest number, 1.7E38");
@@ -363,7 +385,10 @@ bool Parser::Entry(MpsColumn& column, const std::string& row, const std::string&
   if (!Value(value, coefficient)) return false;
   // Beyond the capacities the model is refused by its counts: its
   // coefficients are not kept.
-  if (!Stored()) return true;
+  if (!Stored()) {
+    model_.coefficients_left_out = true;
+    return true;
+  }
   for (const auto& entry : column.entries) {
     if (entry.first == *index) {
       return Error("row " + QuotedName(row) + " is given twice for column " +
@@ -408,15 +433,22 @@ bool Parser::RhsOrRangeRecord(const std::vector<std::string>& f, bool range) {
 bool Parser::RhsOrRange(const std::string& row, const std::string& value, bool range) {
   const auto index = RowIndex(row);
   if (!index) return false;
-  Real number = 0;
-  if (!Value(value, number)) return false;
   MpsRow& r = model_.rows[static_cast<std::size_t>(*index)];
+  Real number = 0;
+  // The objective row's right-hand side is the constant, a number like a
+  // coefficient; a constraint's side may be infinite, as in the solvers' files.
+  if (r.type == 'N' && !range) {
+    if (!Value(value, number)) return false;
+  } else if (!ParseOpenNumber(value, number)) {
+    return Error(QuotedName(value) + " is not a number");
+  }
   if (!range) {
     if (rhs_given_[static_cast<std::size_t>(*index)]) {
       return Error("the right-hand side of row " + QuotedName(row) + " is given twice");
     }
     rhs_given_[static_cast<std::size_t>(*index)] = true;
     r.rhs = number;
+    r.rhs_line = line_number;
     return true;
   }
   if (r.type == 'N') {
@@ -435,9 +467,10 @@ bool Parser::BoundRecord(const std::vector<std::string>& f) {
     return Error("a BOUNDS record is a type, an optional set name, a column and a value");
   }
   const std::string& type = f[0];
-  const bool needs_value = type == "UP" || type == "LO" || type == "FX";
+  const bool needs_value =
+      type == "UP" || type == "LO" || type == "FX" || type == "LI" || type == "UI";
   if (!needs_value && type != "FR" && type != "MI" && type != "PL" && type != "BV") {
-    return Error("bound type " + QuotedName(type) + " is not UP, LO, FX, FR, MI, PL or BV");
+    return Error("bound type " + QuotedName(type) + " is not UP, LO, FX, FR, MI, PL, BV, LI or UI");
   }
   // Type, set, column, value; the set and (but for UP, LO, FX) the value may
   // be left out. Two fields after the type are a set and a column unless the
@@ -464,13 +497,29 @@ bool Parser::BoundRecord(const std::vector<std::string>& f) {
   return Bound(static_cast<std::size_t>(it->second), type, value);
 }
 
-bool Parser::Bound(std::size_t index, const std::string& type, const std::string& value) {
-  constexpr Real INF = std::numeric_limits<Real>::infinity();
+bool Parser::Bound(std::size_t index, const std::string& given_type, const std::string& value) {
   Real v = 0;
-  if (!value.empty() && type != "BV" && !ParseBoundValue(value, v)) {
+  if (!value.empty() && given_type != "BV" && !ParseBoundValue(value, v)) {
     return Error(QuotedName(value) + " is not a number");
   }
   MpsColumn& column = model_.columns[index];
+  // LI and UI are the integer forms of LO and UP; linopt relaxes them.
+  const bool integer_bound = given_type == "LI" || given_type == "UI";
+  const std::string type = given_type == "LI" ? "LO" : given_type == "UI" ? "UP" : given_type;
+  const bool sets_lower = type == "LO" || type == "FX";
+  const bool sets_upper = type == "UP" || type == "FX";
+  // linopt's method holds no value of BIG_BOUND or more: beyond it, an upper
+  // bound (or a lower one below -BIG_BOUND) bounds nothing the method can
+  // reach, and the other way it is a value the method cannot hold.
+  if ((sets_lower || sets_upper) && std::isfinite(v) && std::fabs(v) >= BIG_BOUND) {
+    const std::string what = BeyondSlackBound(given_type, value, v, column.name);
+    if ((sets_lower && v > 0) || (sets_upper && v < 0)) {
+      return Error(what + ": the method cannot hold the column there");
+    }
+    Warning(what + ": it is taken as no bound");
+    v = Infinity(v < 0);
+  }
+  if (integer_bound) column.integer = true;
   if (lower_given_.size() <= index) lower_given_.resize(index + 1, false);
   const bool lower_given = lower_given_[index];
   if (type != "UP" && type != "PL") lower_given_[index] = true;
@@ -520,30 +569,58 @@ bool Parser::Finish() {
 
 std::string QuotedName(std::string_view text) { return "'" + common::EscapedText(text) + "'"; }
 
-bool ParseMpsNumber(std::string_view text, Real& value) {
+MpsNumber ReadMpsNumber(std::string_view text, Real& value) {
   // from_chars takes a "-" but no "+".
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   const std::size_t digits_from = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (digits_from >= text.size()) return false;
+  if (digits_from >= text.size()) return MpsNumber::kNotANumber;
   const char first = text[digits_from];
-  if (first != '.' && (first < '0' || first > '9')) return false;  // no "inf", "nan"
+  if (first != '.' && (first < '0' || first > '9')) return MpsNumber::kNotANumber;  // no "inf"
   Real parsed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) {
-    return false;
+  if (end != text.data() + text.size() ||
+      (error != std::errc() && error != std::errc::result_out_of_range)) {
+    return MpsNumber::kNotANumber;
   }
+  if (error == std::errc::result_out_of_range) {
+    // from_chars leaves an overflow and an underflow alike; strtod tells them
+    // apart (HUGE_VAL, or 0 and the values near it).
+    const std::string copy(text);
+    parsed = std::strtod(copy.c_str(), nullptr);
+  }
+  value = parsed;
+  return std::isfinite(parsed) ? MpsNumber::kFinite : MpsNumber::kBeyondDouble;
+}
+
+bool ParseMpsNumber(std::string_view text, Real& value) {
+  Real parsed = 0;
+  if (ReadMpsNumber(text, parsed) != MpsNumber::kFinite) return false;
   value = parsed;
   return true;
 }
 
-bool ReadMps(const std::vector<std::string>& lines, MpsModel& model,
-             std::vector<common::Finding>& findings) {
+bool ReadMps(common::LineSource& source, MpsModel& model, std::vector<common::Finding>& findings) {
   model = MpsModel{};
   Parser parser(model, findings);
-  for (const std::string& line : lines) {
-    if (parser.Ended()) break;
-    ++parser.line_number;
-    if (!parser.Line(line)) return false;
+  std::size_t bytes = 0;
+  common::SplitLine line;
+  while (!parser.Ended() && source.Next(line)) {
+    parser.line_number = line.number;
+    if (line.too_long) {
+      return parser.Failure("line longer than " + std::to_string(common::MAX_LINE_LENGTH) +
+                            " characters");
+    }
+    bytes += line.text.size() + 1;
+    if (bytes > MAX_MODEL_FILE_BYTES) {
+      findings.push_back({0, common::Severity::kError,
+                          "larger than " + std::to_string(MAX_MODEL_FILE_BYTES >> 20) + " MiB"});
+      return false;
+    }
+    if (!parser.Line(line.text)) return false;
+  }
+  if (source.ReadError() != 0) {
+    parser.line_number = source.LinesRead() + 1;
+    return parser.Failure(std::string("read failed: ") + std::strerror(source.ReadError()));
   }
   return parser.Finish();
 }

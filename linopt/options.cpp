@@ -1,44 +1,69 @@
 #include "linopt/options.h"
 
-#include <getopt.h>
-
 #include <array>
 #include <charconv>
 #include <string_view>
 
 #include "common/command_line.h"
 #include "linopt/linopt_state.h"
-#include "linopt/program_info.h"
 
 namespace linopt {
 
 namespace {
 
-constexpr int IMPORT_CODE = 1000;
-constexpr int EXPORT_MPS_CODE = 1001;
-constexpr int CHECK_CODE = 1002;
-constexpr int DUALS_CODE = 1003;
-constexpr int ITERATION_LIMIT_CODE = 1004;
-constexpr int OUTPUT_CODE = 'o';
+using common::ArgumentKind;
+using common::OptionRole;
 
-// The long options, each with its own code (getopt_long's `val`).
-constexpr std::array<option, 6> LONG_OPTIONS{{
-    {"check", no_argument, nullptr, CHECK_CODE},
-    {"import", required_argument, nullptr, IMPORT_CODE},
-    {"export-mps", required_argument, nullptr, EXPORT_MPS_CODE},
-    {"output", required_argument, nullptr, OUTPUT_CODE},
-    {"duals", no_argument, nullptr, DUALS_CODE},
-    {"iteration-limit", required_argument, nullptr, ITERATION_LIMIT_CODE},
+// The handler's codes of the option table's entries.
+enum Code : int { kDuals = 1, kIterationLimit, kCheck, kImport, kExportMps, kOutput };
+
+// The options, in the order --help lists them.
+constexpr std::array<common::OptionEntry, 6> OPTION_TABLE{{
+    {.long_name = "duals",
+     .help = "after the solution, the shadow prices and reduced costs",
+     .code = kDuals},
+    {.long_name = "iteration-limit",
+     .argument = "N",
+     .help = "stop after N iterations (1 to 10000) instead of 40",
+     .code = kIterationLimit,
+     .kind = ArgumentKind::kValue},
+    {.long_name = "check",
+     .argument = "FILE...",
+     .help = "check problem files, one finding a line; - is stdin",
+     .code = kCheck,
+     .kind = ArgumentKind::kOperands,
+     .role = OptionRole::kAlone},
+    {.long_name = "import",
+     .argument = "MODEL.mps",
+     .help = "convert an MPS model (fixed or free) to a data file",
+     .code = kImport,
+     .kind = ArgumentKind::kFile,
+     .role = OptionRole::kTool},
+    {.long_name = "export-mps",
+     .argument = "FILE.dat",
+     .help = "write a data file's problem as free MPS (-o: to OUT)",
+     .code = kExportMps,
+     .kind = ArgumentKind::kFile,
+     .role = OptionRole::kTool},
+    {.long_name = "output",
+     .short_name = 'o',
+     .argument = "OUT",
+     .help = "write the converted file to OUT, not to standard output",
+     .code = kOutput,
+     .kind = ArgumentKind::kFile,
+     .goes_with = "import export-mps"},
 }};
-constexpr const char* SHORT_OPTIONS = "o:";
 
-// A tool option: its mode and file, unless another tool was asked for.
-std::string SetTool(Options& options, Mode mode, const char* file) {
-  if (options.mode != Mode::kDialog) return "only one of --import and --export-mps may be given";
-  options.mode = mode;
-  options.input_file = file;
-  return {};
-}
+// The program's name, purpose and usage: with the table, the --help text.
+constexpr common::ProgramInfo PROGRAM{
+    "linopt",
+    "Bounded-variable dual simplex solver for linear programmes.",
+    "       linopt [--duals] [--iteration-limit N]\n"
+    "       linopt --check FILE...\n"
+    "       linopt --import MODEL.mps [-o OUT.dat]\n"
+    "       linopt --export-mps FILE.dat [-o OUT.mps]\n",
+    OPTION_TABLE,
+};
 
 // The argument of --iteration-limit: decimal digits only, within the range.
 std::optional<int> IterationLimit(std::string_view text) {
@@ -51,31 +76,20 @@ std::optional<int> IterationLimit(std::string_view text) {
   return value;
 }
 
-// What the options said besides their own fields.
-struct Given {
-  bool check = false;
-  bool run_option = false;  // --duals or --iteration-limit
-};
-
-// Takes one option into `parsed` and `given`: a refusal's text, else empty.
-std::string TakeOption(int code, const char* argument, Options& parsed, Given& given) {
+// Takes one option into `parsed`: a refusal's text, else empty.
+std::string TakeOption(int code, const char* argument, Options& parsed) {
   switch (code) {
-    case IMPORT_CODE:
-      return SetTool(parsed, Mode::kImport, argument);
-    case EXPORT_MPS_CODE:
-      return SetTool(parsed, Mode::kExportMps, argument);
-    case CHECK_CODE:
-      given.check = true;
+    case kImport:
+    case kExportMps:
+      parsed.input_file = argument;
       return {};
-    case OUTPUT_CODE:
-      if (*argument == '\0') return "option -o needs a file name";
+    case kOutput:
       parsed.output_file = argument;
       return {};
-    case DUALS_CODE:
+    case kDuals:
       parsed.duals = true;
-      given.run_option = true;
       return {};
-    case ITERATION_LIMIT_CODE: {
+    case kIterationLimit: {
       const std::optional<int> limit = IterationLimit(argument);
       if (!limit) {
         return "--iteration-limit takes a whole number from " +
@@ -83,7 +97,6 @@ std::string TakeOption(int code, const char* argument, Options& parsed, Given& g
                ", not '" + argument + "'";
       }
       parsed.iteration_limit = *limit;
-      given.run_option = true;
       return {};
     }
     default:
@@ -91,47 +104,32 @@ std::string TakeOption(int code, const char* argument, Options& parsed, Given& g
   }
 }
 
-// Refuses options that do not go together, and operands where no option
-// takes them (status 2); --check takes the operands as its files.
-std::optional<int> CheckCombination(Options& parsed, const Given& given,
-                                    const std::vector<std::string>& operands, std::ostream& err) {
-  if (given.check &&
-      (parsed.mode != Mode::kDialog || !parsed.output_file.empty() || given.run_option)) {
-    return common::RefuseCommandLine(PROGRAM, "--check goes alone, without other options", err);
+// The mode the command line's tool option asks for.
+Mode ModeOf(int tool) {
+  switch (tool) {
+    case kCheck:
+      return Mode::kCheck;
+    case kImport:
+      return Mode::kImport;
+    case kExportMps:
+      return Mode::kExportMps;
+    default:
+      return Mode::kDialog;
   }
-  if (auto status = common::TakeOperands(PROGRAM, given.check, operands, parsed.files, err)) {
-    return status;
-  }
-  if (given.check) {
-    parsed.mode = Mode::kCheck;
-    return std::nullopt;
-  }
-  if (!parsed.output_file.empty() && parsed.mode == Mode::kDialog) {
-    return common::RefuseCommandLine(PROGRAM, "-o goes with --import or --export-mps", err);
-  }
-  if (given.run_option && parsed.mode != Mode::kDialog) {
-    return common::RefuseCommandLine(
-        PROGRAM, "--duals and --iteration-limit go with a run, not with --import or --export-mps",
-        err);
-  }
-  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
                                 std::ostream& err) {
-  std::vector<std::string> operands;
   Options parsed;
-  Given given;
-  auto handle = [&](int code, const char* argument) {
-    return TakeOption(code, argument, parsed, given);
-  };
-  if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, LONG_OPTIONS, SHORT_OPTIONS,
-                                             handle, operands, out, err)) {
+  auto handle = [&](int code, const char* argument) { return TakeOption(code, argument, parsed); };
+  common::CommandLine line;
+  if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, handle, line, out, err)) {
     return status;
   }
-  if (auto status = CheckCombination(parsed, given, operands, err)) return status;
+  parsed.mode = ModeOf(line.tool);
+  parsed.files = line.operands;
   options = parsed;
   return std::nullopt;
 }

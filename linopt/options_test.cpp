@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     false,
                     40,
-                    "linopt: --duals and --iteration-limit go with a run, not with --import or "
-                    "--export-mps; try linopt --help\n"},
+                    "linopt: --duals goes with the dialog, not with --import; try linopt --help\n"},
         OptionsCase{"not_with_a_check",
                     {"--check", "a.dat", "--iteration-limit", "9"},
                     2,

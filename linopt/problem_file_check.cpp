@@ -22,22 +22,28 @@ using common::Severity;
 std::string Number(Real value) { return common::FindingNumber(value); }
 
 std::vector<Finding> ReaderFailure(const std::string& path, int record, const std::string& said) {
-  if (record == 0) return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};
+  if (record == 0) return {common::CannotOpenFinding(said)};
   const ProblemFileLayout layout = ScanProblemFileLayout(path);
   const std::string reported = " (\"" + said + "\")";
   if (!layout.stop) {
     return {{record, Severity::kError,
              "the reader stopped on record " + std::to_string(record) + reported}};
   }
-  Finding error = *layout.stop;
-  error.message += reported;
-  if (error.line != record) {
-    error.message +=
-        "; linopt reports it as line " + std::to_string(record) + ", counting one line per record";
-  }
+  Finding error = common::WithReaderMessage(*layout.stop, said, "linopt", record);
+  // Up to the counts every record is one line; past them a record may span lines.
+  if (error.line != record && record > COUNTS_RECORD)
+    error.message += ", counting one line per record";
   std::vector<Finding> findings{error};
-  if (layout.continued && layout.continued->line < error.line) {
+  if (layout.title_hint) {
+    findings.push_back(*layout.title_hint);
+  } else if (layout.continued && layout.continued->line < error.line) {
     findings.push_back(*layout.continued);
+  } else if (layout.joined && layout.joined->line < error.line) {
+    // Numbers passed over before the error moved the records after them.
+    findings.push_back(*layout.joined);
+  } else if (layout.count_hint) {
+    // Only where no record before it went on past its line and moved the rest.
+    findings.push_back(*layout.count_hint);
   }
   return findings;
 }

@@ -137,6 +137,32 @@ TEST(CheckProblemFile, OneMistakeEach) {
       {"an empty file",
        "",
        {"1: error: the file is empty; it begins with two title lines (\"Disk read error \")"}},
+      // Lines that moved the records are named where they are.
+      {"the second title line left out",
+       "PRODUCTION PLAN\n2 3\n-3 -5\n0\n1 0 < 4\n0 2 < 12\n3 2 < 18\n1 0 100   product 1\n2 0 "
+       "100   product 2\n",
+       {"3: error: n is -3 and m is -5: neither may be negative (\"Negative number of variables "
+        "or constraints\")",
+        "2: note: title line 2 holds only numbers, as the counts do, and the reader stops on line "
+        "3: is a title line missing?"}},
+      {"the cost row and the constant joined on one line",
+       Plan({"2 3", "-3 -5 0", "1 0 < 4", "0 2 < 12", "3 2 < 18", "1 0 100   product 1",
+             "2 0 100   product 2"}),
+       {"8: error: the type of constraint 3 is \"1\"; it must be <, = or > (\"Constraint type "
+        "must be <, = or >\")",
+        "4: note: this line holds more numbers after the cost row (record 4, c1 ... cn), which "
+        "linopt passes over: is the next record on it?"}},
+      // A count that does not match the records is named on record 3's line.
+      {"m one too large: the first variable record is read as a constraint",
+       PlanWith(3, "2 4"),
+       {"9: error: the type of constraint 4 is \"1\"; it must be <, = or > (\"Constraint type "
+        "must be <, = or >\")",
+        "3: note: line 9 looks like a variable record; m on line 3 announces 4 constraints"}},
+      {"m one too small: a constraint is read as the first variable record",
+       PlanWith(3, "2 2"),
+       {"8: error: XMAX of variable 1 is \"<\", not a real (\"Error in numeric format\")",
+        "3: note: line 8 looks like a constraint record; n on line 3 announces 2 variable "
+        "records"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Check(c.text), c.findings) << c.what;
 }
@@ -191,6 +217,17 @@ TEST(CheckProblemFile, WarningsOnFilesTheReaderAccepts) {
       {"a title cut",
        std::string(81, 'T') + Plan(PLAN).substr(15),
        {"1: warning: title line 1 has 81 characters; linopt keeps the first 80"}},
+      {"n one too small: the last variable record is never read",
+       Plan({"1 3", "-3", "0", "1 < 4", "2 < 12", "3 < 18", "1 0 100   product 1",
+             "2 0 100   product 2"}),
+       {"10: warning: a record after the last one the counts announce (variable record 1, line "
+        "9); linopt reads no further: it looks like a variable record, and n on line 3 "
+        "announces 1 variable record"}},
+      {"words after the last record are no record", Plan(PLAN) + "\nnotes: none\n", {}},
+      {"a variable record given twice where the next belongs",
+       PlanWith(10, "1 0 100   product 1"),
+       {"10: warning: this line is the same as line 9, where variable record 2 belongs: a line "
+        "given twice? linopt takes it as variable 2"}},
       {"the last variable record over two lines",
        PlanWith(10, "2 0\n100   product 2"),
        {"10: warning: variable record 2 (record 10) goes on past this line (to line 11): the "

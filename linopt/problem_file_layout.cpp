@@ -1,11 +1,14 @@
 #include "linopt/problem_file_layout.h"
 
 #include <string_view>
+#include <vector>
 
+#include "common/blank.h"
 #include "common/item_syntax.h"
 #include "common/line_cursor.h"
 #include "common/number_syntax.h"
 #include "common/quoted_text.h"
+#include "common/reader_message.h"
 #include "common/short_string.h"
 #include "common/text_reader.h"
 
@@ -18,17 +21,77 @@ using common::QuotedText;
 
 std::string Record(int number) { return "record " + std::to_string(number); }
 
+// The kinds of record a line may look like.
+enum class Shape { kUnclear, kConstraint, kVariable };
+
+// A line holding a type <, = or > looks like a constraint; one of the
+// integer `variable` and two reals then a word or nothing, like that
+// variable's record (a variable number tells it from a constraint that
+// lacks its type).
+Shape ShapeOf(std::string_view line, int variable) {
+  std::vector<std::string_view> items;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && common::IsBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !common::IsBlank(line[i])) ++i;
+    if (i > start) items.push_back(line.substr(start, i - start));
+  }
+  for (std::string_view item : items) {
+    if (item[0] == '<' || item[0] == '=' || item[0] == '>') return Shape::kConstraint;
+  }
+  int number = 0;
+  common::Real value = 0;
+  if (items.size() >= 3 && common::ParseInteger(items[0], number) && number == variable &&
+      common::ParseReal(items[1], value) && common::ParseReal(items[2], value) &&
+      (items.size() == 3 || !common::ParseReal(items[3], value))) {
+    return Shape::kVariable;
+  }
+  return Shape::kUnclear;
+}
+
 // The walk: a cursor over the file and the layout it fills. Every step
 // returns false where the reader stops.
 struct Walk {
   common::LineCursor cursor;
   ProblemFileLayout& out;
-  int record = 0;  // the reader's count: one per record
+  int record = 0;       // the reader's count: one per record
+  int counts_line = 0;  // the line of record 3
+  // The line of the last variable record read, when it stood on one line.
+  std::string last_variable_text;
+  int last_variable_line = 0;
+  // The last title line that holds two numbers alone, and its line.
+  int numeric_title = 0;
+  int numeric_title_line = 0;
+  int variable_count = 0;  // n and m as record 3 gives them
+  int constraint_count = 0;
+  // The kind of record being read: a record that stops there with the
+  // shape of the other kind hints at a count.
+  Shape reading = Shape::kUnclear;
 
   Walk(const std::string& path, ProblemFileLayout& layout) : cursor(path), out(layout) {}
 
   bool Stop(int line, std::string message) {
     out.stop = common::Finding{line, common::Severity::kError, std::move(message)};
+    if (numeric_title != 0 && record >= COUNTS_RECORD) {
+      out.title_hint = common::MissingTitleNote(numeric_title_line, numeric_title,
+                                                "the reader stops on line " + std::to_string(line));
+    }
+    if (reading != Shape::kUnclear && line == cursor.Line()) {
+      // A count too large reaches variable record 1 first.
+      const Shape shape = ShapeOf(cursor.LineText(), 1);
+      if (shape != Shape::kUnclear && shape != reading) {
+        const bool constraint = shape == Shape::kConstraint;
+        out.count_hint = common::Finding{
+            counts_line, common::Severity::kNote,
+            "line " + std::to_string(line) + " looks like " +
+                (constraint ? "a constraint record" : "a variable record") + "; " +
+                (reading == Shape::kConstraint ? "m" : "n") + " on line " +
+                std::to_string(counts_line) + " announces " +
+                (reading == Shape::kConstraint ? Counted(constraint_count, "constraint")
+                                               : Counted(variable_count, "variable record"))};
+      }
+    }
     return false;
   }
 
@@ -92,8 +155,25 @@ struct Walk {
       if (!common::WalkTitleLine(cursor, t, "linopt", out.remarks)) {
         return Ended("title line " + std::to_string(t));
       }
+      // Two numbers alone, as record 3 holds n and m: a title line before
+      // it may be missing.
+      if (common::NumbersOnly(cursor.LineText()) == 2) {
+        numeric_title = t;
+        numeric_title_line = cursor.Line();
+      }
     }
     return true;
+  }
+
+  // Numbers left on the line of `name` after its items, which the reader
+  // passes over with the rest of the line: the next record may be on it.
+  void PassOver(const std::string& name) {
+    if (out.joined || cursor.ItemsLeftOnLine() == 0) return;
+    std::optional<common::LineCursor::Item> item = cursor.NextItem();
+    if (!item || !common::RealProblem(item->text).empty()) return;
+    out.joined = common::Finding{item->line, common::Severity::kNote,
+                                 "this line holds more numbers after " + name +
+                                     ", which linopt passes over: is the next record on it?"};
   }
 
   bool Counts(int& n, int& m) {
@@ -102,6 +182,10 @@ struct Walk {
     if (!Begin(name, first)) return false;
     if (!Integer("n, the number of variables,", first, name, n)) return false;
     if (!Integer("m, the number of constraints,", first, name, m)) return false;
+    counts_line = first;
+    variable_count = n;
+    constraint_count = m;
+    PassOver(name);
     cursor.SkipLine();
     const std::string counts = "n is " + std::to_string(n) + " and m is " + std::to_string(m);
     if (n < 0 || m < 0) return Stop(first, counts + ": neither may be negative");
@@ -132,6 +216,7 @@ struct Walk {
         return false;
       }
     }
+    PassOver(name);
     cursor.SkipLine();
     return true;
   }
@@ -143,6 +228,7 @@ struct Walk {
     std::string text;
     common::Real value = 0;
     if (!Real("the objective constant K", first, name, true, text, value)) return false;
+    PassOver(name);
     cursor.SkipLine();
     return true;
   }
@@ -209,6 +295,7 @@ struct Walk {
       return Stop(item->line, text);
     }
     out.rhs_item[i] = item->text;
+    PassOver(name);
     cursor.SkipLine();
     return true;
   }
@@ -243,6 +330,19 @@ struct Walk {
                                  " characters, the blanks before it included; linopt keeps "
                                  "the first 40"});
     }
+    // The same line as the variable record before it, whose number it
+    // carries: given twice where the next belongs (the reader takes records
+    // in file order and passes over the number).
+    const std::string_view text = cursor.LineText();
+    if (j > 1 && first == cursor.Line() && number != j && text == last_variable_text) {
+      out.remarks.push_back({first, common::Severity::kWarning,
+                             "this line is the same as line " + std::to_string(last_variable_line) +
+                                 ", where " + name +
+                                 " belongs: a line given twice? linopt takes it as variable " +
+                                 std::to_string(j)});
+    }
+    last_variable_text = first == cursor.Line() ? std::string(text) : std::string();
+    last_variable_line = first;
     cursor.SkipLine();
     return true;
   }
@@ -251,12 +351,40 @@ struct Walk {
     int n = 0;
     int m = 0;
     if (!Titles() || !Counts(n, m) || !Costs(n) || !Constant()) return;
+    reading = Shape::kConstraint;
     for (int i = 1; i <= m; ++i) {
       if (!Constraint(i, n)) return;
     }
+    reading = Shape::kVariable;
     for (int j = 1; j <= n; ++j) {
       if (!Variable(j)) return;
     }
+    reading = Shape::kUnclear;
+    Extra();
+  }
+
+  // A record after the last one the counts announce, which the reader
+  // never reads: a count too small drops it without a word.
+  void Extra() {
+    const int last_line = cursor.Line();
+    std::optional<common::LineCursor::Item> item = cursor.NextItem();
+    if (!item || !common::RealProblem(item->text).empty()) return;
+    const int n = variable_count;
+    const int m = constraint_count;
+    const std::string last = n > 0   ? "variable record " + std::to_string(n)
+                             : m > 0 ? "constraint " + std::to_string(m)
+                                     : "record 5 (the objective constant K)";
+    std::string message = "a record after the last one the counts announce (" + last + ", line " +
+                          std::to_string(last_line) + "); linopt reads no further";
+    const Shape shape = ShapeOf(cursor.LineText(), n + 1);
+    if (shape == Shape::kConstraint) {
+      message += ": it looks like a constraint record, and m on line " +
+                 std::to_string(counts_line) + " announces " + Counted(m, "constraint");
+    } else if (shape == Shape::kVariable) {
+      message += ": it looks like a variable record, and n on line " + std::to_string(counts_line) +
+                 " announces " + Counted(n, "variable record");
+    }
+    out.remarks.push_back({item->line, common::Severity::kWarning, message});
   }
 };
 

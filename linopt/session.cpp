@@ -18,9 +18,9 @@ int RunSession(LinoptState& st, common::Console& console, common::Keyboard& keyb
     if (st.data_file.io.io_failed) return 0;
     std::ostream& report = st.to_printer ? printer.out() : console.out;
     SetupStartingBasis(st.problem, st.run);
-    RunSimplex(st.run, SimplexSettings{st.diag_output, st.iteration_limit}, report);
-    ReportOutcome(st.problem, st.run, st.iteration_limit, console, report);
-    if (st.duals) ReportDuals(st.problem, st.run, report);
+    st.outcome = RunSimplex(st.run, SimplexSettings{st.diag_output, st.iteration_limit}, report);
+    ReportOutcome(st.problem, st.run, st.outcome, st.iteration_limit, console, report);
+    if (st.duals) ReportDuals(st.problem, st.run, st.outcome, report);
   } catch (const common::EndOfInput&) {
     // The end of the keyboard's input, before the questions are answered,
     // ends the run.

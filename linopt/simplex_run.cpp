@@ -7,9 +7,9 @@
 
 namespace linopt {
 
-void RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out) {
+LpOutcome RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out) {
   PrintIteration(out, run, settings.diag_output);
-  run.pivot_found = true;
+  bool pivot_found = true;
   LeavingChoice leaving;
   do {
     run.iteration += 1;
@@ -17,18 +17,16 @@ void RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out) 
     if (leaving.column != 0) {
       const std::optional<PivotPosition> pivot = RatioTest(run, leaving.column);
       RestartLeaveCounts(run);
-      run.pivot_found = pivot.has_value();
+      pivot_found = pivot.has_value();
       if (pivot) {
         PrintPivot(out, *pivot);
         Pivot(run, *pivot, leaving.column);
       }
     }
     PrintIteration(out, run, settings.diag_output);
-  } while (run.pivot_found && leaving.column != 0 && run.iteration != settings.iteration_limit);
-}
-
-LpOutcome RunOutcome(const LpRun& run) {
-  if (!run.pivot_found) return LpOutcome::kInfeasible;
+  } while (pivot_found && leaving.column != 0 && run.iteration != settings.iteration_limit);
+  if (!pivot_found) return LpOutcome::kInfeasible;
+  // After the last pivot: still a column outside its bounds, the limit stopped it.
   return ChooseLeaving(run).column != 0 ? LpOutcome::kIterationLimit : LpOutcome::kOptimal;
 }
 

@@ -16,18 +16,12 @@ struct SimplexSettings {
 // The iterations after SetupStartingBasis: the line of iteration 0, then per
 // iteration the choice of the leaving column, the ratio test, the pivot (with
 // its pivot line) and the progress line, until every basic column lies within
-// its bounds, no column can enter (run.pivot_found false: infeasible), or
-// settings.iteration_limit iterations have run. Progress goes to `out`.
-void RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out);
-
-// How a run ended.
-enum class LpOutcome { kOptimal, kInfeasible, kIterationLimit };
-
-// The outcome of the run RunSimplex made: infeasible when no column could
-// enter; the iteration limit when it stopped there with a basic column still
-// outside its bounds (by more than LP_TOLERANCE, as ChooseLeaving tests);
-// else optimal.
-LpOutcome RunOutcome(const LpRun& run);
+// its bounds, no column can enter, or settings.iteration_limit iterations
+// have run. Progress goes to `out`. Returns how it ended: infeasible when no
+// column could enter; the iteration limit when it stopped there with a basic
+// column still outside its bounds (by more than LP_TOLERANCE, as
+// ChooseLeaving tests); else optimal.
+LpOutcome RunSimplex(LpRun& run, const SimplexSettings& settings, std::ostream& out);
 
 // The first constraint (1 .. m) whose logical stands at the far bound of a
 // "<" row (BIG_BOUND) or of a ">" row (-BIG_BOUND), within LP_TOLERANCE, or 0

@@ -36,17 +36,17 @@ TEST(SimplexRunReference, SameObjectiveOrInfeasible) {
     ASSERT_FALSE(read.failed) << read.console;
     SetupStartingBasis(problem, lp);
     std::ostringstream progress;
-    RunSimplex(lp, SimplexSettings{}, progress);
+    const LpOutcome run_outcome = RunSimplex(lp, SimplexSettings{}, progress);
 
     if (outcome == "infeasible") {
-      EXPECT_FALSE(lp.pivot_found) << "iterations " << lp.iteration;
+      EXPECT_EQ(run_outcome, LpOutcome::kInfeasible) << "iterations " << lp.iteration;
       continue;
     }
     ASSERT_EQ(outcome, "optimal");
     Real expected = 0;
     fields >> expected;
-    ASSERT_TRUE(lp.pivot_found) << "reported infeasible after " << lp.iteration;
-    EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal)
+    ASSERT_NE(run_outcome, LpOutcome::kInfeasible) << "reported infeasible after " << lp.iteration;
+    EXPECT_EQ(run_outcome, LpOutcome::kOptimal)
         << "stopped outside the bounds after " << lp.iteration;
     const Real value = ObjectiveValue(lp);
     EXPECT_LE(std::fabs(value - expected), 1e-6 * std::max<Real>(1, std::fabs(expected)))

@@ -27,12 +27,12 @@ TEST(SimplexRun, StartWithinEveryBoundEndsInTheFirstIterationWithoutPivot) {
   LpRun lp;
   SetupStartingBasis(problem, lp);
   std::ostringstream out;
-  RunSimplex(lp, SimplexSettings{true}, out);
+  const LpOutcome outcome = RunSimplex(lp, SimplexSettings{true}, out);
   // x1 = 0, x2 = 3: cost -3 + 0.5, the constant included from the start.
   EXPECT_EQ(out.str(),
             "\n    ITER = 0  COST = -2.5000000000E+00\n"
             "\n    ITER = 1  COST = -2.5000000000E+00\n");
-  EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
+  EXPECT_EQ(outcome, LpOutcome::kOptimal);
   EXPECT_EQ(lp.iteration, 1);
   EXPECT_EQ(lp.x_val[3], 7);
 }
@@ -81,14 +81,14 @@ TEST(SimplexRun, NoConstraintsPutsEveryVariableOnItsFavouredBound) {
   LpRun lp;
   SetupStartingBasis(problem, lp);
   std::ostringstream out;
-  RunSimplex(lp, SimplexSettings{}, out);
+  const LpOutcome outcome = RunSimplex(lp, SimplexSettings{}, out);
   EXPECT_EQ(out.str(),
             "\n    ITER = 0  COST = -1.0000000000E+01\n"
             "\n    ITER = 1  COST = -1.0000000000E+01\n");
   EXPECT_EQ(lp.x_val[1], 1);
   EXPECT_EQ(lp.x_val[2], 4);
   EXPECT_EQ(lp.x_val[3], -7);
-  EXPECT_TRUE(lp.pivot_found);
+  EXPECT_EQ(outcome, LpOutcome::kOptimal);
 }
 
 // min sum j x_j, x_j in [0, 1], x_1 + ... + x_45 > 44.5. Each iteration t
@@ -117,9 +117,9 @@ TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
   Chain chain(44.5);
   LpRun& lp = chain.run;
   std::ostringstream out;
-  RunSimplex(lp, SimplexSettings{}, out);
+  const LpOutcome outcome = RunSimplex(lp, SimplexSettings{}, out);
   EXPECT_EQ(lp.iteration, LP_ITERATION_LIMIT);
-  EXPECT_TRUE(lp.pivot_found);
+  EXPECT_EQ(outcome, LpOutcome::kIterationLimit);
   EXPECT_EQ(lp.basic_row[40], 1);
   EXPECT_EQ(lp.x_val[40], 5.5);
   EXPECT_EQ(lp.x_val[39], 1);
@@ -136,7 +136,7 @@ TEST(SimplexRun, IterationLimitOutsideTheBoundsSaysTheValuesAreNotASolution) {
   // console line that says what it is.
   std::ostringstream screen;
   common::Console console(screen, false);
-  ReportOutcome(chain.problem, lp, LP_ITERATION_LIMIT, console, out);
+  ReportOutcome(chain.problem, lp, outcome, LP_ITERATION_LIMIT, console, out);
   EXPECT_EQ(screen.str(),
             " Iteration limit of 40 reached: the values reported are not a solution\n");
   const std::string report = out.str().substr(text.size());
@@ -152,14 +152,14 @@ TEST(SimplexRun, IterationLimitWithinTheBoundsIsASolution) {
   Chain chain(39.5);
   LpRun& lp = chain.run;
   std::ostringstream out;
-  RunSimplex(lp, SimplexSettings{}, out);
+  const LpOutcome outcome = RunSimplex(lp, SimplexSettings{}, out);
   EXPECT_EQ(lp.iteration, LP_ITERATION_LIMIT);
   EXPECT_EQ(lp.x_val[40], 0.5);
   EXPECT_NE(out.str().find("\n    ITER = 40  COST =  8.0000000000E+02\n"), std::string::npos);
-  EXPECT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
+  EXPECT_EQ(outcome, LpOutcome::kOptimal);
   std::ostringstream screen;
   common::Console console(screen, false);
-  ReportOutcome(chain.problem, lp, LP_ITERATION_LIMIT, console, out);
+  ReportOutcome(chain.problem, lp, outcome, LP_ITERATION_LIMIT, console, out);
   EXPECT_EQ(screen.str(), "");
 }
 
@@ -184,12 +184,12 @@ TEST(SimplexRun, IterationLimitInForce) {
     SCOPED_TRACE(c.limit);
     Chain chain(44.5);
     std::ostringstream out;
-    RunSimplex(chain.run, SimplexSettings{false, c.limit}, out);
+    const LpOutcome outcome = RunSimplex(chain.run, SimplexSettings{false, c.limit}, out);
     EXPECT_EQ(chain.run.iteration, c.iterations);
-    EXPECT_EQ(RunOutcome(chain.run), c.outcome);
+    EXPECT_EQ(outcome, c.outcome);
     std::ostringstream screen;
     common::Console console(screen, false);
-    ReportOutcome(chain.problem, chain.run, c.limit, console, out);
+    ReportOutcome(chain.problem, chain.run, outcome, c.limit, console, out);
     EXPECT_EQ(screen.str(), c.console);
   }
   Chain chain(44.5);
@@ -224,10 +224,10 @@ TEST_P(SlackBound, ConsoleLineBeforeTheUnchangedReport) {
   std::ostringstream screen;
   common::Console console(screen, false);
   std::ostringstream report;
-  RunSimplex(lp, SimplexSettings{}, report);
-  ASSERT_EQ(RunOutcome(lp), LpOutcome::kOptimal);
+  const LpOutcome outcome = RunSimplex(lp, SimplexSettings{}, report);
+  ASSERT_EQ(outcome, LpOutcome::kOptimal);
   const std::size_t progress = report.str().size();
-  ReportOutcome(problem, lp, LP_ITERATION_LIMIT, console, report);
+  ReportOutcome(problem, lp, outcome, LP_ITERATION_LIMIT, console, report);
   EXPECT_EQ(screen.str(), c.console);
   EXPECT_EQ(report.str().find("\n SOLUTION \n", progress), progress);
   EXPECT_NE(report.str().find(c.report_row, progress), std::string::npos) << report.str();

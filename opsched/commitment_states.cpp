@@ -1,10 +1,8 @@
 #include "opsched/commitment_states.h"
 
 #include <limits>
-#include <ostream>
 
 #include "opsched/sort_ascending.h"
-#include "opsched/status_table_report.h"
 #include "opsched/unit_cost.h"
 
 namespace opsched {
@@ -13,38 +11,38 @@ namespace {
 
 // Average full-load cost per MW and hour. A unit with no maximum output has
 // none; it is given an infinite one so that it comes last in the order.
-void ComputeAverageCosts(OpschedState& st) {
-  for (int u = 1; u <= st.unit_count; ++u) {
-    if (st.max_mw[u] == 0) {
-      st.avg_cost[u] = std::numeric_limits<Real>::infinity();
+void ComputeAverageCosts(const UnitData& data, CommitmentRun& run) {
+  for (int u = 1; u <= data.unit_count; ++u) {
+    if (data.max_mw[u] == 0) {
+      run.avg_cost[u] = std::numeric_limits<Real>::infinity();
       continue;
     }
-    Real full_load = UnitHourlyCost(st, u, st.max_mw[u]);
-    st.avg_cost[u] = full_load / st.max_mw[u];
+    Real full_load = UnitHourlyCost(data, u, data.max_mw[u]);
+    run.avg_cost[u] = full_load / data.max_mw[u];
   }
 }
 
-void BuildPriorityList(OpschedState& st) {
-  st.state_count = st.unit_count;
-  ComputeAverageCosts(st);
-  StateInts order = SortAscending(st.avg_cost, st.unit_count);
+void BuildPriorityList(const UnitData& data, CommitmentRun& run) {
+  run.state_count = data.unit_count;
+  ComputeAverageCosts(data, run);
+  StateInts order = SortAscending(run.avg_cost, data.unit_count);
   UnitSet work_set = 0;
-  for (int i = 1; i <= st.unit_count; ++i) {
+  for (int i = 1; i <= data.unit_count; ++i) {
     work_set = WithUnit(work_set, order[i]);
-    st.state_units[i] = work_set;
+    run.state_units[i] = work_set;
   }
 }
 
 // Every non-empty set, counting down from all units on; unit 1 is the most
 // significant binary digit.
-void BuildEnumeratedList(OpschedState& st) {
+void BuildEnumeratedList(const UnitData& data, CommitmentRun& run) {
   UnitSet work_set = 0;
-  for (int u = 1; u <= st.unit_count; ++u) work_set = WithUnit(work_set, u);
+  for (int u = 1; u <= data.unit_count; ++u) work_set = WithUnit(work_set, u);
   int count = 0;
   while (work_set != 0) {
     ++count;
-    st.state_units[count] = work_set;
-    for (int j = st.unit_count; j >= 1; --j) {
+    run.state_units[count] = work_set;
+    for (int j = data.unit_count; j >= 1; --j) {
       if (InSet(work_set, j)) {
         work_set = WithoutUnit(work_set, j);
         break;
@@ -52,7 +50,7 @@ void BuildEnumeratedList(OpschedState& st) {
       work_set = WithUnit(work_set, j);
     }
   }
-  st.state_count = count;
+  run.state_count = count;
 }
 
 }  // namespace
@@ -65,26 +63,24 @@ UnitSet InitialUnitSet(UnitInts init_status, int unit_count) {
   return set;
 }
 
-void BuildStates(OpschedState& st, std::ostream& out) {
-  if (st.order_option == PRIORITY_ORDER_OPTION) {
-    BuildPriorityList(st);
+bool BuildStates(const UnitData& data, int order_option, CommitmentRun& run) {
+  if (order_option == PRIORITY_ORDER_OPTION) {
+    BuildPriorityList(data, run);
   } else {
-    BuildEnumeratedList(st);
+    BuildEnumeratedList(data, run);
   }
 
-  UnitSet work_set = InitialUnitSet(st.init_status, st.unit_count);
+  UnitSet work_set = InitialUnitSet(data.init_status, data.unit_count);
   int i = 1;
-  while (st.state_units[i] != work_set && i < st.state_count) ++i;
-  if (st.state_units[i] == work_set) {
-    st.init_state = i;
-  } else {
-    ++st.state_count;
-    st.init_state = st.state_count;
-    out << "INITIAL STATE NOT IN PRIORITY LIST, ADDING STATE TO LIST" << '\n';
-    st.state_units[st.state_count] = work_set;
+  while (run.state_units[i] != work_set && i < run.state_count) ++i;
+  if (run.state_units[i] == work_set) {
+    run.init_state = i;
+    return false;
   }
-
-  PrintStatusTable(st, out);
+  ++run.state_count;
+  run.init_state = run.state_count;
+  run.state_units[run.state_count] = work_set;
+  return true;
 }
 
 }  // namespace opsched

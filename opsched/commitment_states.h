@@ -1,8 +1,7 @@
 #pragma once
 
-#include <iosfwd>
-
-#include "opsched/opsched_state.h"
+#include "opsched/commitment_run.h"
+#include "opsched/unit_data.h"
 
 namespace opsched {
 
@@ -13,12 +12,13 @@ inline constexpr int PRIORITY_ORDER_OPTION = 1;
 // Complete enumeration of more units than this would pass MAX_STATES.
 inline constexpr int MAX_ENUMERATED_UNITS = 8;
 
-// Builds `state_units` and `state_count` for `order_option` (priority order
-// by average full-load cost, or every non-empty unit combination counted
-// down), finds the initial state or adds it with a notice on `out`, and
-// writes the unit status table to `out`. The caller keeps complete
-// enumeration to at most MAX_ENUMERATED_UNITS units.
-void BuildStates(OpschedState& st, std::ostream& out);
+// Builds run.state_units and run.state_count for `order_option` (priority
+// order by average full-load cost, kept in run.avg_cost, or every non-empty
+// unit combination counted down) and finds the initial state, run.init_state;
+// one not among them is added as the last state, and the result is then
+// true. The caller keeps complete enumeration to at most
+// MAX_ENUMERATED_UNITS units.
+bool BuildStates(const UnitData& data, int order_option, CommitmentRun& run);
 
 // The set of units 1 .. unit_count whose initial status is greater than 0.
 UnitSet InitialUnitSet(UnitInts init_status, int unit_count);

@@ -1,19 +1,30 @@
 #pragma once
 
-#include <iosfwd>
-
-#include "opsched/opsched_state.h"
+#include "opsched/commitment_run.h"
+#include "opsched/run_options.h"
+#include "opsched/study_progress.h"
+#include "opsched/unit_data.h"
 
 namespace opsched {
 
-// The whole study: builds the states, searches forward through the periods
-// keeping the `search_n` cheapest paths and trying the `search_x` cheapest
-// states of each period (both first lowered to `state_count`), honours the
-// minimum up and down times and charges start-up costs, writes each period's
-// table to `out` and ends with the optimum schedule, or with
-// "THERE IS NO SOLUTION" after the first period that no change reaches.
-// The caller keeps complete enumeration to at most MAX_ENUMERATED_UNITS.
-void CommitmentStudy(OpschedState& st, std::ostream& out);
+// How a study ended.
+enum class StudyOutcome {
+  kScheduled,   // every period was reached: the schedule is in `run`
+  kNoSolution,  // a period that no allowed change reaches ended the search
+};
+
+// The whole study on `data`: builds the states for options.order_option,
+// searches forward through the periods keeping the options.search_n
+// cheapest paths and trying the options.search_x cheapest states of each
+// period (both first lowered to the number of states, run.search_n and
+// run.search_x; the options stay as typed), honours the minimum
+// up and down times and charges start-up costs. Writes `run` (the states,
+// each period's record and counters) and `work`, and tells `progress` of
+// the states and of each period as it is searched; it stops after the
+// first period that no change reaches. The caller keeps complete
+// enumeration to at most MAX_ENUMERATED_UNITS.
+StudyOutcome CommitmentStudy(const UnitData& data, const RunOptions& options, CommitmentRun& run,
+                             SearchWork& work, StudyProgress& progress);
 
 // The search states of one period: states[1 .. count], in the order they
 // are tried.
@@ -24,8 +35,9 @@ struct SearchList {
 
 // At most `limit` of the `eligible` states (those that can carry the load,
 // or that a path reaches), lowest `costs` first (equal costs: higher state
-// number first). A limit of 0 or less gives an empty list.
-SearchList SelectSearchStates(const OpschedState& st, const StateReals& costs,
+// number first), of run.state_count. A limit of 0 or less gives an empty
+// list.
+SearchList SelectSearchStates(const CommitmentRun& run, const StateReals& costs,
                               const StateFlags& eligible, int limit);
 
 // Whether a unit on (or off) for `periods` periods of `period_hours` hours
@@ -48,7 +60,7 @@ struct TransitionMasks {
 // The masks of the counters `prev_updown`[r] (see TransitionMasks): a
 // change from state r may switch a unit off once it has been on at least
 // `min_up` hours, and on once it has been off at least `min_down` hours.
-TransitionMasks TransitionMasksOf(const OpschedState& st, int r);
+TransitionMasks TransitionMasksOf(const UnitData& data, const SearchWork& work, int r);
 
 // True when a change with these masks may reach the set `units`: no unit
 // held off is started and no unit held on is stopped.
@@ -56,16 +68,17 @@ inline bool TransitionAllowed(const TransitionMasks& masks, UnitSet units) {
   return (units & masks.held_off) == 0 && (units & masks.held_on) == masks.held_on;
 }
 
-// Fills `start_cost_of_set` for every set of units 1 .. unit_count with the
+// Fills work.start_cost_of_set for every set of units 1 .. unit_count with the
 // start-up costs of its units (R) summed from 0 in ascending unit order,
 // term for term: each set's sum is the sum of the set without its highest
 // unit plus that unit's cost.
-void BuildStartCostTable(OpschedState& st);
+void BuildStartCostTable(const UnitData& data, SearchWork& work);
 
-// The counters after the change from the counters `prev_updown`[r] to the
+// The counters after the change from the counters work.prev_updown[r] to the
 // set `units`, into counters[1 .. unit_count]: an on unit that stays on
 // counts up, an off unit that stays off counts down, a switched unit starts
 // at 1 or -1. Meaningful only for an allowed change.
-void NextCounters(const OpschedState& st, int r, UnitSet units, UnitInts& counters);
+void NextCounters(const UnitData& data, const SearchWork& work, int r, UnitSet units,
+                  UnitInts& counters);
 
 }  // namespace opsched

@@ -172,17 +172,17 @@ double ForwardSearch(const Study& s, std::vector<unsigned>& masks) {
     AddUnit(*st, {u.min, u.max, u.heat_rate, u.no_load, u.start, s.fuel, 0, 0, u.status});
   }
   for (double load : s.load) AddPeriod(*st, load);
-  st->period_hours = s.hours;
-  st->order_option = 2;
-  st->search_n = MAX_STATES;
-  st->search_x = MAX_STATES;
+  st->data.period_hours = s.hours;
+  st->options.order_option = 2;
+  st->options.search_n = MAX_STATES;
+  st->options.search_x = MAX_STATES;
   std::ostringstream out;
-  CommitmentStudy(*st, out);
+  RunStudy(*st, out);
   EXPECT_EQ(out.str().find("THERE IS NO SOLUTION"), std::string::npos);
-  const PeriodRecord& end = st->period[s.periods];
+  const PeriodRecord& end = st->run.period[s.periods];
   int b = 0;
   double best = 0;
-  for (int i = 1; i <= st->state_count; ++i) {
+  for (int i = 1; i <= st->run.state_count; ++i) {
     if (!end.reached[i]) continue;
     if (b == 0 || end.fcost[i] <= best) {
       best = end.fcost[i];
@@ -193,10 +193,10 @@ double ForwardSearch(const Study& s, std::vector<unsigned>& masks) {
   for (int t = s.periods; t >= 1; --t) {
     unsigned mask = 0;
     for (int u = 1; u <= s.units; ++u) {
-      if (InSet(st->state_units[b], u)) mask |= 1u << (u - 1);
+      if (InSet(st->run.state_units[b], u)) mask |= 1u << (u - 1);
     }
     masks[t - 1] = mask;
-    b = st->period[t].path[b];
+    b = st->run.period[t].path[b];
   }
   return best;
 }

@@ -1,40 +1,46 @@
 #include "opsched/options.h"
 
-#include <getopt.h>
-
 #include <array>
 
 #include "common/command_line.h"
-#include "opsched/program_info.h"
 
 namespace opsched {
 
 namespace {
 
-// The long options, each with its own code (getopt_long's `val`).
-constexpr int CHECK_CODE = 'c';
-constexpr std::array<option, 1> LONG_OPTIONS{{
-    {"check", no_argument, nullptr, CHECK_CODE},
+// The handler's codes of the option table's entries.
+enum Code : int { kCheck = 1 };
+
+// The options, in the order --help lists them.
+constexpr std::array<common::OptionEntry, 1> OPTION_TABLE{{
+    {.long_name = "check",
+     .argument = "FILE...",
+     .help = "check unit and load data files (- is standard input): one\n"
+             "finding a line, FILE:LINE: error|warning|note: ...;\n"
+             "status 1 on errors",
+     .code = kCheck,
+     .kind = common::ArgumentKind::kOperands,
+     .role = common::OptionRole::kAlone},
 }};
-constexpr const char* SHORT_OPTIONS = "";
+
+// The program's name, purpose and usage: with the table, the --help text.
+constexpr common::ProgramInfo PROGRAM{
+    "opsched",
+    "Unit commitment over up to 8 load periods by forward dynamic programming.",
+    "       opsched --check FILE...\n",
+    OPTION_TABLE,
+};
 
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out,
                                 std::ostream& err) {
-  std::vector<std::string> operands;
-  bool check = false;
-  auto handle = [&](int code, const char* /*argument*/) -> std::string {
-    if (code == CHECK_CODE) check = true;
-    return {};
-  };
-  if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, LONG_OPTIONS, SHORT_OPTIONS,
-                                             handle, operands, out, err)) {
+  common::CommandLine line;
+  if (auto status = common::ParseCommandLine(PROGRAM, argc, argv, nullptr, line, out, err)) {
     return status;
   }
-  if (auto status = common::TakeOperands(PROGRAM, check, operands, options.files, err))
-    return status;
-  options.mode = check ? Mode::kCheck : Mode::kDialog;
+  options.mode = line.tool == kCheck ? Mode::kCheck : Mode::kDialog;
+  options.files = line.operands;
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "common/printer.h"
 #include "opsched/commitment_states.h"
 #include "opsched/commitment_study.h"
+#include "opsched/study_report.h"
 #include "opsched/unit_data_reader.h"
 #include "opsched/unit_data_report.h"
 
@@ -17,17 +18,17 @@ namespace opsched {
 bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyboard) {
   std::ostream& screen = console.out;
   console.EndLine();
-  st.to_printer = false;
+  st.options.to_printer = false;
   screen << " DO YOU WANT OUTPUT ON THE PRINTER? (Y OR N): " << std::flush;
-  st.to_printer = keyboard.ReadYes();
+  st.options.to_printer = keyboard.ReadYes();
 
   console.EndLine();
   screen << "ENTER NAME OF INPUT FILE : " << std::flush;
-  st.input_file_name = common::ReadFileName(keyboard);
-  if (common::FileNameRefused(st.input_file_name, st.io, console)) return false;
+  st.data_file.input_file_name = common::ReadFileName(keyboard);
+  if (common::FileNameRefused(st.data_file.input_file_name, st.data_file.io, console)) return false;
 
-  ReadUnitData(st, console);
-  if (st.io.io_failed) return false;
+  ReadUnitData(st.data_file, st.data, console);
+  if (st.data_file.io.io_failed) return false;
 
   console.EndLine();
   screen << "SELECT UNIT ORDER OPTION ";
@@ -38,32 +39,33 @@ bool GetInput(OpschedState& st, common::Console& console, common::Keyboard& keyb
   console.EndLine();
   console.EndLine();
   screen << "ENTER OPTION NUMBER : " << std::flush;
-  st.order_option = keyboard.ReadInteger();
-  if (st.order_option != PRIORITY_ORDER_OPTION && st.unit_count > MAX_ENUMERATED_UNITS) {
+  st.options.order_option = keyboard.ReadInteger();
+  if (st.options.order_option != PRIORITY_ORDER_OPTION &&
+      st.data.unit_count > MAX_ENUMERATED_UNITS) {
     console.StartMessageLine();
     console.Bell();
     screen << "Complete enumeration is limited to " << MAX_ENUMERATED_UNITS
-           << " units; this file has " << st.unit_count;
+           << " units; this file has " << st.data.unit_count;
     console.EndLine();
     return false;
   }
 
   console.EndLine();
   screen << "ENTER NUMBER OF SEARCH STATES IN PREVIOUS PERIOD (N) : " << std::flush;
-  st.search_n = keyboard.ReadInteger();
+  st.options.search_n = keyboard.ReadInteger();
   console.EndLine();
   screen << "ENTER NUMBER OF SEARCH STATES IN PRESENT PERIOD (X) : " << std::flush;
-  st.search_x = keyboard.ReadInteger();
+  st.options.search_x = keyboard.ReadInteger();
 
   console.EndLine();
   screen << "INCLUDE UP/DOWN TIME CONSTRAINTS (Y OR N) : " << std::flush;
-  st.updown_answer = keyboard.ReadChar();
+  st.options.updown_answer = keyboard.ReadChar();
   console.EndLine();
-  if (!common::IsYes(st.updown_answer)) {
+  if (!common::IsYes(st.options.updown_answer)) {
     // Zero minimum times switch the constraints off for the whole study.
-    for (int u = 1; u <= st.unit_count; ++u) {
-      st.min_up[u] = 0;
-      st.min_down[u] = 0;
+    for (int u = 1; u <= st.data.unit_count; ++u) {
+      st.data.min_up[u] = 0;
+      st.data.min_down[u] = 0;
     }
   }
   return true;
@@ -73,10 +75,12 @@ void RunOpsched(OpschedState& st, common::Console& console, common::Keyboard& ke
                 common::Printer& printer) {
   for (;;) {
     if (GetInput(st, console, keyboard)) {
-      if (st.to_printer) printer.NewReport();
-      std::ostream& out = st.to_printer ? printer.out() : console.out;
-      PrintUnitData(st, out);
-      CommitmentStudy(st, out);
+      if (st.options.to_printer) printer.NewReport();
+      std::ostream& out = st.options.to_printer ? printer.out() : console.out;
+      PrintUnitData(st.data, st.options, st.data_file.input_file_name, out);
+      ReportProgress progress(st.data, st.run, out);
+      StudyOutcome outcome = CommitmentStudy(st.data, st.options, st.run, st.work, progress);
+      PrintStudyEnd(outcome, st.data, st.run, out);
       out.flush();
     }
     console.EndLine();

@@ -40,12 +40,12 @@ TEST(GetInput, AnswersSetTheOptions) {
     std::ostringstream screen;
     common::Console console(screen, false);
     EXPECT_TRUE(GetInput(*st, console, keyboard));
-    EXPECT_EQ(st->to_printer, c.to_printer) << c.printer;
-    EXPECT_EQ(st->order_option, c.order_option) << c.option;
-    EXPECT_EQ(st->search_n, c.n) << c.search_n;
-    EXPECT_EQ(st->search_x, c.x) << c.search_x;
-    EXPECT_EQ(st->min_up[1], c.min_up) << c.updown;
-    EXPECT_EQ(st->min_down[1], c.min_down) << c.updown;
+    EXPECT_EQ(st->options.to_printer, c.to_printer) << c.printer;
+    EXPECT_EQ(st->options.order_option, c.order_option) << c.option;
+    EXPECT_EQ(st->options.search_n, c.n) << c.search_n;
+    EXPECT_EQ(st->options.search_x, c.x) << c.search_x;
+    EXPECT_EQ(st->data.min_up[1], c.min_up) << c.updown;
+    EXPECT_EQ(st->data.min_down[1], c.min_down) << c.updown;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(GetInput, AFileNameLongerThan25CharactersIsRefusedNotCut) {
     std::ostringstream screen;
     common::Console console(screen, false);
     EXPECT_FALSE(GetInput(*st, console, keyboard));
-    EXPECT_TRUE(st->io.io_failed);
+    EXPECT_TRUE(st->data_file.io.io_failed);
     const std::string expected = std::string("ENTER NAME OF INPUT FILE : ") + c.report;
     ASSERT_GE(screen.str().size(), expected.size()) << c.typed;
     EXPECT_EQ(screen.str().substr(screen.str().size() - expected.size()), expected) << c.typed;

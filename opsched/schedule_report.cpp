@@ -8,12 +8,12 @@
 
 namespace opsched {
 
-void PrintSchedule(const OpschedState& st, std::ostream& out) {
+void PrintSchedule(const UnitData& data, const CommitmentRun& run, std::ostream& out) {
   out << '\n';
-  const PeriodRecord& last = st.period[st.period_count];
+  const PeriodRecord& last = run.period[data.period_count];
   Real best = 0;
   int b = 0;
-  for (int s = 1; s <= st.state_count; ++s) {
+  for (int s = 1; s <= run.state_count; ++s) {
     if (!last.reached[s]) continue;
     if (b == 0 || last.fcost[s] <= best) {
       best = last.fcost[s];
@@ -28,21 +28,21 @@ void PrintSchedule(const OpschedState& st, std::ostream& out) {
   line.End();
   line.End();
   line << "PERIOD STATE    UNIT STATUS ";
-  line.Repeat(' ', 4 * st.unit_count - 11);
+  line.Repeat(' ', 4 * data.unit_count - 11);
   line << " PCOST     LOAD";
   line.End();
   line.Repeat(' ', 12);
-  for (int u = 1; u <= st.unit_count; ++u) line << common::Integer(u, 4);
+  for (int u = 1; u <= data.unit_count; ++u) line << common::Integer(u, 4);
   line << "       R/HR      MW";
   line.End();
-  line.Repeat('-', 4 * st.unit_count + 34);
+  line.Repeat('-', 4 * data.unit_count + 34);
   line.End();
-  for (int t = st.period_count; t >= 1; --t) {
-    const PeriodRecord& record = st.period[t];
+  for (int t = data.period_count; t >= 1; --t) {
+    const PeriodRecord& record = run.period[t];
     line << common::Integer(t, 4) << "    " << common::Integer(b, 3) << "   ";
-    for (int u = 1; u <= st.unit_count; ++u) line << UnitStatusText(st.state_units[b], u);
+    for (int u = 1; u <= data.unit_count; ++u) line << UnitStatusText(run.state_units[b], u);
     line << "  " << common::Fixed(record.pcost[b], 7, 0) << "   "
-         << common::Fixed(record.load, 8, 3);
+         << common::Fixed(data.load[t], 8, 3);
     line.End();
     b = record.path[b];
   }

@@ -2,7 +2,8 @@
 
 #include <iosfwd>
 
-#include "opsched/opsched_state.h"
+#include "opsched/commitment_run.h"
+#include "opsched/unit_data.h"
 
 namespace opsched {
 
@@ -10,6 +11,6 @@ namespace opsched {
 // accumulated cost among those reached (equal costs: the highest state
 // number), its total cost, and the states of the path back from the last
 // period to the first. Called only when every period was reached.
-void PrintSchedule(const OpschedState& st, std::ostream& out);
+void PrintSchedule(const UnitData& data, const CommitmentRun& run, std::ostream& out);
 
 }  // namespace opsched

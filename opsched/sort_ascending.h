@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "opsched/opsched_state.h"
+#include "opsched/unit_data.h"
 
 namespace opsched {
 

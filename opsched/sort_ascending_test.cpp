@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "opsched/commitment_run.h"
+
 namespace opsched {
 
 namespace {

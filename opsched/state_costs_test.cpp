@@ -13,13 +13,13 @@ namespace {
 
 // One period of load `load` and the single state `units`; its cost.
 Real CostOf(OpschedState& st, UnitSet units, Real load, Real hours = 1) {
-  st.period_hours = hours;
-  st.period_count = 0;
+  st.data.period_hours = hours;
+  st.data.period_count = 0;
   AddPeriod(st, load);
-  st.state_count = 1;
-  st.state_units[1] = units;
-  StateCosts(st, 1);
-  return st.period[1].pcost[1];
+  st.run.state_count = 1;
+  st.run.state_units[1] = units;
+  StateCosts(st.data, st.run, 1);
+  return st.run.period[1].pcost[1];
 }
 
 TEST(StateCosts, MeritOrderOnHeatRate) {
@@ -28,7 +28,8 @@ TEST(StateCosts, MeritOrderOnHeatRate) {
   auto st = NewState();
   AddWorkedUnits(*st);
   EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 12), 225.0);
-  std::optional<UnitReals> mw = MeritOrderLoading(*st, MeritOrder(*st), SetOf({1, 2}), 12);
+  std::optional<UnitReals> mw =
+      MeritOrderLoading(st->data, MeritOrder(st->data), SetOf({1, 2}), 12);
   ASSERT_TRUE(mw.has_value());
   EXPECT_DOUBLE_EQ((*mw)[1], 4.0);
   EXPECT_DOUBLE_EQ((*mw)[2], 8.0);
@@ -58,7 +59,7 @@ TEST(StateCosts, FeasibleOnlyStrictlyInsideTheRange) {
     auto st = NewState();
     AddWorkedUnits(*st);
     Real cost = CostOf(*st, c.units, c.load);
-    EXPECT_EQ(st->period[1].feasible[1], c.feasible) << "load " << c.load;
+    EXPECT_EQ(st->run.period[1].feasible[1], c.feasible) << "load " << c.load;
     if (!c.feasible) {
       EXPECT_EQ(cost, HUGE_COST) << "load " << c.load;
     }
@@ -99,8 +100,8 @@ TEST(MeritOrder, AscendingHeatRateWithEqualRatesInUnitOrder) {
   for (const Case& c : cases) {
     auto st = NewState();
     for (Real rate : c.inc_hr) AddUnit(*st, {0, 10, rate, 0, 0, 1, 0, 0, 1});
-    UnitInts order = MeritOrder(*st);
-    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 1 + st->unit_count), c.order)
+    UnitInts order = MeritOrder(st->data);
+    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 1 + st->data.unit_count), c.order)
         << c.inc_hr.size() << " units";
   }
 }
@@ -112,7 +113,7 @@ TEST(StateCosts, FixedOutputUnitIsSetOnceAndTheRestGoesOn) {
   AddUnit(*st, {4, 4, 700, 0, 0, 10, 0, 0, 1});
   AddUnit(*st, {1, 10, 900, 0, 0, 10, 0, 0, 1});
   EXPECT_DOUBLE_EQ(CostOf(*st, SetOf({1, 2}), 9), 73.0);
-  std::optional<UnitReals> mw = MeritOrderLoading(*st, MeritOrder(*st), SetOf({1, 2}), 9);
+  std::optional<UnitReals> mw = MeritOrderLoading(st->data, MeritOrder(st->data), SetOf({1, 2}), 9);
   ASSERT_TRUE(mw.has_value());
   EXPECT_DOUBLE_EQ((*mw)[1], 4.0);
   EXPECT_DOUBLE_EQ((*mw)[2], 5.0);
@@ -121,17 +122,17 @@ TEST(StateCosts, FixedOutputUnitIsSetOnceAndTheRestGoesOn) {
 TEST(StateCosts, EveryStateOfThePeriodIsCosted) {
   auto st = NewState();
   AddWorkedUnits(*st);
-  st->period_hours = 1;
+  st->data.period_hours = 1;
   AddPeriod(*st, 9);
-  st->state_count = 3;
-  st->state_units[1] = SetOf({2});
-  st->state_units[2] = SetOf({1, 2});
-  st->state_units[3] = SetOf({1});
-  StateCosts(*st, 1);
-  EXPECT_FALSE(st->period[1].feasible[1]);
-  EXPECT_TRUE(st->period[1].feasible[2]);
-  EXPECT_DOUBLE_EQ(st->period[1].pcost[2], 173.0);
-  EXPECT_DOUBLE_EQ(st->period[1].pcost[3], 172.0);
+  st->run.state_count = 3;
+  st->run.state_units[1] = SetOf({2});
+  st->run.state_units[2] = SetOf({1, 2});
+  st->run.state_units[3] = SetOf({1});
+  StateCosts(st->data, st->run, 1);
+  EXPECT_FALSE(st->run.period[1].feasible[1]);
+  EXPECT_TRUE(st->run.period[1].feasible[2]);
+  EXPECT_DOUBLE_EQ(st->run.period[1].pcost[2], 173.0);
+  EXPECT_DOUBLE_EQ(st->run.period[1].pcost[3], 172.0);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ namespace {
 TEST(PrintStatusTable, FourUnitsGiveLinesOf23Characters) {
   auto st = NewState();
   for (int u = 1; u <= 4; ++u) AddUnit(*st, {1, 10, 1000, 0, 0, 1, 0, 0, 1});
-  st->state_count = 4;
-  st->state_units[1] = SetOf({2});
-  st->state_units[2] = SetOf({2, 4});
-  st->state_units[3] = SetOf({1, 2, 4});
-  st->state_units[4] = SetOf({1, 2, 3, 4});
+  st->run.state_count = 4;
+  st->run.state_units[1] = SetOf({2});
+  st->run.state_units[2] = SetOf({2, 4});
+  st->run.state_units[3] = SetOf({1, 2, 4});
+  st->run.state_units[4] = SetOf({1, 2, 3, 4});
   std::ostringstream out;
-  PrintStatusTable(*st, out);
+  PrintStatusTable(st->data, st->run, out);
   EXPECT_EQ(out.str(),
             "\n"
             "UNIT STATUS TABLE USED IN DYNAMIC PROGRAMMING SEARCH\n"

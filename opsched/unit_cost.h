@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opsched/opsched_state.h"
+#include "opsched/unit_data.h"
 
 namespace opsched {
 
@@ -8,8 +8,8 @@ namespace opsched {
 // the fuel its heat rate burns for that output, plus its no-load cost. One
 // order of operations for every caller, so that equal outputs cost the same
 // to the last digit.
-inline Real UnitHourlyCost(const OpschedState& st, int u, Real mw) {
-  return st.fuel_cost[u] * mw * st.inc_hr[u] / 1000 + st.no_load_cost[u];
+inline Real UnitHourlyCost(const UnitData& data, int u, Real mw) {
+  return data.fuel_cost[u] * mw * data.inc_hr[u] / 1000 + data.no_load_cost[u];
 }
 
 }  // namespace opsched

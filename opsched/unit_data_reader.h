@@ -1,6 +1,9 @@
 #pragma once
 
-#include "opsched/opsched_state.h"
+#include <string>
+
+#include "common/io_status.h"
+#include "opsched/unit_data.h"
 
 namespace common {
 class Console;
@@ -12,13 +15,20 @@ namespace opsched {
 inline constexpr int MIN_UNIT_COUNT = 1;
 inline constexpr int MIN_PERIOD_COUNT = 0;
 
-// Reads the unit and load data file named `st.input_file_name` into the
-// unit data, the counts, `period_hours` and the period loads (MW).
-// `st.file_line` counts the file's lines (the loads one by one) for the
-// error report. Fails through IoErrorReport (io_failed set) on the first
+// The data file of a run and the status of reading it.
+struct UnitDataFile {
+  std::string input_file_name;  // at most 25 characters
+  int file_line = 0;
+  common::IoStatus io;
+};
+
+// Reads the unit and load data file named `file.input_file_name` into
+// `data`: the unit data, the counts, `period_hours` and the period loads
+// (MW). `file.file_line` counts the file's lines (the loads one by one) for
+// the error report. Fails through IoErrorReport (io_failed set) on the first
 // item that cannot be opened or read, and through a refusal on the line of
 // a unit count outside 1..MAX_UNITS or a period count outside
 // 0..MAX_PERIODS; it then returns at once, keeping what was read.
-void ReadUnitData(OpschedState& st, common::Console& console);
+void ReadUnitData(UnitDataFile& file, UnitData& data, common::Console& console);
 
 }  // namespace opsched

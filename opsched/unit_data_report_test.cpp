@@ -13,18 +13,18 @@ namespace {
 TEST(PrintUnitData, ReportShowsFractionsAndOptionsAsTyped) {
   auto state = NewState();
   OpschedState& st = *state;
-  st.title1 = "T1";
-  st.title2 = "T2";
+  st.data.title1 = "T1";
+  st.data.title2 = "T2";
   AddUnit(st, {2, 10, 900, 10, 20, 1.25, 3, 2, -4});
-  st.period_hours = 2.5;
+  st.data.period_hours = 2.5;
   AddPeriod(st, 7.5);
-  st.input_file_name = "short.dat";
-  st.order_option = 0;
-  st.search_n = 50;
-  st.search_x = -2;
-  st.updown_answer = 'Y';
+  st.data_file.input_file_name = "short.dat";
+  st.options.order_option = 0;
+  st.options.search_n = 50;
+  st.options.search_x = -2;
+  st.options.updown_answer = 'Y';
   std::ostringstream out;
-  PrintUnitData(st, out);
+  PrintUnitData(st.data, st.options, st.data_file.input_file_name, out);
   EXPECT_EQ(out.str(),
             "\n"
             " DATA FILE : short.dat\n"

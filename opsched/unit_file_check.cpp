@@ -36,9 +36,7 @@ std::string ReportedLine(const UnitFileLayout& layout, int reported, int line) {
 }
 
 std::vector<Finding> ReaderFailure(const std::string& path, int reported, const std::string& said) {
-  if (reported == 0) {
-    return {{0, Severity::kError, "the file cannot be opened (\"" + said + "\")"}};
-  }
+  if (reported == 0) return {common::CannotOpenFinding(said)};
   const UnitFileLayout layout = ScanUnitFileLayout(path);
   const std::string quoted = "(\"" + said + "\")";
   if (!layout.failure) {
@@ -57,9 +55,10 @@ std::vector<Finding> ReaderFailure(const std::string& path, int reported, const 
                             (as_reported.empty() ? "" : ", " + as_reported)});
     return findings;
   }
-  Finding error = layout.mistake ? *layout.mistake : failure;
-  error.message += " " + quoted;
-  if (!as_reported.empty()) error.message += "; " + as_reported;
+  Finding error = common::WithReaderMessage(layout.mistake ? *layout.mistake : failure, said,
+                                            "opsched", reported);
+  if (reported != error.line && layout.failed_in_loads)
+    error.message += ", counting one line per load";
   findings.push_back(error);
   findings.insert(findings.end(), layout.hints.begin(), layout.hints.end());
   return findings;
@@ -81,7 +80,7 @@ Real PeriodsFor(int minimum, Real hours) {
   return periods;
 }
 
-void UnitWarnings(const OpschedState& st, const UnitFileLayout& layout, int u,
+void UnitWarnings(const UnitData& st, const UnitFileLayout& layout, int u,
                   std::vector<Finding>& out) {
   const auto& item = layout.unit_item[u];
   const int line_b = layout.unit_line[u][1];
@@ -123,7 +122,7 @@ void UnitWarnings(const OpschedState& st, const UnitFileLayout& layout, int u,
   }
 }
 
-void LoadWarnings(const OpschedState& st, const UnitFileLayout& layout, std::vector<Finding>& out) {
+void LoadWarnings(const UnitData& st, const UnitFileLayout& layout, std::vector<Finding>& out) {
   Real all_max = 0;
   Real least_min = st.min_mw[1];
   for (int u = 1; u <= st.unit_count; ++u) {
@@ -131,7 +130,7 @@ void LoadWarnings(const OpschedState& st, const UnitFileLayout& layout, std::vec
     least_min = std::min(least_min, st.min_mw[u]);
   }
   for (int p = 1; p <= st.period_count; ++p) {
-    const Real load = st.period[p].load;
+    const Real load = st.load[p];
     const std::string period =
         "the load of period " + std::to_string(p) + " (" + layout.load_item[p] + ")";
     if (load >= all_max) {
@@ -146,7 +145,7 @@ void LoadWarnings(const OpschedState& st, const UnitFileLayout& layout, std::vec
   }
 }
 
-std::vector<Finding> Warnings(const OpschedState& st, const std::string& path) {
+std::vector<Finding> Warnings(const UnitData& st, const std::string& path) {
   const UnitFileLayout layout = ScanUnitFileLayout(path);
   if (layout.mistake) {
     // The reader read on past it; every item after it has moved.
@@ -169,13 +168,14 @@ std::vector<Finding> Warnings(const OpschedState& st, const std::string& path) {
 }  // namespace
 
 std::vector<Finding> CheckUnitFile(const std::string& path) {
-  auto st = std::make_unique<OpschedState>();
-  st->input_file_name = path;
+  auto st = std::make_unique<UnitData>();
+  UnitDataFile file;
+  file.input_file_name = path;
   std::ostringstream screen;
   common::Console console(screen, false);
-  ReadUnitData(*st, console);
-  if (st->io.io_failed) {
-    return ReaderFailure(path, st->file_line, common::ReportedMessage(screen.str()));
+  ReadUnitData(file, *st, console);
+  if (file.io.io_failed) {
+    return ReaderFailure(path, file.file_line, common::ReportedMessage(screen.str()));
   }
   return Warnings(*st, path);
 }

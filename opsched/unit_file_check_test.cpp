@@ -126,6 +126,47 @@ TEST(CheckUnitFile, OneMistakeEach) {
         "8: note: line a of unit 2, its caption, holds numbers only: is the caption missing?",
         "12: note: the file ends here, before the period line: the reader stopped here (\"Disk "
         "read error \")"}},
+      // A count that does not match the units is named on its own line.
+      {"one unit fewer announced than given",
+       "T1\nT2\n1\nUNIT 1\n2 10 900\n10 20 20\n0 0 1\nUNIT 2\n3 8 800\n15 30 20\n0 0 -1\n2 1\n9 "
+       "15\n",
+       {"8: error: period_count is \"UNIT\", not an integer (\"Error in numeric format\")",
+        "3: note: unit_count on line 3 announces 1 unit; line 8, read as the period line, begins "
+        "with a word: is it the caption of another unit?"}},
+      {"one unit more announced than given",
+       "T1\nT2\n3\nUNIT 1\n2 10 900\n10 20 20\n0 0 1\nUNIT 2\n3 8 800\n15 30 20\n0 0 -1\n2 1\n9 "
+       "15\n",
+       {"13: error: line b of unit 3 of 3 has 2 values; line b is min_mw, max_mw, inc_hr "
+        "(\"Disk read error \")",
+        "3: note: unit_count on line 3 announces 3 units; the file ends in unit 3"}},
+      // Lines that moved the records are named where they are.
+      {"the second title line left out",
+       "T1\n2\nUNIT 1\n2 10 900\n10 20 20\n0 0 1\nUNIT 2\n3 8 800\n15 30 20\n0 0 -1\n2 1\n9 15\n",
+       {"3: error: unit_count is \"UNIT\", not an integer (\"Error in numeric format\")",
+        "2: note: title line 2 holds only numbers, as the counts do, and line 3, read as "
+        "unit_count, begins with a word: is a title line missing?"}},
+      {"lines b and c of a unit joined on one line",
+       "T1\nT2\n2\nUNIT 1\n2 10 900 10 20 20\n0 0 1\nUNIT 2\n3 8 800\n15 30 20\n0 0 -1\n2 1\n9 "
+       "15\n",
+       {"7: error: min_up of unit 1 is \"UNIT\", not an integer (\"Error in numeric format\")",
+        "5: note: this line holds line b and line c of unit 1?"}},
+      {"the loads on the period line",
+       TwoUnits("2 10 900", "10 20 20", "0 0 1", "2 1 9 15", ""),
+       {"12: error: the file ends after the period line, which gives 2 periods; no load follows "
+        "(\"Disk read error \"); opsched reports it as line 13, counting one line per load",
+        "12: note: the period line holds 2 numbers more after period_hours, which opsched passes "
+        "over: are the loads on it?"}},
+      // Captions of numbers only are legal: a mistake far from them is
+      // no missing caption.
+      {"captions of numbers only and a load missing",
+       "T1\nT2\n2\n1\n2 10 900\n10 20 20\n0 0 1\n2\n3 8 800\n15 30 20\n0 0 -1\n3 1\n9 15\n",
+       {"13: error: the loads end here, after 2 of the 3 periods that period_count gives (\"Disk "
+        "read error \"); opsched reports it as line 15, counting one line per load"}},
+      {"a caption of three numbers and a load missing far after it",
+       "T1\nT2\n2\n1 2 3\n2 10 900\n10 20 20\n0 0 1\nUNIT 2\n3 8 800\n15 30 20\n0 0 -1\n3 1\n9 "
+       "15\n",
+       {"13: error: the loads end here, after 2 of the 3 periods that period_count gives (\"Disk "
+        "read error \"); opsched reports it as line 15, counting one line per load"}},
       // Line c is read from line 7, line d from the caption of unit 2.
       {"a line of numbers left empty",
        TwoUnits("2 10 900", "", "0 0 1"),

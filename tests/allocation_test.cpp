@@ -21,14 +21,17 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "gridflow/gauss_seidel.h"
+#include "gridflow/gridflow_state.h"
 #include "gridflow/network_data.h"
 #include "gridflow/newton_raphson.h"
+#include "gridflow/progress_blocks.h"
 #include "linopt/dual_simplex.h"
 #include "linopt/linopt_state.h"
 #include "linopt/problem_reader.h"
 #include "linopt/simplex_run.h"
 #include "opsched/commitment_study.h"
 #include "opsched/opsched_state.h"
+#include "opsched/study_report.h"
 #include "opsched/unit_data_reader.h"
 
 namespace {
@@ -133,7 +136,7 @@ TEST(AllocationCount, CountsAnAllocationMadeOnPurpose) {
 }
 
 struct GridflowRun {
-  std::unique_ptr<gridflow::Network> net = std::make_unique<gridflow::Network>();
+  std::unique_ptr<gridflow::GridflowState> st = std::make_unique<gridflow::GridflowState>();
   std::unique_ptr<FixedOutput> screen = std::make_unique<FixedOutput>();
   std::unique_ptr<common::Console> console =
       std::make_unique<common::Console>(screen->out(), false);
@@ -142,15 +145,22 @@ struct GridflowRun {
     CopyBenchFile("net25.dat");
     std::istringstream answers("net25.dat\nn\n");
     common::Keyboard keyboard(answers);
-    gridflow::ReadNetworkData(*net, *console, keyboard);
+    gridflow::ReadNetworkData(*st, *console, keyboard);
   }
 };
 
 TEST(AllocationCount, GaussSeidelThenNewtonRaphsonOnTwentyFiveBuses) {
   GridflowRun run;
-  ASSERT_FALSE(run.net->io.io_failed);
+  ASSERT_FALSE(run.st->data_file.io.io_failed);
   std::size_t read = run.screen->text().size();
-  EXPECT_EQ(AllocationsOf([&] { gridflow::GaussSeidelSolve(*run.net, *run.console); }), 0);
+  // As the main menu runs them: progress on the console, then the end line.
+  gridflow::ConsoleProgress progress(*run.console);
+  EXPECT_EQ(AllocationsOf([&] {
+              gridflow::GaussSeidelOutcome outcome =
+                  gridflow::GaussSeidelSolve(run.st->net, run.st->run, progress);
+              gridflow::WriteGaussSeidelEnd(outcome, run.st->run.iteration, *run.console);
+            }),
+            0);
   std::string_view gauss_seidel = run.screen->text().substr(read);
   EXPECT_NE(gauss_seidel.find("ITERATION 76"), std::string_view::npos);
   EXPECT_NE(gauss_seidel.find("iteration limit"), std::string_view::npos);
@@ -158,7 +168,13 @@ TEST(AllocationCount, GaussSeidelThenNewtonRaphsonOnTwentyFiveBuses) {
   // Newton-Raphson from the flat start, so that it takes several iterations.
   GridflowRun flat;
   read = flat.screen->text().size();
-  EXPECT_EQ(AllocationsOf([&] { gridflow::NewtonRaphsonSolve(*flat.net, *flat.console); }), 0);
+  gridflow::ConsoleProgress flat_progress(*flat.console);
+  EXPECT_EQ(AllocationsOf([&] {
+              gridflow::NewtonRaphsonOutcome outcome = gridflow::NewtonRaphsonSolve(
+                  flat.st->net, flat.st->run, flat.st->nr_work, flat_progress);
+              gridflow::WriteNewtonRaphsonEnd(outcome, flat.st->run.iteration, *flat.console);
+            }),
+            0);
   std::string_view newton = flat.screen->text().substr(read);
   EXPECT_NE(newton.find("ITERATION 3"), std::string_view::npos);
   EXPECT_EQ(newton.find("iteration limit"), std::string_view::npos);
@@ -170,15 +186,22 @@ TEST(AllocationCount, EightUnitCompleteEnumerationStudy) {
   auto st = std::make_unique<opsched::OpschedState>();
   auto screen = std::make_unique<FixedOutput>();
   common::Console console(screen->out(), false);
-  st->input_file_name = "units8.dat";
-  opsched::ReadUnitData(*st, console);
-  ASSERT_FALSE(st->io.io_failed);
-  ASSERT_EQ(st->unit_count, 8);
-  st->order_option = 2;
-  st->search_n = 300;
-  st->search_x = 300;
+  st->data_file.input_file_name = "units8.dat";
+  opsched::ReadUnitData(st->data_file, st->data, console);
+  ASSERT_FALSE(st->data_file.io.io_failed);
+  ASSERT_EQ(st->data.unit_count, 8);
+  st->options.order_option = 2;
+  st->options.search_n = 300;
+  st->options.search_x = 300;
   auto report = std::make_unique<FixedOutput>();
-  EXPECT_EQ(AllocationsOf([&] { opsched::CommitmentStudy(*st, report->out()); }), 0);
+  // As the run dialog makes it: its tables and its end on the report.
+  opsched::ReportProgress progress(st->data, st->run, report->out());
+  EXPECT_EQ(AllocationsOf([&] {
+              opsched::StudyOutcome outcome =
+                  opsched::CommitmentStudy(st->data, st->options, st->run, st->work, progress);
+              opsched::PrintStudyEnd(outcome, st->data, st->run, report->out());
+            }),
+            0);
   EXPECT_NE(report->text().find("PERIOD 8"), std::string_view::npos);
   EXPECT_NE(report->text().find("TOTAL COST = "), std::string_view::npos);
 }
@@ -195,8 +218,10 @@ TEST(AllocationCount, DualSimplexOnTwentyRowsWithDiagnostics) {
   linopt::SetupStartingBasis(st->problem, st->run);
   auto report = std::make_unique<FixedOutput>();
   const linopt::SimplexSettings diagnostics{true};
-  EXPECT_EQ(AllocationsOf([&] { linopt::RunSimplex(st->run, diagnostics, report->out()); }), 0);
-  EXPECT_EQ(linopt::RunOutcome(st->run), linopt::LpOutcome::kOptimal);
+  linopt::LpOutcome outcome = linopt::LpOutcome::kInfeasible;
+  EXPECT_EQ(
+      AllocationsOf([&] { outcome = linopt::RunSimplex(st->run, diagnostics, report->out()); }), 0);
+  EXPECT_EQ(outcome, linopt::LpOutcome::kOptimal);
   EXPECT_NE(report->text().find(" pivot row = "), std::string_view::npos);
   EXPECT_NE(report->text().find(" violation = "), std::string_view::npos);
 }

@@ -10,5 +10,5 @@ command -v lintian >/dev/null 2>&1 || missing lintian lintian "the package's lin
 command -v glpsol >/dev/null 2>&1 ||
   missing glpsol glpk-utils "the comparison of linopt's exported MPS files with GLPK is"
 /usr/bin/python3 -c 'import scipy.optimize' >/dev/null 2>&1 ||
-  missing SciPy python3-scipy "the comparison of linopt's shadow prices with HiGHS is"
+  missing SciPy python3-scipy "the comparisons of linopt's shadow prices with HiGHS and of gridflow --solve with a reference load flow are"
 exit 0

@@ -34,6 +34,15 @@ run_limited() {
   [ -s "$work/.stderr" ] && { say "standard error holds:"; cat "$work/.stderr"; }
 }
 
+# What a failed run leaves, for a failure that does not come again when the
+# test is run once more: the limits and the free space it ran under, the end
+# of the spool and the console.
+show_run() {
+  echo "file-size limit of this shell: $(ulimit -f) blocks; free in the work folder: $(df -Pk "$work" | awk 'NR == 2 {print $4}') KiB"
+  echo "--- the last lines of $1:"; tail -n 3 "$work/$1"
+  echo "--- the console:"; cat "$work/.stdout"
+}
+
 for f in "$case_dir"/expected/*; do
   n=$(basename "$f")
   rm -rf "${work:?}"/*
@@ -66,7 +75,7 @@ for f in "$case_dir"/expected/*; do
         }
         print "$_\n" for @faults;
         exit(@faults ? 1 : 0);
-      ' "$f" "$work/$n" "$work/.stdout" "$filler_lines" "$n" || fail=1
+      ' "$f" "$work/$n" "$work/.stdout" "$filler_lines" "$n" || { fail=1; show_run "$n"; }
       ;;
     *)
       run_limited 0

@@ -1,1 +1,0 @@
-#include "cases/power_case.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace gridflow {
+
+// One line of a tool's report formatted by printf's rules, without its line
+// end: the fixed columns of --solve's and --contingencies' summaries. A
+// line longer than 255 characters is cut there. Cannot fail.
+[[gnu::format(printf, 1, 2)]] std::string FormattedLine(const char* format, ...);
+
+}  // namespace gridflow
