@@ -2,8 +2,9 @@
 // into the session's folder (see tool_session.h for the input: the data
 // file is linopt's; the first "#argument" line names the output, an empty
 // one sends it to standard output). A data file that the dialog reads is
-// exported with status 0, one it refuses gets one error line naming it and
-// status 1; a failed run leaves no part of a model. What was exported
+// exported with status 0 and no report; one it refuses gets status 1 and
+// findings naming it, an error among them; a failed run leaves no part of a
+// model. What was exported
 // imports back, and exported and imported again stays as it is.
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,14 @@
 #include "fuzz/tool_session.h"
 #include "linopt/program.h"
 
+namespace {
+
+bool NamesFile(std::string_view line, std::string_view name) {
+  return line.starts_with(name) && line.substr(name.size()).starts_with(":");
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ToolSession session(data, size);
   const std::string data_file(fuzz::DATA_FILE_NAME);
@@ -26,9 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::ProgramOutput run = session.Run(
       linopt::Main, "linopt", fuzz::ConversionArguments("--export-mps", data_file, output));
   const std::string exported = fuzz::CheckConversionOutput(before, run, output);
-  const std::vector<std::string_view> report = fuzz::Lines(run.err);
-  if (run.status == 1 && report.size() != 1) fuzz::Fail("a failed export is not one line", run.err);
-  if (run.status == 0 && !report.empty()) fuzz::Fail("an export writes a report", run.err);
+  bool error_line = false;
+  for (std::string_view line : fuzz::Lines(run.err)) {
+    if (!NamesFile(line, data_file) && !NamesFile(line, output.value_or("standard output"))) {
+      fuzz::Fail("an export's report line names neither the data file nor the output", run.err);
+    }
+    error_line = error_line || line.find(": error: ") != std::string_view::npos;
+  }
+  if (run.status == 1 && !error_line) fuzz::Fail("a failed export without an error line", run.err);
+  if (run.status == 0 && !run.err.empty()) fuzz::Fail("an export writes a report", run.err);
   if (!session.plain()) return 0;
 
   // The default output and standard output can be written.
@@ -40,12 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      : "--export-mps exports a file that the dialog refuses",
                run.err);
   }
-  if (run.status == 1) {
-    if (writable && !report.front().starts_with(data_file + ":")) {
-      fuzz::Fail("a refused data file's line does not name it", run.err);
-    }
-    return 0;
-  }
+  if (run.status == 1) return 0;
   // An output named by the input replaces it (the data file is then MPS).
   if (writable) fuzz::CheckRoundTrip(data_file);
   return 0;
