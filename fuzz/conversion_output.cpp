@@ -7,6 +7,10 @@
 
 namespace fuzz {
 
+bool NamesFile(std::string_view line, std::string_view name) {
+  return line.starts_with(name) && line.substr(name.size()).starts_with(":");
+}
+
 std::vector<std::string> ConversionArguments(const std::string& mode, const std::string& input,
                                              const std::optional<std::string>& output) {
   std::vector<std::string> arguments = {mode, input};

@@ -5,10 +5,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz/program_run.h"
 
 namespace fuzz {
+
+// Whether a report line begins with the file name `name` and a colon.
+bool NamesFile(std::string_view line, std::string_view name);
 
 // The arguments of a conversion of `input` (`mode` is the tool option) to
 // `output`, or to standard output when there is none.

@@ -17,14 +17,6 @@
 #include "fuzz/tool_session.h"
 #include "gridflow/program.h"
 
-namespace {
-
-bool StartsWithName(std::string_view line, std::string_view name) {
-  return line.starts_with(name) && line.substr(name.size()).starts_with(":");
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ToolSession session(data, size);
   const std::string case_name(fuzz::DATA_FILE_NAME);
@@ -35,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& report = run.err;
   std::string_view last_line;
   for (std::string_view line : fuzz::Lines(report)) {
-    if (!StartsWithName(line, case_name) && !(output && StartsWithName(line, *output))) {
+    if (!fuzz::NamesFile(line, case_name) && !(output && fuzz::NamesFile(line, *output))) {
       fuzz::Fail("a report line names neither the case nor the output", report);
     }
     last_line = line;

@@ -19,14 +19,6 @@
 #include "fuzz/tool_session.h"
 #include "linopt/program.h"
 
-namespace {
-
-bool NamesFile(std::string_view line, std::string_view name) {
-  return line.starts_with(name) && line.substr(name.size()).starts_with(":");
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ToolSession session(data, size);
   const std::string data_file(fuzz::DATA_FILE_NAME);
@@ -37,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string exported = fuzz::CheckConversionOutput(before, run, output);
   bool error_line = false;
   for (std::string_view line : fuzz::Lines(run.err)) {
-    if (!NamesFile(line, data_file) && !NamesFile(line, output.value_or("standard output"))) {
+    if (!fuzz::NamesFile(line, data_file) &&
+        !fuzz::NamesFile(line, output.value_or("standard output"))) {
       fuzz::Fail("an export's report line names neither the data file nor the output", run.err);
     }
     error_line = error_line || line.find(": error: ") != std::string_view::npos;
