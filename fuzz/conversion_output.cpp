@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "fuzz/checks.h"
+#include "fuzz/session_setup.h"
 #include "fuzz/tool_session.h"
 
 namespace fuzz {
@@ -43,9 +44,10 @@ std::string CheckConversionOutput(const std::map<std::string, std::string>& befo
   if (after != others) Fail("a conversion changed a file other than its output", report);
   if (run.status == 1) {
     if (!run.out.empty()) Fail("a failed conversion wrote on standard output", report);
-    if (written && written != old) Fail("a failed conversion left a changed output", report);
+    if (written != old) Fail("a failed conversion did not leave its output as it was", report);
     return {};
   }
+  if (key == DATA_FILE_NAME) Fail("a conversion replaced its input", report);
   if (!output) return run.out;
   if (!written || !std::filesystem::is_regular_file(std::filesystem::symlink_status(key))) {
     Fail("a conversion that succeeded left no plain output file", report);

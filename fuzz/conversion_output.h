@@ -22,10 +22,10 @@ std::vector<std::string> ConversionArguments(const std::string& mode, const std:
 
 // Checks the folder after a conversion run to `output` (nullopt: standard
 // output): every entry but the output is as it was before the run (no
-// temporary file is left), and so is the output when the run failed (or it
-// is gone: no part of a conversion is left); a run that succeeded has
-// written the output as a plain file, and a failed one wrote nothing on
-// standard output. Returns the converted text: the output file's content,
+// temporary file is left); a failed run leaves the output as it was (an old
+// file byte for byte, or none) and writes nothing on standard output; one
+// that succeeded has written the output as a plain file, never the input
+// (DATA_FILE_NAME). Returns the converted text: the output file's content,
 // or standard output.
 std::string CheckConversionOutput(const std::map<std::string, std::string>& before,
                                   const ProgramOutput& run,

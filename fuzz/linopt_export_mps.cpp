@@ -49,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                run.err);
   }
   if (run.status == 1) return 0;
-  // An output named by the input replaces it (the data file is then MPS).
-  if (writable) fuzz::CheckRoundTrip(data_file);
+  fuzz::CheckRoundTrip(data_file);
   return 0;
 }
