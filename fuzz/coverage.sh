@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Line coverage that each program's seed corpus reaches: the replay programs
+# Line coverage that each program's seed corpora reach: the replay programs
 # built with clang's source coverage (in build-fuzz-coverage), every input of
-# fuzz/corpus/<program>_session/ and <program>_reader/ run (the importers'
-# and the number writer's corpora are not), and the lines of the program's
-# own code and of common/ counted (tests and main.cpp, which the targets
-# stand in for, are not counted), then common/ by those six corpora together.
+# the program's corpora in fuzz/corpus/ run (its session, its reader and its
+# tool modes: --check, the importers, --export-mps; not the number writer's),
+# and the lines of the program's own code and of common/ counted (tests and
+# main.cpp, which the targets stand in for, are not counted), then common/
+# by all those corpora together.
 # A further figure counts of common/ only the functions that the program
 # links: the programs are built once more (in <build>/linked) with every
 # function in a section of its own and linked with --gc-sections, so the
@@ -12,9 +13,11 @@
 # form the program never writes, a reading it never does). Those that only
 # main can reach still count.
 #   $1  the coverage build folder (default build-fuzz-coverage)
+#   FUZZ_JOBS  parallel build jobs (default: the number of cores)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz-coverage}
+jobs=${FUZZ_JOBS:-$(nproc)}
 flags="-fprofile-instr-generate -fcoverage-mapping"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DPOWERSTUDIES_STATIC_RUNTIME=OFF -DCMAKE_CXX_FLAGS="$flags -Wno-sign-conversion" \
@@ -22,30 +25,39 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Deb
 cmake -S "$root" -B "$build/linked" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DPOWERSTUDIES_STATIC_RUNTIME=OFF -DCMAKE_CXX_FLAGS="-ffunction-sections -Wno-sign-conversion" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,--gc-sections" >/dev/null
-cmake --build "$build/linked" -j "$(nproc)" --target gridflow opsched linopt >/dev/null 2>&1
+cmake --build "$build/linked" -j "$jobs" --target gridflow opsched linopt >/dev/null 2>&1
+# The targets of a program's corpora.
+program_targets() {
+  case $1 in
+    gridflow) echo gridflow_session gridflow_reader gridflow_check gridflow_import ;;
+    opsched) echo opsched_session opsched_reader opsched_check ;;
+    linopt) echo linopt_session linopt_reader linopt_check linopt_mps_import linopt_export_mps ;;
+  esac
+}
 for program in gridflow opsched linopt; do
-  cmake --build "$build" -j "$(nproc)" --target fuzz_replay_${program}_session \
-    fuzz_replay_${program}_reader >/dev/null 2>&1
+  kinds=$(program_targets $program)
+  # shellcheck disable=SC2046
+  cmake --build "$build" -j "$jobs" --target $(printf 'fuzz_replay_%s ' $kinds) >/dev/null 2>&1
   profiles="$build/coverage-$program"
   rm -rf "$profiles" && mkdir -p "$profiles"
-  for kind in session reader; do
-    LLVM_PROFILE_FILE="$profiles/$kind.profraw" "$build/bin/fuzz_replay_${program}_$kind" \
-      "$root/fuzz/corpus/${program}_$kind" >/dev/null 2>&1
+  objects=()
+  for kind in $kinds; do
+    LLVM_PROFILE_FILE="$profiles/$kind.profraw" "$build/bin/fuzz_replay_$kind" \
+      "$root/fuzz/corpus/$kind" >/dev/null 2>&1
+    objects+=(-object "$build/bin/fuzz_replay_$kind")
   done
   llvm-profdata-14 merge -o "$profiles/all.profdata" "$profiles"/*.profraw
   for part in "$program" common; do
     sources=$(ls "$root/$part"/*.cpp | grep -v -e '_test\.cpp$' -e '/main\.cpp$')
     # shellcheck disable=SC2086
-    llvm-cov-14 report "$build/bin/fuzz_replay_${program}_session" \
-      -object "$build/bin/fuzz_replay_${program}_reader" \
+    llvm-cov-14 report "${objects[@]:1}" \
       -instr-profile="$profiles/all.profdata" $sources >"$profiles/$part.txt"
     echo "$program corpus, $part/: $(awk '/^TOTAL/ {print $(NF-3)}' "$profiles/$part.txt") of lines" \
       "(report: $profiles/$part.txt)"
   done
   # shellcheck disable=SC2086
   "$root/fuzz/linked_lines.py" --missed "$build/linked/bin/$program" "$profiles/all.profdata" \
-    "$build/bin/fuzz_replay_${program}_session" "$build/bin/fuzz_replay_${program}_reader" \
-    -- $sources >"$profiles/common-linked.txt"
+    $(printf "$build/bin/fuzz_replay_%s " $kinds) -- $sources >"$profiles/common-linked.txt"
   echo "$program corpus, common/ functions $program links:" \
     "$(tail -1 "$profiles/common-linked.txt" | awk '{printf "%.2f%% of %d lines", 100 * $1 / $2, $2}')" \
     "(missed lines: $profiles/common-linked.txt)"
@@ -54,7 +66,7 @@ done
 # one program calls: the yes/no answer, the file writer).
 objects=()
 for program in gridflow opsched linopt; do
-  objects+=(-object "$build/bin/fuzz_replay_${program}_session" -object "$build/bin/fuzz_replay_${program}_reader")
+  for kind in $(program_targets $program); do objects+=(-object "$build/bin/fuzz_replay_$kind"); done
 done
 llvm-profdata-14 merge -o "$build/coverage-all.profdata" "$build"/coverage-*/*.profraw
 # shellcheck disable=SC2046

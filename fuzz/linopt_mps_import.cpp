@@ -1,103 +1,86 @@
-// linopt's MPS import alone: the input is the model. A model is refused
-// exactly when there is an error finding, and every finding names a line of
-// the model (or none). An accepted model gives a data file that linopt's
-// own reader accepts and reads back to the same problem, with finite bounds
-// that do not cross and stay below the method's slack bound.
-#include <cmath>
+// linopt --import as the program runs it, through the program's file layer
+// (its line and size caps, CR LF and lone CR line ends), the output written
+// with -o into the session's folder (see tool_session.h for the input: the
+// data file is the model; the first "#argument" line names the output, an
+// empty one sends it to standard output). The report is the model's
+// findings, each naming a line of it (or none), and its summary, then at
+// most a line on an output that cannot be written; the status is 1 exactly
+// when there is an error; a failed run leaves no part of a data file. An
+// accepted model gives a data file that linopt's dialog reads, and that
+// exported and imported again stays as it is.
 #include <cstdint>
-#include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "common/diagnostics.h"
-#include "common/line_source.h"
-#include "fuzz/harness.h"
+#include "fuzz/check_report.h"
+#include "fuzz/checks.h"
+#include "fuzz/conversion_output.h"
+#include "fuzz/linopt_round_trip.h"
+#include "fuzz/program_run.h"
 #include "fuzz/readers.h"
-#include "linopt/dual_simplex.h"
-#include "linopt/lp_file_writer.h"
-#include "linopt/lp_problem.h"
-#include "linopt/mps_import.h"
-#include "linopt/mps_reader.h"
-#include "linopt/problem_reader.h"
+#include "fuzz/session_setup.h"
+#include "fuzz/tool_session.h"
+#include "linopt/program.h"
 
 namespace {
 
-using linopt::LpProblem;
-
-void CheckFindings(const std::vector<common::Finding>& findings, bool accepted, int lines) {
-  bool error = false;
-  for (const common::Finding& f : findings) {
-    error = error || f.severity == common::Severity::kError;
-    if (f.line < 0 || f.line > lines) fuzz::Fail("a finding outside the model's lines", f.message);
-  }
-  if (error == accepted)
-    fuzz::Fail(accepted ? "accepted with an error" : "refused without an error");
-}
-
-// A bound put in place of an infinite one stays within a tenth of the
-// slack bound, or as far beyond the column's other bound when that is out
-// there.
-void CheckPutInPlace(const linopt::MpsModel& model, const LpProblem& lp) {
-  constexpr double ROOM = linopt::UNBOUNDED_ROOM * linopt::BIG_BOUND;
-  for (int j = 1; j <= lp.var_count; ++j) {
-    const linopt::MpsColumn& column = model.columns[static_cast<std::size_t>(j - 1)];
-    const double other_lower = std::isfinite(column.lower) ? std::fabs(column.lower) : 0;
-    const double other_upper = std::isfinite(column.upper) ? std::fabs(column.upper) : 0;
-    if (!std::isfinite(column.lower) && std::fabs(lp.x_min[j]) > ROOM + other_upper) {
-      fuzz::Fail("a lower bound put in place passes the room below the slack bound");
+// Checks the report's lines; true when it says that the output could not
+// be written.
+bool CheckReport(const std::string& report, const std::string& model,
+                 const std::optional<std::string>& output, int model_lines, int status) {
+  const std::string prefix = model + ":";
+  const std::string output_error =
+      (output ? *output : std::string("standard output")) + ": error: ";
+  bool summarised = false, not_written = false;
+  int errors = 0;
+  for (std::string_view line : fuzz::Lines(report)) {
+    if (not_written) fuzz::Fail("a report line after the output's failure", report);
+    if (line.starts_with(output_error)) {
+      not_written = true;
+      continue;
     }
-    if (!std::isfinite(column.upper) && std::fabs(lp.x_max[j]) > ROOM + other_lower) {
-      fuzz::Fail("an upper bound put in place passes the room below the slack bound");
-    }
-  }
-}
-
-void CheckSame(const LpProblem& a, const LpProblem& b) {
-  if (a.var_count != b.var_count || a.constraint_count != b.constraint_count ||
-      a.obj_const != b.obj_const || a.title1 != b.title1 || a.title2 != b.title2) {
-    fuzz::Fail("the data file reads back to other counts, constant or titles");
-  }
-  for (int j = 1; j <= a.var_count; ++j) {
-    if (a.cost[j] != b.cost[j] || a.x_min[j] != b.x_min[j] || a.x_max[j] != b.x_max[j]) {
-      fuzz::Fail("the data file reads back to another column");
+    if (summarised) fuzz::Fail("a report line after the summary", report);
+    if (!line.starts_with(prefix)) fuzz::Fail("a report line that does not name the model", report);
+    std::string_view rest = line.substr(prefix.size());
+    int summary_errors = 0, summary_warnings = 0, number = 0;
+    std::string_view severity;
+    if (fuzz::ParseSummary(rest, summary_errors, summary_warnings)) {
+      if (summary_errors != errors) fuzz::Fail("a summary that miscounts the errors", report);
+      summarised = true;
+    } else if (fuzz::ParseFinding(rest, severity, number)) {
+      errors += severity == "error";
+      if (number > model_lines) fuzz::Fail("a finding outside the model's lines", report);
+    } else {
+      fuzz::Fail("a report line that is neither a finding nor the summary", report);
     }
   }
-  for (int i = 1; i <= a.constraint_count; ++i) {
-    if (a.con_type[i] != b.con_type[i] || a.orig_rhs[i] != b.orig_rhs[i]) {
-      fuzz::Fail("the data file reads back to another constraint");
-    }
-    for (int j = 1; j <= a.var_count; ++j) {
-      if (a.orig_a[i][j] != b.orig_a[i][j]) fuzz::Fail("another coefficient");
-    }
+  if (!summarised && !not_written) fuzz::Fail("a report without its summary", report);
+  if ((status == 1) != (errors > 0 || not_written)) {
+    fuzz::Fail(status == 1 ? "refused without an error" : "accepted with an error", report);
   }
+  return not_written;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string model_text(reinterpret_cast<const char*>(data), size);
-  std::vector<common::Finding> findings;
-  linopt::MpsModel model;
-  auto imported = std::make_unique<LpProblem>();
-  linopt::ImportedProblem names;
-  common::LineSource source(model_text);
-  const bool accepted = linopt::ReadMps(source, model, findings) &&
-                        linopt::FitMpsModel(model, "model.mps", *imported, names, findings);
-  CheckFindings(findings, accepted, fuzz::LineCount(model_text));
-  if (!accepted) return 0;
-  CheckPutInPlace(model, *imported);
+  fuzz::ToolSession session(data, size);
+  const std::string model(fuzz::DATA_FILE_NAME);
+  const std::optional<std::string> output = session.OutputName();
+  const auto before = fuzz::FolderContent();
+  const fuzz::ProgramOutput run =
+      session.Run(linopt::Main, "linopt", fuzz::ConversionArguments("--import", model, output));
+  CheckReport(run.err, model, output, fuzz::LineCount(session.data()), run.status);
+  const std::string converted = fuzz::CheckConversionOutput(before, run, output);
+  if (run.status != 0) return 0;
 
-  std::ostringstream text;
-  linopt::WriteLpFile(text, *imported, names.row_names);
-  const std::string written = text.str();
-  fuzz::ReaderInput input(reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
-  auto again = std::make_unique<LpProblem>();
-  linopt::LpDataFile file;
-  file.input_file_name = std::string(fuzz::DATA_FILE_NAME);
-  linopt::ReadProblemFile(file, *again, input.console);
-  if (file.io.io_failed)
-    fuzz::Fail("linopt does not read the data file written", input.sink.text());
-  CheckSame(*imported, *again);
+  fuzz::WriteScratchFile(fuzz::READ_BACK_NAME, converted);
+  if (!fuzz::DialogReads(linopt::Main, "linopt",
+                         "n\nn\n" + std::string(fuzz::READ_BACK_NAME) + "\n",
+                         fuzz::FILE_ERROR_MARK)) {
+    fuzz::Fail("linopt does not read the data file that --import wrote", converted);
+  }
+  fuzz::CheckRoundTrip(std::string(fuzz::READ_BACK_NAME));
   return 0;
 }

@@ -84,6 +84,16 @@ void CheckActivities(const LpProblem& problem, std::string_view report) {
   }
 }
 
+// The report as written: a spool that cannot be written sends the rest of
+// the report to the console after its failure line, from the start of the
+// line it cut; else the report is on the console or in the spool alone.
+std::string WholeReport(const std::string& console, const std::string& spool) {
+  constexpr std::string_view FAILURE_LINE_END = "); printing to the screen instead.\n";
+  const std::size_t failure = console.rfind(FAILURE_LINE_END);
+  if (spool.empty() || failure == std::string::npos) return console + spool;
+  return spool + console.substr(failure + FAILURE_LINE_END.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -114,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string console = session.NewConsoleText();
   std::string spool = session.NewSpoolText();
   lines.Check(console, spool);
-  // A spool that cannot be written sends the report to the console.
-  if (reported) CheckActivities(st->problem, console + spool);
+  if (reported) CheckActivities(st->problem, WholeReport(console, spool));
   session.CheckFilesHoldWholeLines();
   return 0;
 }

@@ -15,7 +15,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAMS = ("gridflow", "opsched", "linopt")
-SPECIAL = {"stdin", "stdout", "expected", "absent"}
+SPECIAL = {"stdin", "stdout", "expected", "absent", "args"}
 
 
 def write(out, target, content):
@@ -41,6 +41,15 @@ def typed_names(keys, present):
     return b"\n".join(lines)
 
 
+def arguments(folder):
+    """The "#argument" lines of a case folder's command line (its args)."""
+    path = os.path.join(folder, "args")
+    if not os.path.exists(path):
+        return b""
+    words = open(path, "rb").read().split(b"\n")
+    return b"".join(b"#argument " + w + b"\n" for w in words if w)
+
+
 def from_transcripts(out):
     for program in PROGRAMS:
         base = os.path.join(ROOT, program, "transcripts")
@@ -51,7 +60,7 @@ def from_transcripts(out):
             keys = b""
             if os.path.exists(os.path.join(folder, "stdin")):
                 keys = open(os.path.join(folder, "stdin"), "rb").read()
-            keys = typed_names(keys, set(data_files))
+            keys = arguments(folder) + typed_names(keys, set(data_files))
             if os.path.isdir(os.path.join(folder, program + ".prn")):
                 keys = b"#spool-blocked\n" + keys
             for name in data_files or [None]:
@@ -99,7 +108,8 @@ def hand_made(out):
              "linopt": ("production.dat", b"n\nn\n")}
     for program, (data_name, before) in cases.items():
         data = open(os.path.join(base, data_name), "rb").read()
-        for argument in (b"--help", b"--version", b"-x", b""):
+        for argument in (b"--help", b"--version", b"-x", b"", b"--check", b"--import",
+                         b"--export-mps", b"--duals", b"--iteration-limit"):
             keys = b"#argument " + argument + b"\n" + before + b"x.dat\n"
             write(out, program + "_session", session(data, keys))
         for name in (b"!", b"!nosuch.dat", b"!.", b"!nodir/x.dat", b"!" + b"a" * 30):
@@ -115,6 +125,77 @@ def hand_made(out):
                  b"fivebus.dat\nn\n5\n1\n0\n1\n300\n2\n1 1.05\n0 0\n3\n2 50\n0 0\n4\n2\n3\n7\n",
                  b"#spool-blocked\nfivebus.dat\ny\n1\n3\n4\n7\n"):
         write(out, "gridflow_session", session(data, keys))
+
+
+def run_options(out):
+    """linopt's options for a dialog's runs (--duals, --iteration-limit N),
+    alone and together, on the bundled problems: so the dual report and the
+    iteration limit are reached from the seeds."""
+    base = os.path.join(ROOT, "examples")
+    options = [[b"--duals"], [b"--iteration-limit", b"1"], [b"--iteration-limit=2", b"--duals"],
+               [b"--iteration-limit", b"10000"], [b"--iteration-limit", b"0"],
+               [b"--iteration-limit", b"x"], [b"--duals", b"--duals"]]
+    for name in ("dispatch.dat", "production.dat", "wyndor.dat", "infeasible.dat"):
+        data = open(os.path.join(base, name), "rb").read()
+        for words in options:
+            setup = b"".join(b"#argument " + w + b"\n" for w in words)
+            for answers in (b"n\nn\n", b"y\ny\n"):
+                write(out, "linopt_session", session(data, setup + answers + b"data.dat\n"))
+
+
+def tool_modes(out):
+    """The inputs of the tool-mode targets: every data file and case as it
+    is, and in the surroundings that make a tool fail (a link to a full
+    device or to itself, descriptors exhausted, a file-size limit, an output
+    that is a folder or under a plain file, standard input as an operand or
+    standard output as the output)."""
+    base = os.path.join(ROOT, "examples")
+    own = {"gridflow": "fivebus.dat", "opsched": "two_unit.dat", "linopt": "production.dat"}
+    data = {p: [open(os.path.join(base, own[p]), "rb").read()] for p in PROGRAMS}
+    for program in PROGRAMS:
+        transcripts = os.path.join(ROOT, program, "transcripts")
+        for case in sorted(os.listdir(transcripts)):
+            folder = os.path.join(transcripts, case)
+            for f in sorted(os.listdir(folder)):
+                path = os.path.join(folder, f)
+                if f not in SPECIAL and os.path.isfile(path):
+                    data[program].append(open(path, "rb").read())
+    for name in sorted(os.listdir(base)):
+        if name.endswith(".dat"):
+            content = open(os.path.join(base, name), "rb").read()
+            for p in PROGRAMS:
+                data[p].append(content)  # another program's file is refused
+    check_setups = [b"", b"#argument -\n", b"#argument data.dat\n#argument -\n",
+                    b"#argument nosuch.dat\n", b"#folder x\n#argument x\n",
+                    b"#link data.dat full\n", b"#link data.dat read-error\n",
+                    b"#link data.dat loop\n", b"#descriptors-exhausted 0\n"]
+    for program in PROGRAMS:
+        for content in data[program]:
+            write(out, program + "_check", content)
+            write(out, program + "_check", content.replace(b"\n", b"\r\n"))
+        content = data[program][0]
+        for setup in check_setups:
+            stdin = content if b"#argument -" in setup else b""
+            write(out, program + "_check", session(content, setup) + stdin)
+    conversion_setups = [b"#argument \n", b"#argument data.dat\n", b"#link out.dat full\n",
+                         b"#link out.dat no-create\n", b"#link out.dat loop\n",
+                         b"#folder out.dat\n", b"#file out.dat\n#file-size-limit 100\n",
+                         b"#file-size-limit 100\n", b"#argument a/x.dat\n",
+                         b"#file nodir\n#argument a/x.dat\n", b"#descriptors-exhausted 0\n",
+                         b"#link data.dat full\n", b"#argument " + b"o" * 30 + b"\n"]
+    cases = [open(os.path.join(base, "case9.m"), "rb").read()]
+    standard = os.path.join(ROOT, "gridflow", "standard_cases")
+    for name in sorted(os.listdir(standard)):
+        if not name.endswith(".md"):
+            cases.append(open(os.path.join(standard, name), "rb").read())
+    models = [open(os.path.join(base, "wyndor.mps"), "rb").read()]
+    for target, inputs in (("gridflow_import", cases), ("linopt_mps_import", models),
+                           ("linopt_export_mps", data["linopt"])):
+        for content in inputs:
+            write(out, target, content)
+            write(out, target, content.replace(b"\n", b"\r\n"))
+        for setup in conversion_setups:
+            write(out, target, session(inputs[0], setup))
 
 
 def prefixes(keys):
@@ -184,6 +265,8 @@ def main():
     from_examples(out)
     hand_made(out)
     surroundings(out)
+    run_options(out)
+    tool_modes(out)
     number_writer(out)
 
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -123,6 +124,13 @@ class DescriptorHold {
 
   bool taken() const { return taken_; }
 
+  // In a signal handler: the limit raised again (setrlimit alone, which a
+  // handler may call), so that a report and a reproducer can be written;
+  // the descriptors stay held until Release.
+  void LiftInSignal() const {
+    if (taken_) setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+
  private:
   // The highest descriptor open now.
   static int HighestInUse() {
@@ -164,6 +172,11 @@ class FileSizeLimit {
     set_ = false;
   }
 
+  // In a signal handler: the limit lifted by setrlimit alone.
+  void LiftInSignal() const {
+    if (set_) setrlimit(RLIMIT_FSIZE, &saved_);
+  }
+
  private:
   bool set_ = false;
   rlimit saved_{};
@@ -177,6 +190,78 @@ FileSizeLimit& FileSize() {
 DescriptorHold& Descriptors() {
   static DescriptorHold* const hold = new DescriptorHold;
   return *hold;
+}
+
+// libFuzzer reports an input that runs past its -timeout, or dies, from a
+// signal handler, and then writes the input out: under a session's limits
+// the report and the reproducer would be cut at the file-size limit, or not
+// written for want of a descriptor. So the handlers it (and the sanitizer)
+// set are wrapped, once a session first sets a limit: a fatal signal lifts
+// the limits first, and so does the alarm of a session that has run for
+// nearly the timeout (the alarm also comes, every half timeout, to inputs
+// that are merely slow).
+constexpr int FATAL_SIGNALS[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// The timeout libFuzzer applies when none is given, in seconds.
+constexpr long DEFAULT_UNIT_TIMEOUT = 1200;
+// How much sooner than libFuzzer the alarm lifts the limits: the session
+// starts a little after libFuzzer starts the input's clock, and both count
+// whole seconds.
+constexpr long TIMEOUT_MARGIN = 2;
+
+long unit_timeout_seconds = DEFAULT_UNIT_TIMEOUT;
+// When the limits now in force were set (CLOCK_MONOTONIC seconds); 0: none.
+volatile std::sig_atomic_t limits_since = 0;
+
+struct sigaction wrapped_handlers[NSIG];
+
+long MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long>(now.tv_sec) + 1;  // never 0
+}
+
+void LiftLimitsInSignal() {
+  Descriptors().LiftInSignal();
+  FileSize().LiftInSignal();
+}
+
+void LiftThenForward(int signal, siginfo_t* info, void* context) {
+  const bool lift = signal != SIGALRM ||
+                    (limits_since != 0 &&
+                     MonotonicSeconds() - limits_since + TIMEOUT_MARGIN >= unit_timeout_seconds);
+  if (lift) LiftLimitsInSignal();
+  const struct sigaction& wrapped = wrapped_handlers[signal];
+  if (wrapped.sa_flags & SA_SIGINFO) {
+    wrapped.sa_sigaction(signal, info, context);
+  } else {
+    wrapped.sa_handler(signal);
+  }
+}
+
+// Wraps the handler of `signal` that is in place (libFuzzer's, the
+// sanitizer's); one that is the default or ignored is left alone.
+void WrapHandler(int signal) {
+  struct sigaction present {};
+  if (sigaction(signal, nullptr, &present) != 0) return;
+  const bool handled = (present.sa_flags & SA_SIGINFO) != 0 ||
+                       (present.sa_handler != SIG_DFL && present.sa_handler != SIG_IGN);
+  if (!handled) return;
+  wrapped_handlers[signal] = present;
+  struct sigaction wrapper = present;
+  wrapper.sa_flags |= SA_SIGINFO;
+  wrapper.sa_sigaction = LiftThenForward;
+  sigaction(signal, &wrapper, nullptr);
+}
+
+// Notes that a limit is now in force, wrapping the handlers the first time.
+void LimitsSet() {
+  static const bool wrapped = [] {
+    WrapHandler(SIGALRM);
+    for (int signal : FATAL_SIGNALS) WrapHandler(signal);
+    return true;
+  }();
+  (void)wrapped;
+  if (limits_since == 0) limits_since = static_cast<std::sig_atomic_t>(MonotonicSeconds());
 }
 
 // The rest of the first line of `keys` after `prefix`, when it is a number
@@ -250,6 +335,19 @@ extern "C" void __sanitizer_report_error_summary(const char* summary) {
   std::fprintf(stderr, "%s\n", summary);
 }
 #endif
+
+// libFuzzer calls it first, with its command line: the -timeout it applies.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  constexpr std::string_view TIMEOUT_FLAG = "-timeout=";
+  for (int a = 1; a < *argc; ++a) {
+    std::string_view word = (*argv)[a];
+    if (word.starts_with(TIMEOUT_FLAG)) {
+      long seconds = std::atol(word.substr(TIMEOUT_FLAG.size()).data());
+      if (seconds > 0) unit_timeout_seconds = seconds;
+    }
+  }
+  return 0;
+}
 
 SplitInput Split(const std::uint8_t* bytes, std::size_t size) {
   std::string all(reinterpret_cast<const char*>(bytes), size);
@@ -344,13 +442,22 @@ void MakeFolderEntries(const std::vector<FolderEntry>& entries) {
   }
 }
 
-void ExhaustDescriptors() { Descriptors().Take(); }
+std::string ScratchPath(std::string_view name) { return ProcessFolder() / name; }
 
-void SetFileSizeLimit(std::size_t bytes) { FileSize().Set(bytes); }
+void ExhaustDescriptors() {
+  LimitsSet();
+  Descriptors().Take();
+}
+
+void SetFileSizeLimit(std::size_t bytes) {
+  LimitsSet();
+  FileSize().Set(bytes);
+}
 
 void ReleaseProcessLimits() {
   Descriptors().Release();
   FileSize().Lift();
+  limits_since = 0;
 }
 
 DescriptorPause::DescriptorPause() : was_taken_(Descriptors().taken()) { Descriptors().Release(); }

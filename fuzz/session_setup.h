@@ -110,6 +110,11 @@ SessionSetup TakeSetup(std::string& keys, std::string_view spool_name);
 // Makes `entries` in the current folder (a name that is there goes first).
 void MakeFolderEntries(const std::vector<FolderEntry>& entries);
 
+// A path for the harness's own files (a program's standard input), in the
+// process's folder beside the working folder, so that a session never
+// meets it.
+std::string ScratchPath(std::string_view name);
+
 // From now on the process can open no further descriptor: the limit is
 // lowered to the descriptors in use and the free ones below it are taken.
 void ExhaustDescriptors();
@@ -117,7 +122,10 @@ void ExhaustDescriptors();
 // it), and SIGXFSZ is ignored, so that a write past it fails with EFBIG.
 void SetFileSizeLimit(std::size_t bytes);
 // Gives back the descriptors held and lifts the file-size limit, before the
-// harness writes anything itself (the end of a session, a failed invariant).
+// harness writes anything itself (the end of a session, a failed invariant,
+// a sanitizer's report, and libFuzzer's report of an input that ran past
+// its -timeout: its alarm lifts them first, so that the report and the
+// whole input are written).
 void ReleaseProcessLimits();
 
 // While it lives, the descriptors held are released, so that the harness

@@ -16,3 +16,21 @@ fuzz_targets() {
     return 1
   fi
 }
+
+# fuzz_dictionary FUZZ TARGET OUT: writes TARGET's libFuzzer dictionary to
+# OUT and succeeds when it has one: FUZZ/TARGET.dict, and for a tool-mode
+# target the directives of its input (tool_session.dict) and, where the
+# input is a program's data file (--check, --export-mps), that program's
+# reader dictionary.
+fuzz_dictionary() {
+  local fuzz=$1 target=$2 out=$3 parts=()
+  [ -f "$fuzz/$target.dict" ] && parts+=("$fuzz/$target.dict")
+  case $target in
+    *_check | *_import | *_export_*) parts+=("$fuzz/tool_session.dict") ;;
+  esac
+  case $target in
+    *_check | *_export_*) parts+=("$fuzz/${target%%_*}_reader.dict") ;;
+  esac
+  [ ${#parts[@]} -gt 0 ] || return 1
+  cat "${parts[@]}" >"$out"
+}
