@@ -21,6 +21,37 @@ Real DcBranchFlow(const BranchSet& branches, int k, const std::vector<Real>& va)
           va[static_cast<std::size_t>(branches.to[i])] - branches.shift[i]);
 }
 
+namespace {
+
+// The residual of B·θ = P at each variable bus (position >= 0) at the
+// angles `va`, as the largest mismatch of `outcome` and its bus; a residual
+// that is not finite makes it kNotFinite.
+void LargestDcResidual(const Network& net, const std::vector<int>& position,
+                       const std::vector<Complex>& scheduled, const std::vector<Real>& va,
+                       MethodOutcome& outcome) {
+  const auto n = static_cast<std::size_t>(net.BusCount());
+  const BranchSet& br = net.branches;
+  std::vector<Real> net_flow(n, 0.0);
+  for (std::size_t k = 0; k < br.from.size(); ++k) {
+    if (!br.in_service[k] || br.from[k] == br.to[k]) continue;
+    const Real flow = DcBranchFlow(br, static_cast<int>(k), va);
+    net_flow[static_cast<std::size_t>(br.from[k])] += flow;
+    net_flow[static_cast<std::size_t>(br.to[k])] -= flow;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (position[i] < 0) continue;
+    const Real residual =
+        std::abs(net_flow[i] + net.shunts.admittance[i].real() - scheduled[i].real());
+    if (!std::isfinite(residual)) outcome.stop = MethodStop::kNotFinite;
+    if (!(residual <= outcome.max_mismatch)) {
+      outcome.max_mismatch = residual;
+      outcome.worst_bus = static_cast<int>(i);
+    }
+  }
+}
+
+}  // namespace
+
 MethodOutcome SolveDcPowerFlow(const Network& net, const std::vector<int>& position,
                                const std::vector<bool>& solved,
                                const std::vector<Complex>& scheduled, SparseLu& lu,
@@ -78,25 +109,8 @@ MethodOutcome SolveDcPowerFlow(const Network& net, const std::vector<int>& posit
     if (position[i] >= 0) voltages.va[i] = theta[static_cast<std::size_t>(position[i])];
   }
   voltages.UpdateComplex();
-  // The residual of B·θ = P at each variable bus, as the largest mismatch.
-  std::vector<Real> net_flow(n, 0.0);
-  for (std::size_t k = 0; k < br.from.size(); ++k) {
-    if (!br.in_service[k] || br.from[k] == br.to[k]) continue;
-    const Real flow = DcBranchFlow(br, static_cast<int>(k), voltages.va);
-    net_flow[static_cast<std::size_t>(br.from[k])] += flow;
-    net_flow[static_cast<std::size_t>(br.to[k])] -= flow;
-  }
   outcome.stop = MethodStop::kConverged;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (position[i] < 0) continue;
-    const Real residual =
-        std::abs(net_flow[i] + net.shunts.admittance[i].real() - scheduled[i].real());
-    if (!std::isfinite(residual)) outcome.stop = MethodStop::kNotFinite;
-    if (!(residual <= outcome.max_mismatch)) {
-      outcome.max_mismatch = residual;
-      outcome.worst_bus = static_cast<int>(i);
-    }
-  }
+  LargestDcResidual(net, position, scheduled, voltages.va, outcome);
   return outcome;
 }
 

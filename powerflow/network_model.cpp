@@ -32,18 +32,13 @@ BusKind KindOf(cases::CaseBusType type) {
   return BusKind::kPq;
 }
 
-}  // namespace
+using BusIndex = std::unordered_map<long, int>;
 
-bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& error) {
-  net = Network{};
-  net.name = power_case.title;
-  const Real base = power_case.base_mva;
-  if (!(base > 0) || !std::isfinite(base)) {
-    return Fail(error, power_case.base_line, "the base MVA must be a positive number");
-  }
-  net.base_mva = base;
+// The buses of the case into `net`, each bus number's index into `index_of`.
+bool AddBuses(const cases::PowerCase& power_case, Network& net, BusIndex& index_of,
+              ModelError& error) {
+  const Real base = net.base_mva;
   const std::size_t n = power_case.buses.size();
-  std::unordered_map<long, int> index_of;
   index_of.reserve(n * 2);
   net.bus_number.reserve(n);
   net.loads.power.reserve(n);
@@ -69,7 +64,15 @@ bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& 
     net.loads.power.emplace_back(bus.p_load / base, bus.q_load / base);
     net.shunts.admittance.emplace_back(bus.g_shunt / base, bus.b_shunt / base);
   }
+  return true;
+}
 
+// The generators of the case into `net`; a PV or reference bus none of
+// whose generators is in service becomes PQ.
+bool AddGenerators(const cases::PowerCase& power_case, Network& net, const BusIndex& index_of,
+                   ModelError& error) {
+  const Real base = net.base_mva;
+  const std::size_t n = power_case.buses.size();
   GeneratorSet& gens = net.generators;
   std::vector<bool> has_generator(n, false);
   for (const cases::CaseGenerator& g : power_case.generators) {
@@ -101,7 +104,13 @@ bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& 
     if (net.kind[b] == BusKind::kPv && !has_generator[b]) net.kind[b] = BusKind::kPq;
     if (net.kind[b] == BusKind::kReference && !has_generator[b]) net.kind[b] = BusKind::kPq;
   }
+  return true;
+}
 
+// The branches of the case into `net`; a branch touching an isolated bus
+// is out of service.
+bool AddBranches(const cases::PowerCase& power_case, Network& net, const BusIndex& index_of,
+                 ModelError& error) {
   BranchSet& br = net.branches;
   const std::size_t branches = power_case.branches.size();
   br.from.reserve(branches);
@@ -150,6 +159,22 @@ bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& 
     br.rate_a.push_back(c.rate_a);
   }
   return true;
+}
+
+}  // namespace
+
+bool BuildNetwork(const cases::PowerCase& power_case, Network& net, ModelError& error) {
+  net = Network{};
+  net.name = power_case.title;
+  const Real base = power_case.base_mva;
+  if (!(base > 0) || !std::isfinite(base)) {
+    return Fail(error, power_case.base_line, "the base MVA must be a positive number");
+  }
+  net.base_mva = base;
+  BusIndex index_of;
+  return AddBuses(power_case, net, index_of, error) &&
+         AddGenerators(power_case, net, index_of, error) &&
+         AddBranches(power_case, net, index_of, error);
 }
 
 ComplexCsc BuildAdmittanceMatrix(const Network& net, const BranchModel& model, bool with_shunts) {

@@ -15,7 +15,7 @@ using namespace powerflow::test;
 
 constexpr double DEG = std::numbers::pi / 180.0;
 
-PowerFlowResult Solve(const cases::PowerCase& c, Network& net, SolveOptions options = {}) {
+PowerFlowResult Solve(const cases::PowerCase& c, Network& net, const SolveOptions& options = {}) {
   ModelError error;
   EXPECT_TRUE(BuildNetwork(c, net, error)) << error.message;
   return SolvePowerFlow(net, options);
