@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -23,6 +22,7 @@
 #include "gridflow/progress_blocks.h"
 #include "gridflow/solution_report.h"
 #include "tests/fixture_file.h"
+#include "tests/memory_limit.h"
 
 namespace gridflow {
 
@@ -804,51 +804,19 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
             "no-such-folder/nine.dat: error: cannot write: No such file or directory\n");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ADDRESS_SPACE_RESERVED = true;  // the sanitizer maps terabytes of shadow
-#else
-constexpr bool ADDRESS_SPACE_RESERVED = false;
-#endif
-
-// The status of RunImport of `case_path` in a child process whose address
-// space is limited to `limit_bytes`, and the last line of its report: -1 and
-// the signal's number when a signal ended it.
-struct LimitedRun {
-  int status = 0;
-  int signal = 0;
-  std::string last_line;
-};
-
-LimitedRun ImportUnderLimit(const std::string& case_path, rlim_t limit_bytes) {
-  const std::string report = testing_support::ProcessFileName("memreport", ".txt");
-  pid_t child = fork();
-  if (child == 0) {
-    rlimit limit{limit_bytes, limit_bytes};
-    setrlimit(RLIMIT_AS, &limit);
-    std::ofstream err(report);
-    std::ostringstream out;
-    int status = RunImport(case_path, "", out, err);
-    err.flush();
-    _exit(status);
-  }
-  int wait_status = 0;
-  waitpid(child, &wait_status, 0);
-  LimitedRun run;
-  if (WIFSIGNALED(wait_status)) {
-    run.status = -1;
-    run.signal = WTERMSIG(wait_status);
-  } else {
-    run.status = WEXITSTATUS(wait_status);
-  }
-  std::string text = testing_support::FileText(report);
-  std::remove(report.c_str());
-  if (!text.empty()) text.pop_back();
-  run.last_line = text.substr(text.rfind('\n') + 1);
-  return run;
+// RunImport of `case_path` to standard output under an address-space limit.
+testing_support::LimitedRun ImportUnderLimit(const std::string& case_path, rlim_t limit_bytes) {
+  return testing_support::RunUnderMemoryLimit(
+      [&](std::ostream& err) {
+        std::ostringstream out;
+        return RunImport(case_path, "", out, err);
+      },
+      limit_bytes);
 }
 
 TEST(RunImport, ALargeCaseUnderAMemoryLimitEndsWithOneLineNeverAnAbort) {
-  if (ADDRESS_SPACE_RESERVED) GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
+  if (testing_support::ADDRESS_SPACE_RESERVED)
+    GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
   // A 64 MiB case of 1.6 million buses: read whole within 2 GB (and refused
   // as too large for gridflow), out of memory within 160 MB.
   std::string name = testing_support::ProcessFileName("huge", ".m");
@@ -860,8 +828,8 @@ TEST(RunImport, ALargeCaseUnderAMemoryLimitEndsWithOneLineNeverAnAbort) {
     for (long bus = 2; file.tellp() < (std::streampos{64} << 20); ++bus) file << bus << rest;
     file << "];\n";
   }
-  LimitedRun roomy = ImportUnderLimit(name, rlim_t{2} << 30);
-  LimitedRun tight = ImportUnderLimit(name, rlim_t{160} << 20);
+  testing_support::LimitedRun roomy = ImportUnderLimit(name, rlim_t{2} << 30);
+  testing_support::LimitedRun tight = ImportUnderLimit(name, rlim_t{160} << 20);
   std::remove(name.c_str());
   EXPECT_EQ(roomy.status, 1) << "signal " << roomy.signal;
   EXPECT_EQ(roomy.last_line, name + ": refused: no network written");

@@ -1,6 +1,7 @@
 #include "linopt/import_tool.h"
 
 #include <memory>
+#include <new>
 #include <sstream>
 #include <vector>
 
@@ -36,10 +37,9 @@ bool Convert(const std::string& model_file, std::string& text,
   return true;
 }
 
-}  // namespace
-
-int RunImport(const std::string& model_file, const std::string& output_file, std::ostream& out,
-              std::ostream& err) {
+// RunImport, but for memory running out.
+int Import(const std::string& model_file, const std::string& output_file, std::ostream& out,
+           std::ostream& err) {
   std::vector<common::Finding> findings;
   std::string text;
   const bool converted = Convert(model_file, text, findings);
@@ -51,6 +51,20 @@ int RunImport(const std::string& model_file, const std::string& output_file, std
   err << common::FindingSummary(model_file, counts) << '\n';
   if (!converted) return 1;
   return common::WriteConvertedFile(output_file, text, out, err, model_file) ? 0 : 1;
+}
+
+}  // namespace
+
+int RunImport(const std::string& model_file, const std::string& output_file, std::ostream& out,
+              std::ostream& err) {
+  try {
+    return Import(model_file, output_file, out, err);
+  } catch (const std::bad_alloc&) {
+    // The names a model declares are kept until its counts are known; a
+    // file of them can pass the memory the process may take.
+    err << model_file << ": error: out of memory: no data file written\n";
+    return 1;
+  }
 }
 
 }  // namespace linopt
