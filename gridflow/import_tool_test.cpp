@@ -632,10 +632,12 @@ TEST(RunImport, TheFourBusCaseGetsATrueClosingLine) {
 }
 
 // A CDF case whose generator bus 2 leaves its var limits blank and holds
-// the voltage of bus 3, and whose swing bus stands at 5 degrees.
+// the voltage of bus 3, and whose swing bus stands at 5 degrees and holds
+// the voltage of bus 3 too.
 TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
   std::string swing =
-      SetColumns(BusCard(1, "North", 3, 0, 0, 100, 0, 1.04, 50, -20), 34, 40, "5.0");
+      SetColumns(SetColumns(BusCard(1, "North", 3, 0, 0, 100, 0, 1.04, 50, -20), 34, 40, "5.0"),
+                 124, 127, "3");
   std::string remote =
       SetColumns(BusCard(2, "South", 2, 60, 20, 40, 10, 1.02, 0, 0), 124, 127, "3");
   remote.replace(90, 16, std::string(16, ' '));  // columns 91-106 blank
@@ -650,6 +652,8 @@ TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
             "CASE:1: note: impedances and line charging rebased from 1000 MVA to 100 MVA\n"
             "CASE:3: warning: bus 1: the swing bus's angle of 5 degrees is taken as 0: every "
             "angle of the solution is shifted by -5 degrees from the case's own\n"
+            "CASE:3: warning: bus 1 controls the voltage of bus 3 (columns 124-127): gridflow "
+            "holds bus 1 itself at 1.04 pu\n"
             "CASE:4: warning: generator at bus 2: the case gives no var limits (columns 91-106 "
             "blank): gridflow takes Q max and Q min as 0 Mvar, so it gives no Mvar and cannot "
             "hold its voltage\n"
@@ -659,9 +663,9 @@ TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
             "does not give\n"
             "CASE: IEEE Common Data Format converted to standard output: 3 buses, 2 generators, 3 "
             "branches (0 transformers)\n"
-            "CASE: 3 warnings\n"
+            "CASE: 4 warnings\n"
             "CASE: the solution will differ from the case's own: 1 generator without var limits "
-            "held at 0 Mvar, the swing bus's angle taken as 0, 1 remote voltage control made "
+            "held at 0 Mvar, the swing bus's angle taken as 0, 2 remote voltage controls made "
             "local\n");
   // What the warnings say is what gridflow does: bus 2 loses its voltage.
   Solved s = Solve(r.out);
