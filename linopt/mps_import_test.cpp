@@ -474,6 +474,19 @@ TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
        "m.mps:10: warning: row 'LOW' of type G has a right-hand side of minus infinity: it is "
        "no constraint and is left out\n",
        LpOutcome::kOptimal, -3},
+      // Right-hand sides that the bounds keep more than the slack bound
+      // away bound nothing, and are left out, since linopt would call the
+      // model infeasible: minimise -x, x <= 1E12, x >= -2E9, x <= 5: -5.
+      {"right-hand sides beyond the slack bound",
+       "ROWS\n N OBJ\n L HUGE\n G DEEP\nCOLUMNS\n X OBJ -1 HUGE 1\n X DEEP 1\nRHS\n"
+       " RHS HUGE 1E12\n RHS DEEP -2E9\nBOUNDS\n UP BND X 5\nENDATA\n",
+       "m.mps:9: warning: row 'HUGE' of type L: its columns' bounds keep it at most 5, more than "
+       "linopt's slack bound 1.0E9 inside its right-hand side 1000000000000: it bounds nothing "
+       "and is left out\n"
+       "m.mps:10: warning: row 'DEEP' of type G: its columns' bounds keep it at least 0, more "
+       "than linopt's slack bound 1.0E9 inside its right-hand side -2000000000: it bounds "
+       "nothing and is left out\n",
+       LpOutcome::kOptimal, -5},
       // Minimise -x with nothing on x: it runs to the widest bound, 1E8.
       {"unbounded", "ROWS\n N OBJ\nCOLUMNS\n X OBJ -1\nENDATA\n",
        "m.mps:4: warning: column 'X' has no upper bound: 100000000 is put in place, the widest "
