@@ -806,6 +806,16 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err,
             "no-such-folder/nine.dat: error: cannot write: No such file or directory\n");
+
+  // Names that hold control characters reach the terminal escaped.
+  std::ostringstream unused, escaped;
+  EXPECT_EQ(RunImport("no\x1b[2J\x9b.m", "", unused, escaped), 1);
+  EXPECT_EQ(escaped.str(),
+            "no\\x1B[2J\\x9B.m: error: cannot open: No such file or directory\n"
+            "no\\x1B[2J\\x9B.m: 1 error\nno\\x1B[2J\\x9B.m: refused: no network written\n");
+  ImportResult escaped_output = Import(EXAMPLES + "case9.m", "no-such-folder/\x1b.dat");
+  EXPECT_EQ(escaped_output.err,
+            "no-such-folder/\\x1B.dat: error: cannot write: No such file or directory\n");
 }
 
 // RunImport of `case_path` to standard output under an address-space limit.

@@ -78,6 +78,17 @@ TEST(ConversionTools, RefusedOrMissingModelWritesNoFile) {
             "no-such-model.mps: 1 error\n");
   EXPECT_FALSE(std::filesystem::exists(output));
   EXPECT_EQ(Import(".").err, ".: error: cannot open: it is a directory\n.: 1 error\n");
+  // A name that holds control characters reaches the terminal escaped.
+  EXPECT_EQ(Import("no\x1b[2J\x9b.mps", "out\x1b.dat").err,
+            "no\\x1B[2J\\x9B.mps: error: cannot open: No such file or directory\n"
+            "no\\x1B[2J\\x9B.mps: 1 error\n");
+  const FixtureFile small("small", SMALL_MODEL);
+  const std::string written = Import(small.name(), "no-such-folder/\x1b.dat").err;
+  EXPECT_EQ(written.substr(written.find(": 1 warning\n")),
+            ": 1 warning\nno-such-folder/\\x1B.dat: error: cannot write: No such file or "
+            "directory\n");
+  EXPECT_EQ(Export("no\x1b.dat").err,
+            "no\\x1B.dat: error: the file cannot be opened (\"File does not exist\")\n");
 
   // The model is read a line at a time, and a line too long to be one is
   // refused on its line.
