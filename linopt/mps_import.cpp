@@ -93,6 +93,18 @@ bool SlackBeyondBound(const MpsModel& model, const MpsRow& r, std::size_t k,
   return true;
 }
 
+// An L or G row kept whose right-hand side is BIG_BOUND or more in
+// magnitude: its slack may have to pass linopt's slack bound, which then cuts
+// off values the model allows. A warning into `findings`.
+void SlackBoundNear(const MpsRow& r, std::vector<common::Finding>& findings) {
+  if (r.has_range || (r.type != 'L' && r.type != 'G') || std::fabs(r.rhs) < BIG_BOUND) return;
+  findings.push_back({r.rhs_line, common::Severity::kWarning,
+                      "row " + QuotedName(r.name) + " of type " + std::string(1, r.type) +
+                          ": its right-hand side " + ExactNumber(r.rhs) +
+                          " is 1.0E9 or more in magnitude, linopt's slack bound: linopt may find "
+                          "the model infeasible, or an optimum the model does not have"});
+}
+
 // A row stands for lo <= row <= hi: with both finite and lo < hi it becomes
 // a ">" and a "<" constraint, with lo = hi an "=" one, with one side
 // infinite (an L or G row, or an infinite range) one constraint.
@@ -154,6 +166,7 @@ bool Constraints(const MpsModel& model, std::vector<Constraint>& constraints,
     } else if (std::isinf(r.rhs)) {
       if (!InfiniteRhsRow(r, findings, errors)) return false;
     } else if (!SlackBeyondBound(model, r, k, findings)) {
+      SlackBoundNear(r, findings);
       AddRow(r, k, constraints, findings);
     }
   }
