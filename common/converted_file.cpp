@@ -15,6 +15,7 @@
 #include "common/diagnostics.h"
 #include "common/file_output.h"
 #include "common/path_name.h"
+#include "common/quoted_text.h"
 #include "common/tool_output.h"
 
 namespace common {
@@ -30,7 +31,7 @@ constexpr std::size_t TEMPORARY_STEM_LENGTH = 200;
 constexpr std::array<int, 2> REMOVING_SIGNALS = {SIGINT, SIGTERM};
 
 void ReportFailure(std::ostream& err, const std::string& name, const std::string& message) {
-  WriteFinding(err, name, {0, Severity::kError, message});
+  WriteFinding(err, ShownFileName(name), {0, Severity::kError, message});
 }
 
 void ReportErrno(std::ostream& err, const std::string& name, int reason) {

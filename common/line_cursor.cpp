@@ -95,6 +95,7 @@ int NumbersOnly(std::string_view text) {
 Finding EndedFinding(const LineCursor& cursor, std::string_view what) {
   const int line = cursor.Line();
   if (cursor.TooLong()) return LineTooLongFinding(line);
+  if (cursor.ReadError() != 0) return ReadFailedFinding(line + 1, cursor.ReadError());
   if (line == 0) return EmptyFileFinding();
   return FileEndsFinding(line, what);
 }

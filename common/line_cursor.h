@@ -32,6 +32,8 @@ class LineCursor {
   int Line() const { return line_number_; }
   // True once a line longer than MAX_LINE_LENGTH has been met (on Line()).
   bool TooLong() const { return too_long_; }
+  // The errno of a read that failed (on the line after Line()), 0 when none.
+  int ReadError() const { return source_ ? source_->ReadError() : 0; }
 
   // The next number-like item and its line: characters of code 32 or less
   // and line ends before it are skipped. Nullopt at the end of the file.
@@ -73,8 +75,9 @@ class LineCursor {
 int NumbersOnly(std::string_view text);
 
 // The finding where a walk of a data file meets no line for `what`: the line
-// the cursor stands on was too long, the file is empty (it begins with two
-// title lines), or the file ends before `what`.
+// the cursor stands on was too long, the next line failed to be read, the
+// file is empty (it begins with two title lines), or the file ends before
+// `what`.
 Finding EndedFinding(const LineCursor& cursor, std::string_view what);
 
 // Reads title line `number` of the two a data file begins with, and passes

@@ -33,6 +33,11 @@ Finding FileEndsFinding(int last_line, std::string_view what) {
   return {last_line, Severity::kError, "the file ends here, before " + std::string(what)};
 }
 
+Finding ReadFailedFinding(int line, int error) {
+  return {line, Severity::kError,
+          std::string("the file cannot be read (") + std::strerror(error) + ")"};
+}
+
 Finding CannotOpenFinding(std::string_view said, const std::string& path) {
   Finding found{0, Severity::kError, "the file cannot be opened (\"" + std::string(said) + "\")"};
   if (said != IoStatusMessage(IO_READ_ERROR)) return found;

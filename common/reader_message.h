@@ -23,6 +23,9 @@ Finding EmptyFileFinding();
 // A file that ends after line `last_line` (from 1), before `what` (a title
 // line, a count, a record in the program's words), on that last line.
 Finding FileEndsFinding(int last_line, std::string_view what);
+// A file that failed to be read (`error` an errno value) on line `line`
+// (from 1), the line being read.
+Finding ReadFailedFinding(int line, int error);
 // A file `path` the reader could not open, `said` what the program said
 // (line 0); where that is only the dialog's "Disk read error", what the
 // system says of it follows ("File name too long").

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/quoted_text.h"
 #include "fuzz/checks.h"
 #include "fuzz/conversion_output.h"
 #include "fuzz/program_run.h"
@@ -25,9 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::ProgramOutput run = session.Run(
       gridflow::Main, "gridflow", fuzz::ConversionArguments("--import", case_name, output));
   const std::string& report = run.err;
+  // The output's name as the report shows it, control characters escaped.
+  const std::optional<std::string> shown_output =
+      output ? std::optional<std::string>(common::ShownFileName(*output)) : std::nullopt;
   std::string_view last_line;
   for (std::string_view line : fuzz::Lines(report)) {
-    if (!fuzz::NamesFile(line, case_name) && !(output && fuzz::NamesFile(line, *output))) {
+    if (!fuzz::NamesFile(line, case_name) &&
+        !(shown_output && fuzz::NamesFile(line, *shown_output))) {
       fuzz::Fail("a report line names neither the case nor the output", report);
     }
     last_line = line;
@@ -35,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string network = fuzz::CheckConversionOutput(before, run, output);
   if (run.status == 1) {
     const bool refused = last_line == case_name + ": refused: no network written";
-    const bool not_written = output && last_line.starts_with(*output + ": error: ");
+    const bool not_written = shown_output && last_line.starts_with(*shown_output + ": error: ");
     if (!refused && !not_written) fuzz::Fail("a failed import does not end its report so", report);
     return 0;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/quoted_text.h"
 #include "fuzz/checks.h"
 #include "fuzz/conversion_output.h"
 #include "fuzz/linopt_round_trip.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool error_line = false;
   for (std::string_view line : fuzz::Lines(run.err)) {
     if (!fuzz::NamesFile(line, data_file) &&
-        !fuzz::NamesFile(line, output.value_or("standard output"))) {
+        !fuzz::NamesFile(line, common::ShownFileName(output.value_or("standard output")))) {
       fuzz::Fail("an export's report line names neither the data file nor the output", run.err);
     }
     error_line = error_line || line.find(": error: ") != std::string_view::npos;

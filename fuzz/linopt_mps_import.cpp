@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/quoted_text.h"
 #include "fuzz/check_report.h"
 #include "fuzz/checks.h"
 #include "fuzz/conversion_output.h"
@@ -30,8 +31,9 @@ namespace {
 bool CheckReport(const std::string& report, const std::string& model,
                  const std::optional<std::string>& output, int model_lines, int status) {
   const std::string prefix = model + ":";
+  // The output's name as the report shows it, control characters escaped.
   const std::string output_error =
-      (output ? *output : std::string("standard output")) + ": error: ";
+      (output ? common::ShownFileName(*output) : std::string("standard output")) + ": error: ";
   bool summarised = false, not_written = false;
   int errors = 0;
   for (std::string_view line : fuzz::Lines(report)) {

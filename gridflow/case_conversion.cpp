@@ -165,7 +165,7 @@ struct Converter {
 
   // What makes a generator of a generator bus (the swing one has no limits
   // in gridflow) behave otherwise than in the case's own answer: limits that
-  // answer passes, limits left blank, another bus's voltage held.
+  // answer passes, limits left blank.
   void CompareWithCase(const CaseGenerator& gen) {
     std::string at = "generator at bus " + Number(gen.bus);
     if (!gen.has_q_limits) {
@@ -181,6 +181,11 @@ struct Converter {
     } else if (std::isfinite(gen.q_max) || std::isfinite(gen.q_min)) {
       differences.var_limits_reachable = true;
     }
+  }
+
+  // A generator that holds another bus's voltage, the swing one's included:
+  // gridflow holds each generator's own bus.
+  void RemoteControl(const CaseGenerator& gen) {
     if (gen.regulated_bus != 0 && gen.regulated_bus != gen.bus) {
       Warning(gen.line, "bus " + Number(gen.bus) + " controls the voltage of bus " +
                             Number(gen.regulated_bus) + " (columns 124-127): gridflow holds bus " +
@@ -200,6 +205,7 @@ struct Converter {
       return;
     }
     if (bus.type == CaseBusType::kGenerator) CompareWithCase(gen);
+    RemoteControl(gen);
     Real q_max = VarLimit(gen, gen.q_max, "Qmax");
     Real q_min = VarLimit(gen, gen.q_min, "Qmin");
     if (std::size_t g = generator_of[here]; g != 0) {

@@ -211,11 +211,19 @@ std::vector<Finding> CheckNetworkFile(const std::string& path) {
   const std::optional<Finding> refusal = ReadNetworkFileQuietly(path, *net, *records);
   // A file the reader could not open has no lines to follow.
   RecordLayout layout;
+  int read_error = 0;       // of the layout pass, which meets a read failure as the end
+  int read_error_line = 0;  // the line it failed to read
   if (!refusal || refusal->line != 0) {
     common::LineSource lines(common::OpenForReading(path));
     layout = ReadRecordLayout(lines);
+    read_error = lines.ReadError();
+    read_error_line = lines.LinesRead() + 1;
   }
   if (refusal && refusal->line == 0) return {common::CannotOpenFinding(refusal->message, path)};
+  if (refusal && read_error != 0 && refusal->line >= read_error_line) {
+    return {common::WithReaderMessage(common::ReadFailedFinding(read_error_line, read_error),
+                                      refusal->message, "gridflow", refusal->line)};
+  }
   if (refusal) return RefusalFindings(layout, refusal->line, refusal->message);
   std::vector<Finding> found = NetworkWarnings(*net, *records, layout);
   std::optional<Finding> run_on = RunOnWarning(layout);

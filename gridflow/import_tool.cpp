@@ -9,6 +9,7 @@
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
 #include "common/path_name.h"
+#include "common/quoted_text.h"
 #include "common/short_string.h"
 #include "gridflow/case_conversion.h"
 #include "gridflow/network_file_writer.h"
@@ -56,6 +57,9 @@ std::string Closing(const CaseDifferences& d) {
 // RunImport, but for memory running out.
 int Import(const std::string& case_path, const std::string& output_path, std::ostream& out,
            std::ostream& err) {
+  // The names as the report shows them, safe on a terminal.
+  const std::string shown = common::ShownFileName(case_path);
+  const std::string shown_output = common::ShownFileName(output_path);
   std::vector<common::Finding> findings;
   PowerCase power_case;
   NetworkRecords records;
@@ -66,31 +70,31 @@ int Import(const std::string& case_path, const std::string& output_path, std::os
   SortByLine(findings);
   common::FindingCounts counts;
   for (const common::Finding& f : findings) {
-    common::WriteFinding(err, case_path, f);
+    common::WriteFinding(err, shown, f);
     counts.Count(f);
   }
   if (counts.errors > 0) {
-    err << common::FindingSummary(case_path, counts) << "\n";
-    err << case_path << ": refused: no network written\n";
+    err << common::FindingSummary(shown, counts) << "\n";
+    err << shown << ": refused: no network written\n";
     return 1;
   }
 
   std::ostringstream file;
   WriteNetworkFile(records, file);
   if (!common::WriteConvertedFile(output_path, file.str(), out, err, case_path)) return 1;
-  err << case_path << ": " << power_case.format << " converted to "
-      << (output_path.empty() ? "standard output" : output_path) << ": "
+  err << shown << ": " << power_case.format << " converted to "
+      << (output_path.empty() ? "standard output" : shown_output) << ": "
       << Counted(static_cast<int>(records.buses.size()), "bus", "buses") << ", "
       << Counted(static_cast<int>(records.generators.size()), "generator", "generators") << ", "
       << Counted(static_cast<int>(records.branches.size()), "branch", "branches") << " ("
       << Counted(TransformerCount(records), "transformer", "transformers") << ")\n";
   if (output_path.size() > common::FILE_NAME_LENGTH) {
-    err << output_path << ": note: the name is longer than " << common::FILE_NAME_LENGTH
+    err << shown_output << ": note: the name is longer than " << common::FILE_NAME_LENGTH
         << " characters: gridflow's dialog, which takes a typed name of at most "
         << common::FILE_NAME_LENGTH << ", cannot open it by this name\n";
   }
-  err << common::FindingSummary(case_path, counts) << "\n";
-  err << case_path << ": " << Closing(differences) << "\n";
+  err << common::FindingSummary(shown, counts) << "\n";
+  err << shown << ": " << Closing(differences) << "\n";
   return 0;
 }
 
@@ -102,7 +106,7 @@ int RunImport(const std::string& case_path, const std::string& output_path, std:
     return Import(case_path, output_path, out, err);
   } catch (const std::bad_alloc&) {
     // What was built is gone with the stack; one line says why nothing was written.
-    err << case_path << ": error: out of memory: no network written\n";
+    err << common::ShownFileName(case_path) << ": error: out of memory: no network written\n";
     return 1;
   }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -23,6 +22,7 @@
 #include "gridflow/progress_blocks.h"
 #include "gridflow/solution_report.h"
 #include "tests/fixture_file.h"
+#include "tests/memory_limit.h"
 
 namespace gridflow {
 
@@ -632,10 +632,12 @@ TEST(RunImport, TheFourBusCaseGetsATrueClosingLine) {
 }
 
 // A CDF case whose generator bus 2 leaves its var limits blank and holds
-// the voltage of bus 3, and whose swing bus stands at 5 degrees.
+// the voltage of bus 3, and whose swing bus stands at 5 degrees and holds
+// the voltage of bus 3 too.
 TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
   std::string swing =
-      SetColumns(BusCard(1, "North", 3, 0, 0, 100, 0, 1.04, 50, -20), 34, 40, "5.0");
+      SetColumns(SetColumns(BusCard(1, "North", 3, 0, 0, 100, 0, 1.04, 50, -20), 34, 40, "5.0"),
+                 124, 127, "3");
   std::string remote =
       SetColumns(BusCard(2, "South", 2, 60, 20, 40, 10, 1.02, 0, 0), 124, 127, "3");
   remote.replace(90, 16, std::string(16, ' '));  // columns 91-106 blank
@@ -650,6 +652,8 @@ TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
             "CASE:1: note: impedances and line charging rebased from 1000 MVA to 100 MVA\n"
             "CASE:3: warning: bus 1: the swing bus's angle of 5 degrees is taken as 0: every "
             "angle of the solution is shifted by -5 degrees from the case's own\n"
+            "CASE:3: warning: bus 1 controls the voltage of bus 3 (columns 124-127): gridflow "
+            "holds bus 1 itself at 1.04 pu\n"
             "CASE:4: warning: generator at bus 2: the case gives no var limits (columns 91-106 "
             "blank): gridflow takes Q max and Q min as 0 Mvar, so it gives no Mvar and cannot "
             "hold its voltage\n"
@@ -659,9 +663,9 @@ TEST(RunImport, WhatACdfCaseControlsOtherwiseIsNamedAndCounted) {
             "does not give\n"
             "CASE: IEEE Common Data Format converted to standard output: 3 buses, 2 generators, 3 "
             "branches (0 transformers)\n"
-            "CASE: 3 warnings\n"
+            "CASE: 4 warnings\n"
             "CASE: the solution will differ from the case's own: 1 generator without var limits "
-            "held at 0 Mvar, the swing bus's angle taken as 0, 1 remote voltage control made "
+            "held at 0 Mvar, the swing bus's angle taken as 0, 2 remote voltage controls made "
             "local\n");
   // What the warnings say is what gridflow does: bus 2 loses its voltage.
   Solved s = Solve(r.out);
@@ -802,53 +806,31 @@ TEST(RunImport, TheNetworkGoesToTheOutputFileAndFailuresAreReported) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err,
             "no-such-folder/nine.dat: error: cannot write: No such file or directory\n");
+
+  // Names that hold control characters reach the terminal escaped.
+  std::ostringstream unused, escaped;
+  EXPECT_EQ(RunImport("no\x1b[2J\x9b.m", "", unused, escaped), 1);
+  EXPECT_EQ(escaped.str(),
+            "no\\x1B[2J\\x9B.m: error: cannot open: No such file or directory\n"
+            "no\\x1B[2J\\x9B.m: 1 error\nno\\x1B[2J\\x9B.m: refused: no network written\n");
+  ImportResult escaped_output = Import(EXAMPLES + "case9.m", "no-such-folder/\x1b.dat");
+  EXPECT_EQ(escaped_output.err,
+            "no-such-folder/\\x1B.dat: error: cannot write: No such file or directory\n");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ADDRESS_SPACE_RESERVED = true;  // the sanitizer maps terabytes of shadow
-#else
-constexpr bool ADDRESS_SPACE_RESERVED = false;
-#endif
-
-// The status of RunImport of `case_path` in a child process whose address
-// space is limited to `limit_bytes`, and the last line of its report: -1 and
-// the signal's number when a signal ended it.
-struct LimitedRun {
-  int status = 0;
-  int signal = 0;
-  std::string last_line;
-};
-
-LimitedRun ImportUnderLimit(const std::string& case_path, rlim_t limit_bytes) {
-  const std::string report = testing_support::ProcessFileName("memreport", ".txt");
-  pid_t child = fork();
-  if (child == 0) {
-    rlimit limit{limit_bytes, limit_bytes};
-    setrlimit(RLIMIT_AS, &limit);
-    std::ofstream err(report);
-    std::ostringstream out;
-    int status = RunImport(case_path, "", out, err);
-    err.flush();
-    _exit(status);
-  }
-  int wait_status = 0;
-  waitpid(child, &wait_status, 0);
-  LimitedRun run;
-  if (WIFSIGNALED(wait_status)) {
-    run.status = -1;
-    run.signal = WTERMSIG(wait_status);
-  } else {
-    run.status = WEXITSTATUS(wait_status);
-  }
-  std::string text = testing_support::FileText(report);
-  std::remove(report.c_str());
-  if (!text.empty()) text.pop_back();
-  run.last_line = text.substr(text.rfind('\n') + 1);
-  return run;
+// RunImport of `case_path` to standard output under an address-space limit.
+testing_support::LimitedRun ImportUnderLimit(const std::string& case_path, rlim_t limit_bytes) {
+  return testing_support::RunUnderMemoryLimit(
+      [&](std::ostream& err) {
+        std::ostringstream out;
+        return RunImport(case_path, "", out, err);
+      },
+      limit_bytes);
 }
 
 TEST(RunImport, ALargeCaseUnderAMemoryLimitEndsWithOneLineNeverAnAbort) {
-  if (ADDRESS_SPACE_RESERVED) GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
+  if (testing_support::ADDRESS_SPACE_RESERVED)
+    GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
   // A 64 MiB case of 1.6 million buses: read whole within 2 GB (and refused
   // as too large for gridflow), out of memory within 160 MB.
   std::string name = testing_support::ProcessFileName("huge", ".m");
@@ -860,8 +842,8 @@ TEST(RunImport, ALargeCaseUnderAMemoryLimitEndsWithOneLineNeverAnAbort) {
     for (long bus = 2; file.tellp() < (std::streampos{64} << 20); ++bus) file << bus << rest;
     file << "];\n";
   }
-  LimitedRun roomy = ImportUnderLimit(name, rlim_t{2} << 30);
-  LimitedRun tight = ImportUnderLimit(name, rlim_t{160} << 20);
+  testing_support::LimitedRun roomy = ImportUnderLimit(name, rlim_t{2} << 30);
+  testing_support::LimitedRun tight = ImportUnderLimit(name, rlim_t{160} << 20);
   std::remove(name.c_str());
   EXPECT_EQ(roomy.status, 1) << "signal " << roomy.signal;
   EXPECT_EQ(roomy.last_line, name + ": refused: no network written");

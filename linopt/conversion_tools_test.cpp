@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "linopt/import_tool.h"
 #include "linopt/options.h"
 #include "tests/fixture_file.h"
+#include "tests/memory_limit.h"
 #include "tests/option_parsing.h"
 
 namespace linopt {
@@ -76,6 +78,17 @@ TEST(ConversionTools, RefusedOrMissingModelWritesNoFile) {
             "no-such-model.mps: 1 error\n");
   EXPECT_FALSE(std::filesystem::exists(output));
   EXPECT_EQ(Import(".").err, ".: error: cannot open: it is a directory\n.: 1 error\n");
+  // A name that holds control characters reaches the terminal escaped.
+  EXPECT_EQ(Import("no\x1b[2J\x9b.mps", "out\x1b.dat").err,
+            "no\\x1B[2J\\x9B.mps: error: cannot open: No such file or directory\n"
+            "no\\x1B[2J\\x9B.mps: 1 error\n");
+  const FixtureFile small("small", SMALL_MODEL);
+  const std::string written = Import(small.name(), "no-such-folder/\x1b.dat").err;
+  EXPECT_EQ(written.substr(written.find(": 1 warning\n")),
+            ": 1 warning\nno-such-folder/\\x1B.dat: error: cannot write: No such file or "
+            "directory\n");
+  EXPECT_EQ(Export("no\x1b.dat").err,
+            "no\\x1B.dat: error: the file cannot be opened (\"File does not exist\")\n");
 
   // The model is read a line at a time, and a line too long to be one is
   // refused on its line.
@@ -93,6 +106,31 @@ TEST(ConversionTools, OutputThatCannotBeWritten) {
   EXPECT_NE(r.err.find("no-such-folder/out.dat: error: cannot write: No such file or directory\n"),
             std::string::npos)
       << r.err;
+}
+
+TEST(ConversionTools, AModelTooLargeForTheMemoryEndsWithOneLineNeverAnAbort) {
+  if (testing_support::ADDRESS_SPACE_RESERVED) {
+    GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
+  }
+  // 16 MiB of row names, each kept until the counts refuse the model: more
+  // than 160 MB of memory.
+  const std::string name = ProcessFileName("rows", ".mps");
+  {
+    std::ofstream file(name, std::ios::binary);
+    file << "NAME ROWS\nROWS\n N OBJ\n";
+    for (long row = 1; file.tellp() < (std::streampos{16} << 20); ++row)
+      file << " L R" << row << "\n";
+    file << "COLUMNS\n X OBJ 1\nENDATA\n";
+  }
+  const testing_support::LimitedRun tight = testing_support::RunUnderMemoryLimit(
+      [&](std::ostream& err) {
+        std::ostringstream out;
+        return RunImport(name, "", out, err);
+      },
+      rlim_t{160} << 20);
+  std::remove(name.c_str());
+  EXPECT_EQ(tight.status, 1) << "signal " << tight.signal;
+  EXPECT_EQ(tight.last_line, name + ": error: out of memory: no data file written");
 }
 
 TEST(ConversionTools, ExportWritesMpsOrWhatTheCheckFinds) {

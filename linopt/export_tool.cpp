@@ -8,6 +8,7 @@
 
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
+#include "common/quoted_text.h"
 #include "common/reader_message.h"
 #include "linopt/lp_problem.h"
 #include "linopt/mps_writer.h"
@@ -50,7 +51,7 @@ int RunExportMps(const std::string& data_file, const std::string& output_file, s
   const CapturedRead read = ReadProblemFileCaptured(data_file, *lp);
   if (read.failed) {
     for (const common::Finding& f : ReadFailure(data_file, read)) {
-      common::WriteFinding(err, data_file, f);
+      common::WriteFinding(err, common::ShownFileName(data_file), f);
     }
     return 1;
   }

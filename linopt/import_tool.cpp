@@ -1,12 +1,14 @@
 #include "linopt/import_tool.h"
 
 #include <memory>
+#include <new>
 #include <sstream>
 #include <vector>
 
 #include "common/converted_file.h"
 #include "common/diagnostics.h"
 #include "common/line_source.h"
+#include "common/quoted_text.h"
 #include "linopt/lp_file_writer.h"
 #include "linopt/mps_import.h"
 #include "linopt/mps_reader.h"
@@ -36,21 +38,36 @@ bool Convert(const std::string& model_file, std::string& text,
   return true;
 }
 
-}  // namespace
-
-int RunImport(const std::string& model_file, const std::string& output_file, std::ostream& out,
-              std::ostream& err) {
+// RunImport, but for memory running out.
+int Import(const std::string& model_file, const std::string& output_file, std::ostream& out,
+           std::ostream& err) {
+  // The name as the report shows it, safe on a terminal.
+  const std::string shown = common::ShownFileName(model_file);
   std::vector<common::Finding> findings;
   std::string text;
   const bool converted = Convert(model_file, text, findings);
   common::FindingCounts counts;
   for (const common::Finding& finding : findings) {
-    common::WriteFinding(err, model_file, finding);
+    common::WriteFinding(err, shown, finding);
     counts.Count(finding);
   }
-  err << common::FindingSummary(model_file, counts) << '\n';
+  err << common::FindingSummary(shown, counts) << '\n';
   if (!converted) return 1;
   return common::WriteConvertedFile(output_file, text, out, err, model_file) ? 0 : 1;
+}
+
+}  // namespace
+
+int RunImport(const std::string& model_file, const std::string& output_file, std::ostream& out,
+              std::ostream& err) {
+  try {
+    return Import(model_file, output_file, out, err);
+  } catch (const std::bad_alloc&) {
+    // The names a model declares are kept until its counts are known; a
+    // file of them can pass the memory the process may take.
+    err << common::ShownFileName(model_file) << ": error: out of memory: no data file written\n";
+    return 1;
+  }
 }
 
 }  // namespace linopt

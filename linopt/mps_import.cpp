@@ -6,6 +6,7 @@
 
 #include "common/path_name.h"
 #include "common/short_string.h"
+#include "linopt/dual_simplex.h"
 #include "linopt/import_bounds.h"
 #include "linopt/lp_file_writer.h"
 
@@ -52,6 +53,56 @@ bool InfiniteRhsRow(const MpsRow& r, std::vector<common::Finding>& notes,
                                        : " has a right-hand side of " + side) +
                         ": no values meet it"});
   return false;
+}
+
+// The least and the most the value of row `k` can be with every column
+// within its bounds: +-infinity where a column it holds has no such bound.
+void RowReach(const MpsModel& model, std::size_t k, Real& least, Real& most) {
+  least = 0;
+  most = 0;
+  for (const MpsColumn& column : model.columns) {
+    for (const auto& [row, a] : column.entries) {
+      if (static_cast<std::size_t>(row) != k || a == 0) continue;
+      least += a > 0 ? a * column.lower : a * column.upper;
+      most += a > 0 ? a * column.upper : a * column.lower;
+    }
+  }
+}
+
+// An L or G row that its columns' bounds keep more than BIG_BOUND inside its
+// right-hand side: it bounds nothing, but its slack would pass linopt's slack
+// bound at every point, so that linopt would call the model infeasible. Left
+// out, with a warning into `findings`; false for any other row.
+bool SlackBeyondBound(const MpsModel& model, const MpsRow& r, std::size_t k,
+                      std::vector<common::Finding>& findings) {
+  if (r.has_range || (r.type != 'L' && r.type != 'G')) return false;
+  Real least = 0, most = 0;
+  RowReach(model, k, least, most);
+  const Real reach = r.type == 'L' ? most : least;
+  const Real room = r.type == 'L' ? r.rhs - reach : reach - r.rhs;
+  // Not where a bound is missing, nor where one is of the wrong sign (refused
+  // with its column).
+  if (!std::isfinite(reach) || !(room > BIG_BOUND)) return false;
+  findings.push_back({r.rhs_line != 0 ? r.rhs_line : r.line, common::Severity::kWarning,
+                      "row " + QuotedName(r.name) + " of type " + std::string(1, r.type) +
+                          ": its columns' bounds keep it " +
+                          (r.type == 'L' ? "at most " : "at least ") + ExactNumber(reach) +
+                          ", more than linopt's slack bound 1.0E9 inside its right-hand "
+                          "side " +
+                          ExactNumber(r.rhs) + ": it bounds nothing and is left out"});
+  return true;
+}
+
+// An L or G row kept whose right-hand side is BIG_BOUND or more in
+// magnitude: its slack may have to pass linopt's slack bound, which then cuts
+// off values the model allows. A warning into `findings`.
+void SlackBoundNear(const MpsRow& r, std::vector<common::Finding>& findings) {
+  if (r.has_range || (r.type != 'L' && r.type != 'G') || std::fabs(r.rhs) < BIG_BOUND) return;
+  findings.push_back({r.rhs_line, common::Severity::kWarning,
+                      "row " + QuotedName(r.name) + " of type " + std::string(1, r.type) +
+                          ": its right-hand side " + ExactNumber(r.rhs) +
+                          " is 1.0E9 or more in magnitude, linopt's slack bound: linopt may find "
+                          "the model infeasible, or an optimum the model does not have"});
 }
 
 // A row stands for lo <= row <= hi: with both finite and lo < hi it becomes
@@ -114,7 +165,8 @@ bool Constraints(const MpsModel& model, std::vector<Constraint>& constraints,
       }
     } else if (std::isinf(r.rhs)) {
       if (!InfiniteRhsRow(r, findings, errors)) return false;
-    } else {
+    } else if (!SlackBeyondBound(model, r, k, findings)) {
+      SlackBoundNear(r, findings);
       AddRow(r, k, constraints, findings);
     }
   }

@@ -474,6 +474,35 @@ TEST(MpsImport, ImportedModelsSolveToTheModelsOptimum) {
        "m.mps:10: warning: row 'LOW' of type G has a right-hand side of minus infinity: it is "
        "no constraint and is left out\n",
        LpOutcome::kOptimal, -3},
+      // Right-hand sides that the bounds keep more than the slack bound
+      // away bound nothing, and are left out, since linopt would call the
+      // model infeasible: minimise -x, x <= 1E12, x >= -2E9, x <= 5: -5.
+      {"right-hand sides beyond the slack bound",
+       "ROWS\n N OBJ\n L HUGE\n G DEEP\nCOLUMNS\n X OBJ -1 HUGE 1\n X DEEP 1\nRHS\n"
+       " RHS HUGE 1E12\n RHS DEEP -2E9\nBOUNDS\n UP BND X 5\nENDATA\n",
+       "m.mps:9: warning: row 'HUGE' of type L: its columns' bounds keep it at most 5, more than "
+       "linopt's slack bound 1.0E9 inside its right-hand side 1000000000000: it bounds nothing "
+       "and is left out\n"
+       "m.mps:10: warning: row 'DEEP' of type G: its columns' bounds keep it at least 0, more "
+       "than linopt's slack bound 1.0E9 inside its right-hand side -2000000000: it bounds "
+       "nothing and is left out\n",
+       LpOutcome::kOptimal, -5},
+      // A right-hand side beyond the slack bound that a bound put in place
+      // keeps: minimise -x, x <= 1E12, x <= 5 is -5, but the slack of the
+      // first row cannot come below 1E9, so linopt finds no point; the row
+      // is named.
+      {"right-hand side beyond the slack bound kept",
+       "ROWS\n N OBJ\n L HUGE\n L CAP\nCOLUMNS\n X OBJ -1 HUGE 1\n X CAP 1\nRHS\n"
+       " RHS HUGE 1E12 CAP 5\nENDATA\n",
+       "m.mps:6: warning: column 'X' has no upper bound: 100000000 is put in place, the widest "
+       "within linopt's slack bound, and linopt finds the model infeasible within the bounds "
+       "put in place\n"
+       "m.mps:9: warning: row 'HUGE' of type L: its right-hand side 1000000000000 is 1.0E9 or "
+       "more in magnitude, linopt's slack bound: linopt may find the model infeasible, or an "
+       "optimum the model does not have\n"
+       "m.mps: warning: the model's values leave little room below linopt's slack bound 1.0E9: "
+       "a solution may reach the bounds put in place of infinite ones\n",
+       LpOutcome::kInfeasible, 0},
       // Minimise -x with nothing on x: it runs to the widest bound, 1E8.
       {"unbounded", "ROWS\n N OBJ\nCOLUMNS\n X OBJ -1\nENDATA\n",
        "m.mps:4: warning: column 'X' has no upper bound: 100000000 is put in place, the widest "

@@ -84,6 +84,20 @@ TEST(SharedFindings, OneFaultOneFindingOnOneLineInEveryProgram) {
   }
 }
 
+// A file that opens but cannot be read (a read of /proc/self/mem from its
+// start fails): a read failure on the line being read, never an empty file
+// or a file that ends.
+TEST(SharedFindings, AFileThatFailsToBeReadIsNamedSoOnItsFirstLine) {
+  for (const Program& p : PROGRAMS) {
+    std::string out;
+    for (const common::Finding& f : p.check("/proc/self/mem")) {
+      out += std::to_string(f.line) + ": " + f.message + "\n";
+    }
+    EXPECT_EQ(out, "1: the file cannot be read (Input/output error) (\"Disk read error \")\n")
+        << p.name;
+  }
+}
+
 // A file that cannot be opened: what the dialog says, and where that is
 // only its "Disk read error", what the system says of it.
 TEST(SharedFindings, AFileThatCannotBeOpenedIsNamedWithItsReason) {
