@@ -79,6 +79,28 @@ TEST(ScreenOutages, RingWithSpur) {
   EXPECT_EQ(within.figures.min_vm_bus, 4);
 }
 
+// A feeder 1-2-3 whose branch 2-3, rated 20 MVA, carries bus 3's 40 MW. With
+// 1-2 out, buses 2 and 3 are cut off and nothing solved carries a rating:
+// the branch cut off with them counts neither a loading nor an overload.
+TEST(ScreenOutages, ABranchCutOffCountsNoLoading) {
+  cases::PowerCase c;
+  c.base_mva = 100;
+  c.buses = {Bus(1, kRef), Bus(2, kPq, 10, 2), Bus(3, kPq, 40, 10)};
+  c.generators = {Gen(1, 0, 0, 999, -999, 1.02)};
+  c.branches = {Branch(1, 2, 0.01, 0.1, 0, 100), Branch(2, 3, 0.01, 0.1, 0, 20)};
+  for (Method method : {Method::kNewtonRaphson, Method::kFastDecoupled, Method::kDc}) {
+    SolveOptions options;
+    options.method = method;
+    const Solved s = SolveBase(c, options);
+    const std::vector<OutageResult> r = ScreenOutages(s.net, s.base, options, {0}, {}, 1, nullptr);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].status, OutageStatus::kIslanded);
+    EXPECT_EQ(r[0].islanded_buses, 2);
+    EXPECT_FALSE(r[0].figures.max_loading) << static_cast<int>(method);
+    EXPECT_EQ(r[0].figures.overloads, 0) << static_cast<int>(method);
+  }
+}
+
 // The outage solved with the base case's pattern and analysis kept gives
 // what a fresh solve of the network without the branch gives.
 TEST(ScreenOutages, AgreesWithAFreshSolveWithoutTheBranch) {
