@@ -101,6 +101,30 @@ TEST(ScreenOutages, ABranchCutOffCountsNoLoading) {
   }
 }
 
+// Bus 2, drawing nothing, hangs on two parallel branches of x = 0.1 and
+// has a branch to itself of charging b = 0.5: a 50 Mvar capacitor, V2 =
+// 1/(1 - x·0.5) with x the reactance in service. The self-loop out first,
+// then each parallel branch: every outage starts from the base model again.
+TEST(ScreenOutages, ABranchFromABusToItself) {
+  cases::PowerCase c;
+  c.base_mva = 100;
+  c.buses = {Bus(1, kRef), Bus(2, kPq)};
+  c.generators = {Gen(1, 0, 0, 999, -999, 1.0)};
+  c.branches = {Branch(1, 2, 0, 0.1, 0), Branch(1, 2, 0, 0.1, 0), Branch(2, 2, 0.01, 0.1, 0.5)};
+  for (Method method : {Method::kNewtonRaphson, Method::kFastDecoupled}) {
+    SolveOptions options;
+    options.method = method;
+    const Solved s = SolveBase(c, options);
+    EXPECT_NEAR(s.base.voltages.vm[1], 1 / 0.975, 1e-9);
+    const std::vector<OutageResult> r =
+        ScreenOutages(s.net, s.base, options, {2, 0, 1}, {}, 1, nullptr);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(r[0].figures.max_vm, 1.0, 1e-9) << static_cast<int>(method);
+    EXPECT_NEAR(r[1].figures.max_vm, 1 / 0.95, 1e-9) << static_cast<int>(method);
+    EXPECT_NEAR(r[2].figures.max_vm, 1 / 0.95, 1e-9) << static_cast<int>(method);
+  }
+}
+
 // The outage solved with the base case's pattern and analysis kept gives
 // what a fresh solve of the network without the branch gives.
 TEST(ScreenOutages, AgreesWithAFreshSolveWithoutTheBranch) {
