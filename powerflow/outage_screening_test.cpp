@@ -1,9 +1,13 @@
 #include "powerflow/outage_screening.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
+#include <fstream>
 
 #include "powerflow/test_cases.h"
 
@@ -185,6 +189,51 @@ TEST(ScreenOutages, TheSameResultsOnAnyThreadsAndShards) {
       EXPECT_TRUE(Same(part[j], one[static_cast<std::size_t>(index) + 3 * j])) << index << j;
     }
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SPACE_RESERVED = true;  // the sanitizer maps terabytes of shadow
+#else
+constexpr bool ADDRESS_SPACE_RESERVED = false;
+#endif
+
+// Asked for a thread an outage on a ring of 400 buses, in a process whose
+// address space has room for some tens of thread stacks, the screening goes on with
+// the threads it could start and gives the results of one thread.
+TEST(ScreenOutages, FewerThreadsWhenNoMoreCanStart) {
+  if (ADDRESS_SPACE_RESERVED) GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
+  constexpr int RING = 400;
+  cases::PowerCase c;
+  c.base_mva = 100;
+  c.buses.push_back(Bus(1, kRef));
+  for (int b = 2; b <= RING; ++b) c.buses.push_back(Bus(b, kPq, 0.1, 0.02));
+  c.generators = {Gen(1, 0, 0, 999, -999, 1.0)};
+  for (int b = 1; b <= RING; ++b) c.branches.push_back(Branch(b, b % RING + 1, 0.001, 0.01, 0));
+  const Solved s = SolveBase(c);
+  const std::vector<int> outages = OutageBranches(s.net);
+  const std::vector<OutageResult> one = ScreenOutages(s.net, s.base, {}, outages, {}, 1, nullptr);
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const auto in_use = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlim_t room = in_use + (rlim_t{1} << 30);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+      const std::vector<OutageResult> many =
+          ScreenOutages(s.net, s.base, {}, outages, {}, RING, nullptr);
+      bool same = many.size() == one.size();
+      for (std::size_t i = 0; same && i < one.size(); ++i) same = Same(many[i], one[i]);
+      _exit(same ? 0 : 1);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
