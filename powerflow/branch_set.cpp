@@ -27,7 +27,8 @@ void AddBranchAdmittances(const BranchSet& branches, const BranchModel& model,
     const auto i = static_cast<std::size_t>(k);
     const int f = branches.from[i];
     const int t = branches.to[i];
-    if (!branches.in_service[i] || f == t) continue;
+    // A branch from a bus to itself stays: with a tap or charging it is a shunt.
+    if (!branches.in_service[i]) continue;
     const BranchAdmittance y = AdmittanceOf(branches, k, model);
     entries.push_back({f, f, y.ff});
     entries.push_back({f, t, y.ft});

@@ -38,7 +38,8 @@ struct BranchAdmittance {
 BranchAdmittance AdmittanceOf(const BranchSet& branches, int k, const BranchModel& model);
 
 // Appends the admittance entries of every branch in service under `model`
-// to `entries`; a branch from a bus to itself adds nothing. Cannot fail.
+// to `entries`; a branch from a bus to itself adds its four to that bus's
+// own entry (a shunt, with a tap or charging). Cannot fail.
 void AddBranchAdmittances(const BranchSet& branches, const BranchModel& model,
                           std::vector<Triplet<Complex>>& entries);
 

@@ -27,6 +27,8 @@ OperatingFigures FiguresOf(const Network& net, const std::vector<Real>& vm,
   }
   for (int k = 0; k < net.branches.Count(); ++k) {
     const auto i = static_cast<std::size_t>(k);
+    // A branch of a part left out carries no flow that was solved.
+    if (!solved[static_cast<std::size_t>(net.branches.from[i])]) continue;
     const std::optional<Real> loading = BranchLoading(net, k, from_power[i], to_power[i]);
     if (!loading) continue;
     if (!figures.max_loading || *loading > *figures.max_loading) {

@@ -10,8 +10,8 @@ namespace powerflow {
 // How a solved state stands against the case's limits: the lowest and
 // highest voltage (pu) over the buses solved, the highest branch loading
 // (percent of rate A, the larger of its two ends, over the branches in
-// service that have a rating), the buses outside V min..V max and the
-// branches above 100 percent.
+// service between buses solved that have a rating), the buses outside
+// V min..V max and the branches above 100 percent.
 struct OperatingFigures {
   Real min_vm = 0, max_vm = 0;
   int min_vm_bus = -1, max_vm_bus = -1;  // internal indexes; -1 when no bus is solved

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace powerflow {
@@ -53,7 +54,15 @@ std::vector<OutageResult> ScreenOutages(const Network& net, const PowerFlowResul
   };
   const int workers = std::max(1, std::min(threads, total));
   std::vector<std::thread> pool;
-  for (int t = 1; t < workers; ++t) pool.emplace_back(work);
+  for (int t = 1; t < workers; ++t) {
+    try {
+      pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No room for another thread: those started share the outages, and
+      // the results do not depend on how many there are.
+      break;
+    }
+  }
   work();
   for (std::thread& thread : pool) thread.join();
   if (failure) std::rethrow_exception(failure);

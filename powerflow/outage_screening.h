@@ -23,7 +23,8 @@ std::vector<int> OutageBranches(const Network& net);
 using ScreeningProgress = std::function<void(int done, int total)>;
 
 // Solves the outage of each branch of `outages` that `shard` takes, on
-// `threads` threads (at least 1), each with its own OutageSolver, from the
+// `threads` threads (at least 1; fewer when the system can start no more),
+// each with its own OutageSolver, from the
 // converged base solution `base` of `net` by `options`. The results are in
 // the order of `outages`, and the same whatever the number of threads:
 // each outage is solved alone from the same start. Never prints.

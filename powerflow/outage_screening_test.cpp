@@ -1,9 +1,13 @@
 #include "powerflow/outage_screening.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
+#include <fstream>
 
 #include "powerflow/test_cases.h"
 
@@ -79,6 +83,52 @@ TEST(ScreenOutages, RingWithSpur) {
   EXPECT_EQ(within.figures.min_vm_bus, 4);
 }
 
+// A feeder 1-2-3 whose branch 2-3, rated 20 MVA, carries bus 3's 40 MW. With
+// 1-2 out, buses 2 and 3 are cut off and nothing solved carries a rating:
+// the branch cut off with them counts neither a loading nor an overload.
+TEST(ScreenOutages, ABranchCutOffCountsNoLoading) {
+  cases::PowerCase c;
+  c.base_mva = 100;
+  c.buses = {Bus(1, kRef), Bus(2, kPq, 10, 2), Bus(3, kPq, 40, 10)};
+  c.generators = {Gen(1, 0, 0, 999, -999, 1.02)};
+  c.branches = {Branch(1, 2, 0.01, 0.1, 0, 100), Branch(2, 3, 0.01, 0.1, 0, 20)};
+  for (Method method : {Method::kNewtonRaphson, Method::kFastDecoupled, Method::kDc}) {
+    SolveOptions options;
+    options.method = method;
+    const Solved s = SolveBase(c, options);
+    const std::vector<OutageResult> r = ScreenOutages(s.net, s.base, options, {0}, {}, 1, nullptr);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].status, OutageStatus::kIslanded);
+    EXPECT_EQ(r[0].islanded_buses, 2);
+    EXPECT_FALSE(r[0].figures.max_loading) << static_cast<int>(method);
+    EXPECT_EQ(r[0].figures.overloads, 0) << static_cast<int>(method);
+  }
+}
+
+// Bus 2, drawing nothing, hangs on two parallel branches of x = 0.1 and
+// has a branch to itself of charging b = 0.5: a 50 Mvar capacitor, V2 =
+// 1/(1 - x·0.5) with x the reactance in service. The self-loop out first,
+// then each parallel branch: every outage starts from the base model again.
+TEST(ScreenOutages, ABranchFromABusToItself) {
+  cases::PowerCase c;
+  c.base_mva = 100;
+  c.buses = {Bus(1, kRef), Bus(2, kPq)};
+  c.generators = {Gen(1, 0, 0, 999, -999, 1.0)};
+  c.branches = {Branch(1, 2, 0, 0.1, 0), Branch(1, 2, 0, 0.1, 0), Branch(2, 2, 0.01, 0.1, 0.5)};
+  for (Method method : {Method::kNewtonRaphson, Method::kFastDecoupled}) {
+    SolveOptions options;
+    options.method = method;
+    const Solved s = SolveBase(c, options);
+    EXPECT_NEAR(s.base.voltages.vm[1], 1 / 0.975, 1e-9);
+    const std::vector<OutageResult> r =
+        ScreenOutages(s.net, s.base, options, {2, 0, 1}, {}, 1, nullptr);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(r[0].figures.max_vm, 1.0, 1e-9) << static_cast<int>(method);
+    EXPECT_NEAR(r[1].figures.max_vm, 1 / 0.95, 1e-9) << static_cast<int>(method);
+    EXPECT_NEAR(r[2].figures.max_vm, 1 / 0.95, 1e-9) << static_cast<int>(method);
+  }
+}
+
 // The outage solved with the base case's pattern and analysis kept gives
 // what a fresh solve of the network without the branch gives.
 TEST(ScreenOutages, AgreesWithAFreshSolveWithoutTheBranch) {
@@ -139,6 +189,51 @@ TEST(ScreenOutages, TheSameResultsOnAnyThreadsAndShards) {
       EXPECT_TRUE(Same(part[j], one[static_cast<std::size_t>(index) + 3 * j])) << index << j;
     }
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SPACE_RESERVED = true;  // the sanitizer maps terabytes of shadow
+#else
+constexpr bool ADDRESS_SPACE_RESERVED = false;
+#endif
+
+// Asked for a thread an outage on a ring of 400 buses, in a process whose
+// address space has room for some tens of thread stacks, the screening goes on with
+// the threads it could start and gives the results of one thread.
+TEST(ScreenOutages, FewerThreadsWhenNoMoreCanStart) {
+  if (ADDRESS_SPACE_RESERVED) GTEST_SKIP() << "an address-space limit stops the sanitizer itself";
+  constexpr int RING = 400;
+  cases::PowerCase c;
+  c.base_mva = 100;
+  c.buses.push_back(Bus(1, kRef));
+  for (int b = 2; b <= RING; ++b) c.buses.push_back(Bus(b, kPq, 0.1, 0.02));
+  c.generators = {Gen(1, 0, 0, 999, -999, 1.0)};
+  for (int b = 1; b <= RING; ++b) c.branches.push_back(Branch(b, b % RING + 1, 0.001, 0.01, 0));
+  const Solved s = SolveBase(c);
+  const std::vector<int> outages = OutageBranches(s.net);
+  const std::vector<OutageResult> one = ScreenOutages(s.net, s.base, {}, outages, {}, 1, nullptr);
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const auto in_use = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlim_t room = in_use + (rlim_t{1} << 30);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+      const std::vector<OutageResult> many =
+          ScreenOutages(s.net, s.base, {}, outages, {}, RING, nullptr);
+      bool same = many.size() == one.size();
+      for (std::size_t i = 0; same && i < one.size(); ++i) same = Same(many[i], one[i]);
+      _exit(same ? 0 : 1);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ OutageSolver::OutageSolver(const Network& net, const PowerFlowResult& base,
     const auto i = static_cast<std::size_t>(k);
     const int f = net_.branches.from[i];
     const int t = net_.branches.to[i];
-    if (!net_.branches.in_service[i] || f == t) continue;
+    if (!net_.branches.in_service[i]) continue;
     branch_slot_[i] = {SlotOf(ybus_, f, f), SlotOf(ybus_, f, t), SlotOf(ybus_, t, f),
                        SlotOf(ybus_, t, t)};
   }
@@ -169,7 +169,8 @@ OutageResult OutageSolver::SolveWhole(int branch, const std::vector<bool>& solve
     }
   }
   if (stamped) {
-    for (std::size_t s = 0; s < 4; ++s) ybus_.value[static_cast<std::size_t>(slot[s])] = kept[s];
+    // In reverse: a branch from a bus to itself has its four parts in one slot.
+    for (std::size_t s = 4; s-- > 0;) ybus_.value[static_cast<std::size_t>(slot[s])] = kept[s];
   }
   if (lu_->PivotChoices() != pivot_choices_) {
     analysed_ = lu_->Factor(base_jacobian_);

@@ -27,18 +27,22 @@ struct TwoBusRow {
   const char* what;
   cases::CaseBranch branch;
   double b_shunt;  // Mvar at bus 2
+  double loop_b;   // the charging of a branch from bus 2 to itself, pu; 0: none
   double vm, va_degrees;
 };
 
 TEST(SolvePowerFlow, TwoBusHandWorked) {
   const TwoBusRow rows[] = {
       // No current into the to end: V2 = V1/t, t = τ·e^(jθ).
-      {"tap and shift", Branch(1, 2, 0.01, 0.1, 0, 0, 0.95, 10), 0, 1 / 0.95, -10},
-      {"tap alone", Branch(1, 2, 0.0, 0.2, 0, 0, 1.05, 0), 0, 1 / 1.05, 0},
+      {"tap and shift", Branch(1, 2, 0.01, 0.1, 0, 0, 0.95, 10), 0, 0, 1 / 0.95, -10},
+      {"tap alone", Branch(1, 2, 0.0, 0.2, 0, 0, 1.05, 0), 0, 0, 1 / 1.05, 0},
       // A 50 Mvar capacitor behind x = 0.1: V2 = 1/(1 − x·B) = 1/0.95.
-      {"shunt capacitor", Branch(1, 2, 0.0, 0.1, 0), 50, 1 / 0.95, 0},
+      {"shunt capacitor", Branch(1, 2, 0.0, 0.1, 0), 50, 0, 1 / 0.95, 0},
       // Line charging b = 0.4 in the π: b/2 at bus 2, V2 = 1/(1 − 0.1·0.2).
-      {"line charging", Branch(1, 2, 0.0, 0.1, 0.4), 0, 1 / 0.98, 0},
+      {"line charging", Branch(1, 2, 0.0, 0.1, 0.4), 0, 0, 1 / 0.98, 0},
+      // A branch from bus 2 to itself: its series parts cancel and its
+      // charging b = 0.5, b/2 at each end, is a 50 Mvar capacitor.
+      {"self-loop charging", Branch(1, 2, 0.0, 0.1, 0), 0, 0.5, 1 / 0.95, 0},
   };
   for (const TwoBusRow& row : rows) {
     cases::PowerCase c;
@@ -46,6 +50,7 @@ TEST(SolvePowerFlow, TwoBusHandWorked) {
     c.buses = {Bus(1, kRef), Bus(2, kPq, 0, 0, 0, row.b_shunt)};
     c.generators = {Gen(1, 0, 0, 100, -100, 1.0)};
     c.branches = {row.branch};
+    if (row.loop_b != 0) c.branches.push_back(Branch(2, 2, 0.01, 0.1, row.loop_b));
     Network net;
     const PowerFlowResult r = Solve(c, net);
     ASSERT_EQ(r.outcome.stop, MethodStop::kConverged) << row.what;
