@@ -4,15 +4,14 @@
 #include <cstddef>
 #include <string>
 
+#include "common/diagnostics.h"
 #include "gridflow/formatted_line.h"
 
 namespace gridflow {
 
 namespace {
 
-const char* Plural(std::size_t count, const char* one, const char* many) {
-  return count == 1 ? one : many;
-}
+int Count(std::size_t n) { return static_cast<int>(n); }
 
 // The limits passed, counted on one line and then named one a line.
 void WriteLimits(std::ostream& out, const SolvedCase& solved) {
@@ -21,12 +20,11 @@ void WriteLimits(std::ostream& out, const SolvedCase& solved) {
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
   const auto number = [&](int i) { return net.bus_number[static_cast<std::size_t>(i)]; };
-  out << "limits: " << t.buses_outside_limits.size() << ' '
-      << Plural(t.buses_outside_limits.size(), "bus", "buses") << " outside V min..V max, "
-      << t.branches_over_rating.size() << ' '
-      << Plural(t.branches_over_rating.size(), "branch", "branches") << " above rate A, "
-      << t.generators_at_limit.size() << ' '
-      << Plural(t.generators_at_limit.size(), "generator", "generators")
+  out << "limits: " << common::Counted(Count(t.buses_outside_limits.size()), "bus", "buses")
+      << " outside V min..V max, "
+      << common::Counted(Count(t.branches_over_rating.size()), "branch", "branches")
+      << " above rate A, "
+      << common::Counted(Count(t.generators_at_limit.size()), "generator", "generators")
       << " at or beyond a reactive limit\n";
   for (int i : t.buses_outside_limits) {
     const auto b = static_cast<std::size_t>(i);
@@ -66,12 +64,16 @@ void WriteSolveSummary(std::ostream& out, const SolvedCase& solved) {
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
   const auto number = [&](int i) { return net.bus_number[static_cast<std::size_t>(i)]; };
-  out << solved.case_name << ": " << solved.format << ", " << t.buses << " buses, " << t.generators
-      << " generators, " << t.branches << " branches in service";
-  if (t.islanded_buses > 0) out << ", " << t.islanded_buses << " buses islanded";
+  out << solved.case_name << ": " << solved.format << ", "
+      << common::Counted(t.buses, "bus", "buses") << ", "
+      << common::Counted(t.generators, "generator", "generators") << ", "
+      << common::Counted(t.branches, "branch", "branches") << " in service";
+  if (t.islanded_buses > 0) {
+    out << ", " << common::Counted(t.islanded_buses, "bus", "buses") << " islanded";
+  }
   out << '\n';
-  out << "method: " << solved.method << ", " << r.outcome.iterations << ' '
-      << Plural(static_cast<std::size_t>(r.outcome.iterations), "iteration", "iterations");
+  out << "method: " << solved.method << ", "
+      << common::Counted(r.outcome.iterations, "iteration", "iterations");
   out << (solved.Converged() ? ", converged" : ", did not converge");
   if (r.outcome.worst_bus >= 0) {
     out << FormattedLine(": largest mismatch %.3g pu at bus %ld", r.outcome.max_mismatch,
