@@ -215,11 +215,20 @@ TEST(RunSolve, ProgressLineOnlyWhenAskedAndClearedAtTheEnd) {
 // stop rule (mismatches below 0.001 pu) leaves.
 TEST(RunSolve, NetworkDataFilesAgreeWithTheDialog) {
   int compared = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(TREE)) {
-    const std::string path = entry.path().string();
-    // A build folder below the tree (the tree's own name may start with "build").
-    if (entry.path().extension() != ".dat" || path.find("/build", TREE.size()) != std::string::npos)
+  namespace fs = std::filesystem;
+  std::error_code walk;
+  for (fs::recursive_directory_iterator it(TREE, walk), end; !walk && it != end;
+       it.increment(walk)) {
+    const fs::directory_entry& entry = *it;
+    const std::string name = entry.path().filename().string();
+    // Build folders and .git are not the tree's own files, and other tests
+    // make and remove files in a build folder while this one walks.
+    if (entry.is_directory() && (name.starts_with("build") || name.starts_with("."))) {
+      it.disable_recursion_pending();
       continue;
+    }
+    const std::string path = entry.path().string();
+    if (entry.path().extension() != ".dat") continue;
     auto st = std::make_unique<GridflowState>();
     auto records = std::make_unique<BranchRecords>();
     std::ostringstream screen;
