@@ -134,16 +134,29 @@ std::optional<Real> When(bool present, Real value) {
   return present ? std::optional<Real>(value) : std::nullopt;
 }
 
+// A JSON array of `count` objects, one a line, each written by
+// `entry(object, index)`.
+template <typename Entry>
+void AppendArray(JsonText& out, std::size_t count, const Entry& entry) {
+  out.Reserve(FIELD_ROOM);
+  out.Put('[');
+  for (std::size_t k = 0; k < count; ++k) {
+    out.Reserve(FIELD_ROOM);
+    out.Put(k == 0 ? "\n  {" : ",\n  {", k == 0 ? 4 : 5);
+    JsonObject object{out};
+    entry(object, k);
+    out.Reserve(FIELD_ROOM);
+    out.Put('}');
+  }
+  out.Reserve(FIELD_ROOM);
+  out.Put(']');
+}
+
 void AppendBuses(JsonText& out, const SolvedCase& solved) {
   const powerflow::Network& net = *solved.net;
   const powerflow::PowerFlowResult& r = *solved.result;
   const Real base = net.base_mva;
-  out.Reserve(FIELD_ROOM);
-  out.Put('[');
-  for (std::size_t i = 0; i < net.bus_number.size(); ++i) {
-    out.Reserve(FIELD_ROOM);
-    out.Put(i == 0 ? "\n  {" : ",\n  {", i == 0 ? 4 : 5);
-    JsonObject bus{out};
+  AppendArray(out, net.bus_number.size(), [&](JsonObject& bus, std::size_t i) {
     const bool on = r.solved[i];
     bus.Integer("bus", net.bus_number[i]);
     bus.Text("type", BusTypeName(r.kind[i]));
@@ -152,11 +165,7 @@ void AppendBuses(JsonText& out, const SolvedCase& solved) {
     bus.Number("p", When(on, r.bus_power[i].real() * base));
     bus.Number("q", When(on, r.bus_power[i].imag() * base));
     bus.Boolean("islanded", !on);
-    out.Reserve(FIELD_ROOM);
-    out.Put('}');
-  }
-  out.Reserve(FIELD_ROOM);
-  out.Put(']');
+  });
 }
 
 void AppendGenerators(JsonText& out, const SolvedCase& solved) {
@@ -164,23 +173,14 @@ void AppendGenerators(JsonText& out, const SolvedCase& solved) {
   const powerflow::PowerFlowResult& r = *solved.result;
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
-  out.Reserve(FIELD_ROOM);
-  out.Put('[');
   const powerflow::GeneratorSet& g = net.generators;
-  for (std::size_t k = 0; k < g.bus.size(); ++k) {
-    out.Reserve(FIELD_ROOM);
-    out.Put(k == 0 ? "\n  {" : ",\n  {", k == 0 ? 4 : 5);
-    JsonObject gen{out};
+  AppendArray(out, g.bus.size(), [&](JsonObject& gen, std::size_t k) {
     gen.Integer("bus", net.bus_number[static_cast<std::size_t>(g.bus[k])]);
     gen.Boolean("in_service", g.in_service[k]);
     gen.Number("pg", r.generator_power[k].real() * base);
     gen.Number("qg", r.generator_power[k].imag() * base);
     gen.Word("at_limit", t.at_limit[k] > 0 ? "\"max\"" : t.at_limit[k] < 0 ? "\"min\"" : "null");
-    out.Reserve(FIELD_ROOM);
-    out.Put('}');
-  }
-  out.Reserve(FIELD_ROOM);
-  out.Put(']');
+  });
 }
 
 void AppendBranches(JsonText& out, const SolvedCase& solved) {
@@ -188,13 +188,8 @@ void AppendBranches(JsonText& out, const SolvedCase& solved) {
   const powerflow::PowerFlowResult& r = *solved.result;
   const powerflow::SolutionTotals& t = *solved.totals;
   const Real base = net.base_mva;
-  out.Reserve(FIELD_ROOM);
-  out.Put('[');
   const powerflow::BranchSet& br = net.branches;
-  for (std::size_t k = 0; k < br.from.size(); ++k) {
-    out.Reserve(FIELD_ROOM);
-    out.Put(k == 0 ? "\n  {" : ",\n  {", k == 0 ? 4 : 5);
-    JsonObject branch{out};
+  AppendArray(out, br.from.size(), [&](JsonObject& branch, std::size_t k) {
     branch.Integer("from", net.bus_number[static_cast<std::size_t>(br.from[k])]);
     branch.Integer("to", net.bus_number[static_cast<std::size_t>(br.to[k])]);
     branch.Boolean("in_service", br.in_service[k]);
@@ -203,11 +198,7 @@ void AppendBranches(JsonText& out, const SolvedCase& solved) {
     branch.Number("pt", r.to_power[k].real() * base);
     branch.Number("qt", r.to_power[k].imag() * base);
     branch.Number("loading", t.loading[k]);
-    out.Reserve(FIELD_ROOM);
-    out.Put('}');
-  }
-  out.Reserve(FIELD_ROOM);
-  out.Put(']');
+  });
 }
 
 void AppendSummary(JsonText& out, const SolvedCase& solved) {

@@ -21,9 +21,7 @@ OperatingFigures FiguresOf(const Network& net, const std::vector<Real>& vm,
       figures.max_vm = v;
       figures.max_vm_bus = static_cast<int>(i);
     }
-    if (net.has_v_limits[i] && (v < net.v_min[i] || v > net.v_max[i])) {
-      ++figures.voltage_violations;
-    }
+    if (OutsideVoltageLimits(net, i, v)) ++figures.voltage_violations;
   }
   for (int k = 0; k < net.branches.Count(); ++k) {
     const auto i = static_cast<std::size_t>(k);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct OperatingFigures {
 
 // A loading above this is an overload, percent of rate A.
 inline constexpr Real OVERLOAD_PERCENT = 100.0;
+
+// Whether bus `i` of `net` at the magnitude `vm` (pu) is outside its
+// V min..V max (never, for a bus without limits).
+inline bool OutsideVoltageLimits(const Network& net, std::size_t i, Real vm) {
+  return net.has_v_limits[i] && (vm < net.v_min[i] || vm > net.v_max[i]);
+}
 
 // The figures of `net` at the bus magnitudes `vm` (pu) over the buses with
 // `solved` set, and the branch-end powers `from_power`, `to_power` (pu) of

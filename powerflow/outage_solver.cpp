@@ -7,6 +7,7 @@
 #include "powerflow/bridges.h"
 #include "powerflow/islands.h"
 #include "powerflow/klu_lu.h"
+#include "powerflow/limit_rounds.h"
 #include "powerflow/newton_raphson.h"
 
 namespace powerflow {
@@ -150,24 +151,15 @@ OutageResult OutageSolver::SolveWhole(int branch, const std::vector<bool>& solve
     candidates[i] = candidates[i] && !jacobian_.frozen[i];
   }
   OutageResult result;
-  MethodOutcome outcome;
-  for (int round = 0;; ++round) {
-    outcome =
-        SolveNewtonRaphson(ybus_, scheduled, holds_voltage, jacobian_, *lu_, settings_, voltages);
-    result.iterations += outcome.iterations;
-    if (outcome.stop != MethodStop::kConverged || !options_.q_limits) break;
-    const std::vector<Complex> current = Multiply(ybus_, voltages.v);
-    std::vector<Complex> power(voltages.v.size());
-    for (std::size_t i = 0; i < power.size(); ++i) power[i] = voltages.v[i] * std::conj(current[i]);
-    if (ApplyReactiveLimits(net_, limits_, candidates, power, hold, holds_voltage, scheduled,
-                            voltages) == 0) {
-      break;
-    }
-    if (round + 1 >= MAX_LIMIT_ROUNDS) {
-      outcome.stop = MethodStop::kIterationLimit;
-      break;
-    }
-  }
+  const LimitRounds rounds = SolveWithReactiveLimits(
+      net_, ybus_, options_.q_limits, limits_, candidates,
+      {hold, holds_voltage, scheduled, voltages},
+      [&] {
+        return SolveNewtonRaphson(ybus_, scheduled, holds_voltage, jacobian_, *lu_, settings_,
+                                  voltages);
+      },
+      [] { return true; });
+  result.iterations = rounds.outcome.iterations;
   if (stamped) {
     // In reverse: a branch from a bus to itself has its four parts in one slot.
     for (std::size_t s = 4; s-- > 0;) ybus_.value[static_cast<std::size_t>(slot[s])] = kept[s];
@@ -176,7 +168,7 @@ OutageResult OutageSolver::SolveWhole(int branch, const std::vector<bool>& solve
     analysed_ = lu_->Factor(base_jacobian_);
     pivot_choices_ = lu_->PivotChoices();
   }
-  if (outcome.stop != MethodStop::kConverged) return result;
+  if (rounds.outcome.stop != MethodStop::kConverged || !rounds.settled) return result;
   result.status = OutageStatus::kConverged;
   std::vector<Complex> from_power, to_power;
   ComputeBranchPowers(net_, voltages.v, voltages.va, false, from_power, to_power);

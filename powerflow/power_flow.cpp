@@ -11,6 +11,7 @@
 #include "powerflow/islands.h"
 #include "powerflow/jacobian.h"
 #include "powerflow/klu_lu.h"
+#include "powerflow/limit_rounds.h"
 #include "powerflow/newton_raphson.h"
 
 namespace powerflow {
@@ -103,32 +104,19 @@ void SolveAc(const Network& net, const SolveOptions& options, const MethodSettin
   const Clock::time_point iterations_start = Clock::now();
   const BusReactiveLimits limits = SumReactiveLimits(net);
   const std::vector<bool> candidates = eq.holds_voltage;
-  const auto n = static_cast<std::size_t>(net.BusCount());
-  int total_iterations = 0;
-  for (int round = 0; ready; ++round) {
-    MethodOutcome outcome = nr ? SolveNewtonRaphson(eq.ybus, eq.scheduled, eq.holds_voltage,
-                                                    jacobian, *lu, settings, result.voltages)
-                               : SolveFastDecoupled(eq.ybus, eq.scheduled, eq.holds_voltage, fd,
-                                                    settings, result.voltages);
-    total_iterations += outcome.iterations;
-    outcome.iterations = total_iterations;
-    result.outcome = outcome;
-    if (outcome.stop != MethodStop::kConverged || !options.q_limits) break;
-    const std::vector<Complex> current = Multiply(eq.ybus, result.voltages.v);
-    std::vector<Complex> power(n);
-    for (std::size_t i = 0; i < n; ++i) power[i] = result.voltages.v[i] * std::conj(current[i]);
-    if (ApplyReactiveLimits(net, limits, candidates, power, result.hold, eq.holds_voltage,
-                            eq.scheduled, result.voltages) == 0) {
-      break;
-    }
-    if (round + 1 >= MAX_LIMIT_ROUNDS) {
-      result.limits_settled = false;
-      break;
-    }
-    if (!nr && !RefactorFastDecoupled(eq.holds_voltage, fd)) {
-      result.outcome.stop = MethodStop::kSingular;
-      break;
-    }
+  if (ready) {
+    const LimitRounds rounds = SolveWithReactiveLimits(
+        net, eq.ybus, options.q_limits, limits, candidates,
+        {result.hold, eq.holds_voltage, eq.scheduled, result.voltages},
+        [&] {
+          return nr ? SolveNewtonRaphson(eq.ybus, eq.scheduled, eq.holds_voltage, jacobian, *lu,
+                                         settings, result.voltages)
+                    : SolveFastDecoupled(eq.ybus, eq.scheduled, eq.holds_voltage, fd, settings,
+                                         result.voltages);
+        },
+        [&] { return nr || RefactorFastDecoupled(eq.holds_voltage, fd); });
+    result.outcome = rounds.outcome;
+    result.limits_settled = rounds.settled;
   }
   result.iterations_ms = MillisecondsSince(iterations_start);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "powerflow/limit_rounds.h"
 #include "powerflow/method_outcome.h"
 #include "powerflow/network_model.h"
 #include "powerflow/reactive_limits.h"
@@ -17,8 +18,6 @@ enum class Method { kNewtonRaphson, kFastDecoupled, kDc };
 inline constexpr int NR_MAX_ITERATIONS = 20;
 inline constexpr int FD_MAX_ITERATIONS = 100;
 inline constexpr Real DEFAULT_TOLERANCE = 1e-8;  // pu
-// Rounds of the reactive-limit rule before a case is taken as not settling.
-inline constexpr int MAX_LIMIT_ROUNDS = 50;
 
 // What to solve and how.
 struct SolveOptions {

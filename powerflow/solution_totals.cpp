@@ -3,14 +3,9 @@
 #include <cstddef>
 
 #include "powerflow/branch_flows.h"
+#include "powerflow/operating_limits.h"
 
 namespace powerflow {
-
-namespace {
-
-constexpr Real FULL_LOADING = 100;  // percent
-
-}  // namespace
 
 SolutionTotals ComputeTotals(const Network& net, const PowerFlowResult& result) {
   SolutionTotals t;
@@ -30,7 +25,7 @@ SolutionTotals ComputeTotals(const Network& net, const PowerFlowResult& result) 
     if (t.highest_bus < 0 || vm > result.voltages.vm[static_cast<std::size_t>(t.highest_bus)]) {
       t.highest_bus = static_cast<int>(i);
     }
-    if (net.has_v_limits[i] && (vm < net.v_min[i] || vm > net.v_max[i])) {
+    if (OutsideVoltageLimits(net, i, vm)) {
       t.buses_outside_limits.push_back(static_cast<int>(i));
     }
   }
@@ -57,7 +52,7 @@ SolutionTotals ComputeTotals(const Network& net, const PowerFlowResult& result) 
     }
     t.loading[k] =
         BranchLoading(net, static_cast<int>(k), result.from_power[k], result.to_power[k]);
-    if (t.loading[k] && *t.loading[k] > FULL_LOADING) {
+    if (t.loading[k] && *t.loading[k] > OVERLOAD_PERCENT) {
       t.branches_over_rating.push_back(static_cast<int>(k));
     }
   }
