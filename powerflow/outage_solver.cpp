@@ -187,15 +187,7 @@ OutageResult OutageSolver::SolveAfresh(const std::vector<bool>& solved) {
   const PowerFlowResult solution = SolvePowerFlow(net, options);
   OutageResult result;
   result.iterations = solution.outcome.iterations;
-  if (solution.nothing_to_solve) return result;
-  // What keeps a reference bus may be reference buses alone, with nothing
-  // to iterate on: solved as it stands.
-  bool variables = false;
-  for (std::size_t i = 0; i < solved.size(); ++i) {
-    variables = variables || (solved[i] && net.kind[i] != BusKind::kReference);
-  }
-  const bool converged = solution.outcome.stop == MethodStop::kConverged || !variables;
-  if (!converged || !solution.limits_settled) return result;
+  if (solution.nothing_to_solve || !Converged(solution)) return result;
   result.status = OutageStatus::kConverged;
   result.figures =
       FiguresOf(net, solution.voltages.vm, solved, solution.from_power, solution.to_power);
